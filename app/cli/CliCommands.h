@@ -1,0 +1,25 @@
+#pragma once
+#include <QStringList>
+
+namespace zw7j::cli {
+
+// Exit status of every command: 0 done, 1 failed (the reason on standard error), 2 usage.
+constexpr int kOk = 0;
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
+
+// Each takes the arguments after its own name.
+int RunNew(const QStringList& args);
+int RunShow(const QStringList& args);
+int RunEncode(const QStringList& args);
+int RunDecode(const QStringList& args);
+int RunRead(const QStringList& args);
+int RunWrite(const QStringList& args);
+int RunPorts(const QStringList& args);
+
+// Prints a usage error to standard error and returns kUsage.
+int UsageError(const QString& message);
+// Prints a failure to standard error and returns kFailed.
+int Failure(const QString& message);
+
+} // namespace zw7j::cli

@@ -1,0 +1,31 @@
+#include "CliPrompter.h"
+
+#include <cstdio>
+
+namespace zw7j {
+
+Prompter::Answer CliPrompter::ask(const QString& text, Icon, Buttons buttons)
+{
+    m_shown << text;
+    if (m_echo) {
+        QString oneLine = text;
+        oneLine.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        std::fprintf(stderr, "%s\n", qPrintable(oneLine));
+    }
+    switch (buttons) {
+    case Buttons::Ok:
+    case Buttons::OkCancel:
+        return Answer::Ok;
+    case Buttons::YesNoCancel:
+        return Answer::No;
+    case Buttons::RetryCancel:
+        if (m_retriesLeft > 0) {
+            --m_retriesLeft;
+            return Answer::Retry;
+        }
+        return Answer::Cancel;
+    }
+    return Answer::Cancel;
+}
+
+} // namespace zw7j

@@ -1,0 +1,59 @@
+#include "CliCommands.h"
+
+#include <QCoreApplication>
+#include <array>
+#include <cstdio>
+#include <utility>
+
+using namespace zw7j::cli;
+
+namespace {
+
+constexpr const char* kUsageText =
+    "usage:\n"
+    "  zw7j-cli new -o OUT.dat\n"
+    "  zw7j-cli show FILE.dat [--json]\n"
+    "  zw7j-cli encode FILE.dat -o OUT.img [--type-code N]\n"
+    "  zw7j-cli decode IN.img -o OUT.dat [--type-code N]\n"
+    "  zw7j-cli read  --port PORT -o OUT.dat [--image OUT.img] [--retries N]\n"
+    "  zw7j-cli write --port PORT FILE.dat [--retries N]\n"
+    "  zw7j-cli ports\n";
+
+constexpr std::array<std::pair<const char*, int (*)(const QStringList&)>, 7> kCommands{{
+    {"new", RunNew}, {"show", RunShow}, {"encode", RunEncode}, {"decode", RunDecode},
+    {"read", RunRead}, {"write", RunWrite}, {"ports", RunPorts},
+}};
+
+} // namespace
+
+namespace zw7j::cli {
+
+int UsageError(const QString& message)
+{
+    std::fprintf(stderr, "zw7j-cli: %s\n%s", qPrintable(message), kUsageText);
+    return kUsage;
+}
+
+int Failure(const QString& message)
+{
+    QString oneLine = message;
+    oneLine.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    std::fprintf(stderr, "%s\n", qPrintable(oneLine));
+    return kFailed;
+}
+
+} // namespace zw7j::cli
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty())
+        return UsageError(QStringLiteral("a command is needed"));
+    const QString command = args.takeFirst();
+    for (const auto& [name, run] : kCommands) {
+        if (command == QLatin1String(name))
+            return run(args);
+    }
+    return UsageError(QStringLiteral("unknown command \"%1\"").arg(command));
+}

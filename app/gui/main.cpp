@@ -1,0 +1,10 @@
+#include <QApplication>
+#include <QLabel>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QLabel placeholder(QStringLiteral("The main window is being built."));
+    placeholder.show();
+    return app.exec();
+}

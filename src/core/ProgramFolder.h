@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+
+namespace zw7j {
+
+// Where the program keeps language/english.ini, language/mysetup.ini and Init/: the folder of the
+// executable, or $ZW7J_HOME when that is set.
+QString ProgramFolder();
+
+struct ProgramPaths {
+    QString folder;
+    QString LanguageFile;   // <folder>/language/english.ini
+    QString SettingsFile;   // <folder>/language/mysetup.ini, or the per-user copy (below)
+    QString InitFolder;     // <folder>/Init
+
+    // The init template of a model and band variant: Init/QN-80K_0.dat for the radio.
+    QString TemplatePath(const QString& model, int bandVariant) const;
+
+    // Paths below `folder`. When language/ there cannot be written, the settings file lives in
+    // the per-user configuration folder instead, seeded from the program folder's copy.
+    static ProgramPaths In(const QString& folder);
+};
+
+} // namespace zw7j

@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+#include <optional>
+
+namespace zw7j {
+
+// Every message box, question and file dialog goes through this interface: the window program
+// shows real dialogs, the command line answers by policy, tests answer from a script.
+class Prompter {
+public:
+    enum class Icon { None, Information, Warning, Question, Critical };
+    enum class Buttons { Ok, OkCancel, YesNoCancel, RetryCancel };
+    enum class Answer { Ok, Cancel, Yes, No, Retry };
+
+    virtual ~Prompter() = default;
+
+    // Texts are always shown as plain text: they come from files, radios and users.
+    virtual Answer ask(const QString& text, Icon icon, Buttons buttons) = 0;
+    // A path, or nothing when the user cancelled.
+    virtual std::optional<QString> openFileName(const QString& startFolder, const QString& filter) = 0;
+    virtual std::optional<QString> saveFileName(const QString& startFolder, const QString& filter) = 0;
+
+    void message(const QString& text, Icon icon = Icon::None) { ask(text, icon, Buttons::Ok); }
+};
+
+} // namespace zw7j

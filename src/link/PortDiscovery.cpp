@@ -1,0 +1,65 @@
+#include "link/PortDiscovery.h"
+
+#include <QSerialPortInfo>
+#include <algorithm>
+
+namespace zw7j {
+
+#ifdef Q_OS_WIN
+namespace {
+
+// "COM12" -> 12; the number after the first three characters, or 0.
+int ComNumber(const QString& portName)
+{
+    if (!portName.startsWith(QLatin1String("COM"), Qt::CaseInsensitive))
+        return 0;
+    bool ok = false;
+    const int number = portName.mid(3, 3).trimmed().toInt(&ok);
+    return ok ? number : 0;
+}
+
+} // namespace
+#endif
+
+QList<PortInfo> ListSerialPorts()
+{
+    QList<QSerialPortInfo> available = QSerialPortInfo::availablePorts();
+    std::sort(available.begin(), available.end(),
+        [](const QSerialPortInfo& a, const QSerialPortInfo& b) { return a.portName() < b.portName(); });
+    QList<PortInfo> ports;
+    int position = 0;
+    for (const QSerialPortInfo& info : available) {
+        ++position;
+#ifdef Q_OS_WIN
+        const int number = ComNumber(info.portName());
+#else
+        const int number = position;
+#endif
+        if (number > 0)
+            ports.append({number, info.systemLocation(), info.description()});
+    }
+    return ports;
+}
+
+bool PortExists(int number)
+{
+    const QList<PortInfo> ports = ListSerialPorts();
+    return std::any_of(ports.begin(), ports.end(), [number](const PortInfo& p) { return p.number == number; });
+}
+
+int FirstPort()
+{
+    const QList<PortInfo> ports = ListSerialPorts();
+    return ports.isEmpty() ? 0 : ports.first().number;
+}
+
+QString DevicePathOfPort(int number)
+{
+    for (const PortInfo& port : ListSerialPorts()) {
+        if (port.number == number)
+            return port.devicePath;
+    }
+    return QString();
+}
+
+} // namespace zw7j

@@ -1,0 +1,42 @@
+#pragma once
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+namespace zw7j {
+
+// What the clone exchange needs of a port. The serial port and the built-in virtual radio both
+// implement it.
+class Transport : public QObject {
+    Q_OBJECT
+public:
+    enum class OpenFailure { None, NotFound, PermissionDenied, Busy, Other };
+    struct OpenResult {
+        OpenFailure failure = OpenFailure::None;
+        QString detail;     // the system's own words, for the message
+        bool ok() const { return failure == OpenFailure::None; }
+    };
+
+    using QObject::QObject;
+    ~Transport() override = default;
+
+    // Opens with the fixed line settings: 9600 baud, 8 data bits, no parity, 1 stop bit,
+    // no flow control, binary.
+    virtual OpenResult open() = 0;
+    virtual void close() = 0;
+    virtual bool isOpen() const = 0;
+    // Drops whatever waits in the transmit and receive buffers.
+    virtual void clear() = 0;
+    virtual bool write(const QByteArray& bytes) = 0;
+    virtual qint64 bytesAvailable() const = 0;
+    virtual QByteArray readAll() = 0;
+    // A name for messages: a device path, "COM3", "demo".
+    virtual QString portName() const = 0;
+
+signals:
+    void readyRead();
+    // The port is lost (cable pulled, device gone, a write or read that failed).
+    void failed(const QString& reason);
+};
+
+} // namespace zw7j
