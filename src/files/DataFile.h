@@ -1,0 +1,38 @@
+#pragma once
+#include "core/AppState.h"
+
+#include <QString>
+#include <optional>
+
+namespace zw7j {
+
+class Prompter;
+
+// Why a data file could not be used: the file is not of this model, or it is damaged in some way.
+enum class DataFileError { ModelMismatch, Damaged };
+
+// Reads a data file (current or legacy layout) into a copy of its own, with the file's
+// 221/222 exchange undone and every check made; nothing else is touched. A legacy file without
+// its companion gives no rows; a legacy file's rows take their receive frequency as transmit
+// frequency. `expectedModel` empty skips the model check (the init template).
+struct DataFileRead {
+    std::optional<DataCopy> copy;
+    DataFileError error = DataFileError::Damaged;
+};
+DataFileRead ReadDataFile(const QString& path, const QString& expectedModel);
+
+// Writes a copy in the current layout through a temporary file renamed over the target, so a
+// failed save never damages the existing file. False when it could not be written.
+bool WriteDataFile(const QString& path, const DataCopy& copy);
+
+// The save command's writing step: commits the working copy to the saved copy, writes it to
+// `path`, and on success makes `path` the data set's file (titled). On failure shows "file error."
+// and leaves the file state as it was.
+bool SaveDataFile(AppState& state, Prompter& prompter, const QString& path);
+
+// The open command's reading step: on success the file becomes the data set (saved and working
+// copy, band variant, model name, file name, titled). On failure shows "Model type is wrong." or
+// "file error." and changes nothing.
+bool OpenDataFile(AppState& state, Prompter& prompter, const QString& path, const QString& expectedModel);
+
+} // namespace zw7j
