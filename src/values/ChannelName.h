@@ -1,0 +1,28 @@
+#pragma once
+#include <QByteArrayView>
+#include <QString>
+#include <cstdint>
+
+namespace zw7j {
+
+// Characters the radio keeps in a channel name (Part 2.3): "0"-"9", "a"-"z", "A"-"Z", the
+// blank and "-", "+", "*", "@", "/". Nothing else, nothing above code 127.
+bool IsNameChar(QChar c);
+bool IsNameChar(uint8_t byte);
+
+// At most six name characters reach the radio.
+constexpr int kRadioNameLength = 6;
+
+// The value to store in ChannelRecord::Name for a typed name: TrimFixedText, cut to six
+// characters, padded with blanks to six, followed by the two blanks that fill the 8-character
+// field. The result is always 8 characters long.
+QString StoreName(const QString& typed);
+
+// The name as the grid shows it and the radio receives it: TrimFixedText, cut to six characters.
+QString ShowName(const QString& field);
+
+// A name read from the radio image: its bytes up to (not including) the first one that is not a
+// name character, at most six.
+QString NameFromBytes(QByteArrayView bytes);
+
+} // namespace zw7j

@@ -1,0 +1,237 @@
+#include "values/Frequency.h"
+
+#include "core/Prompter.h"
+#include "lang/LanguageTexts.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace zw7j {
+
+namespace {
+
+constexpr double kUnitsPerMhz = 100000.0;   // 10 Hz units
+constexpr int64_t kFmGridUnits = 10000;     // 100 kHz
+constexpr int64_t kFineGridUnits = 500;     // 5 kHz
+constexpr int64_t kNarrowGridUnits = 1250;  // 12.5 kHz
+constexpr int64_t kShiftGridUnits = 2500;   // 25 kHz
+
+bool IsBandIndex(int band)
+{
+    return band >= 0 && band < kBandCount;
+}
+
+bool InBand(double mhz, const BandLimits& limits, int band)
+{
+    return limits.BandLow[band] <= mhz && mhz <= limits.BandHigh[band];
+}
+
+double FromTenHertzUnits(int64_t units)
+{
+    return static_cast<double>(units) / kUnitsPerMhz;
+}
+
+// The band limit nearest to f; on a tie the earlier candidate (low 0, high 0, low 1, …) stays.
+double NearestBandLimit(double mhz, const BandLimits& limits)
+{
+    double best = limits.BandLow[0];
+    double bestDistance = std::fabs(mhz - best);
+    for (int band = 0; band < kBandCount; ++band) {
+        for (double candidate : {limits.BandLow[band], limits.BandHigh[band]}) {
+            const double distance = std::fabs(mhz - candidate);
+            if (distance < bestDistance) {
+                best = candidate;
+                bestDistance = distance;
+            }
+        }
+    }
+    return best;
+}
+
+// Pads the integer part of an unsigned fixed-point text to `digits` and restores the sign.
+QString FormatFixed(double value, int decimals, int integerDigits)
+{
+    QString text = QLocale::c().toString(std::fabs(value), 'f', decimals);
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    const qsizetype intLength = point < 0 ? text.size() : point;
+    if (intLength < integerDigits)
+        text.prepend(QString(integerDigits - intLength, QLatin1Char('0')));
+    const bool allZero = !text.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    if (value < 0 && !allZero)
+        text.prepend(QLatin1Char('-'));
+    return text;
+}
+
+} // namespace
+
+std::optional<double> ParseDecimalText(const QString& text)
+{
+    static const QRegularExpression plainDecimal(QStringLiteral("^(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
+    const QString trimmed = text.trimmed();
+    if (!plainDecimal.match(trimmed).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double value = QLocale::c().toDouble(trimmed, &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+int64_t ToTenHertzUnits(double mhz)
+{
+    // std::nearbyint under the default rounding mode: halves go to the even neighbour.
+    return static_cast<int64_t>(std::nearbyint(mhz * kUnitsPerMhz));
+}
+
+int BandCodeOf(double mhz, const BandLimits& limits)
+{
+    for (int band = 0; band < kBandCount; ++band) {
+        if (InBand(mhz, limits, band))
+            return band + 1;
+    }
+    return kNoBandCode;
+}
+
+int BandIndexOf(double mhz, const BandLimits& limits)
+{
+    const int code = BandCodeOf(mhz, limits);
+    return code == kNoBandCode ? BandUhf : code - 1;
+}
+
+int BandOfSpecialChannel(int chNum)
+{
+    switch (chNum) {
+    case 221: case 224: case 227:
+        return BandVhf;
+    case 222: case 225: case 228:
+        return BandUhf;
+    case 223: case 226:
+        return BandFm;
+    default:
+        return -1;
+    }
+}
+
+double DefaultShift(double freRx, const BandLimits& limits)
+{
+    switch (BandIndexOf(freRx, limits)) {
+    case BandVhf:
+        return 0.6;
+    case BandFm:
+        return 0.0;
+    default:
+        return 5.0;
+    }
+}
+
+double ParseFrequency(const QString& text, bool warn, int chNum, const BandLimits& limits,
+                      Prompter& prompter, const QString& warningText)
+{
+    const auto warnUser = [&] {
+        if (warn)
+            prompter.ask(warningText, Prompter::Icon::Warning, Prompter::Buttons::Ok);
+    };
+
+    const int band = BandOfSpecialChannel(chNum);
+    const std::optional<double> value = ParseDecimalText(text);
+    if (!value) {
+        warnUser();
+        return limits.BandLow[band < 0 ? BandUhf : band];
+    }
+    const double f = *value;
+
+    if (band >= 0) {
+        if (f < limits.BandLow[band]) {
+            warnUser();
+            return limits.BandLow[band];
+        }
+        if (f > limits.BandHigh[band]) {
+            warnUser();
+            return limits.BandHigh[band];
+        }
+        return SnapToGrid(f, band, limits);
+    }
+
+    for (int candidate = 0; candidate < kBandCount; ++candidate) {
+        if (InBand(f, limits, candidate))
+            return SnapToGrid(f, candidate, limits);
+    }
+    warnUser();
+    return NearestBandLimit(f, limits);
+}
+
+double ParseFrequency(const QString& text, bool warn, int chNum, const BandLimits& limits,
+                      Prompter& prompter, const LanguageTexts& texts)
+{
+    return ParseFrequency(text, warn, chNum, limits, prompter,
+                          texts.LanguageText(kFrequencyWarningText));
+}
+
+double SnapToGrid(double mhz, int bandIndex, const BandLimits& limits)
+{
+    if (!IsBandIndex(bandIndex))
+        return mhz;
+    const int64_t n = ToTenHertzUnits(mhz);
+    const int64_t base = ToTenHertzUnits(limits.BandLow[bandIndex]);
+    const int64_t d = n - base;
+    int64_t result = n;
+    if (bandIndex == BandFm)
+        result = n - d % kFmGridUnits;
+    else if (d % kFineGridUnits != 0 && d % kNarrowGridUnits != 0)
+        result = n - d % kFineGridUnits;
+    return FromTenHertzUnits(result);
+}
+
+double ParseOffset(const QString& text)
+{
+    const std::optional<double> value = ParseDecimalText(text);
+    if (!value)
+        return 0.0;
+    return *value > kMaxOffset ? kMaxOffset : *value;
+}
+
+double AdjustOffset(double shift, int dup, double freRx, const BandLimits& limits)
+{
+    const int code = BandCodeOf(freRx, limits);
+    if (code == kNoBandCode)
+        return 0.0;
+    const int band = code - 1;
+    switch (dup) {
+    case 0: {
+        double tx = freRx + shift;
+        if (tx > limits.BandHigh[band])
+            tx = limits.BandHigh[band];
+        shift = tx - freRx;
+        break;
+    }
+    case 1: {
+        double tx = freRx - shift;
+        if (tx < limits.BandLow[band])
+            tx = limits.BandLow[band];
+        shift = freRx - tx;
+        break;
+    }
+    case 2:
+        break;
+    default:
+        return 0.0;
+    }
+    // Written as text with 15 significant digits and read back: drops the binary noise of the
+    // subtraction (480 - 478.0001 …) before the shift is rounded towards zero to 25 kHz.
+    shift = QLocale::c().toDouble(QLocale::c().toString(shift, 'g', 15));
+    const int64_t n = ToTenHertzUnits(shift);
+    return FromTenHertzUnits(n - n % kShiftGridUnits);
+}
+
+QString FormatFrequency(double mhz)
+{
+    return FormatFixed(mhz, 5, 2);
+}
+
+QString FormatOffset(double mhz)
+{
+    return FormatFixed(mhz, 3, 1);
+}
+
+} // namespace zw7j

@@ -1,0 +1,74 @@
+#pragma once
+#include "values/BandLimits.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace zw7j {
+
+class LanguageTexts;
+class Prompter;
+
+// Text identifier of the frequency warning (Part 2.1): warning icon, OK button.
+constexpr int kFrequencyWarningText = 2001;
+
+// Band code: band index + 1 (1 UHF, 2 VHF, 3 broadcast FM), 0 for no band.
+constexpr int kNoBandCode = 0;
+
+// A plain decimal number with "." as the decimal point ("145", "145.5", "145.", ".5"),
+// surrounding blanks ignored. Signs, exponents, group separators and anything else are not
+// numbers. Used wherever the rules ask whether a text "is a number".
+std::optional<double> ParseDecimalText(const QString& text);
+
+// A frequency or shift in MHz as a whole number of 10 Hz units: f × 100000 rounded to the
+// nearest whole number, halves to the even neighbour.
+int64_t ToTenHertzUnits(double mhz);
+
+// Band code 1, 2, 3 of the first band (UHF, VHF, FM in this order) whose limits contain the
+// frequency, or 0 when no band does.
+int BandCodeOf(double mhz, const BandLimits& limits);
+
+// Band index 0, 1, 2 of the first band containing the frequency; 0 also when none does.
+int BandIndexOf(double mhz, const BandLimits& limits);
+
+// The fixed band of the VFO and home channels 221-228, or -1 for every other number.
+int BandOfSpecialChannel(int chNum);
+
+// The shift a channel created from a typed frequency starts with: 5.0 MHz for UHF and for a
+// frequency in no band, 0.6 MHz for VHF, 0 for broadcast FM.
+double DefaultShift(double freRx, const BandLimits& limits);
+
+// Checks a typed frequency for channel `chNum` and returns a valid one in MHz (Part 2.1): out
+// of band or non-numeric texts give the nearest band limit (or a band's lower limit) and, when
+// `warn` is true, the warning text through the prompter (warning icon, OK); in-band values are
+// moved onto the channel grid. `warningText` is the text of identifier 2001.
+double ParseFrequency(const QString& text, bool warn, int chNum, const BandLimits& limits,
+                      Prompter& prompter, const QString& warningText);
+// The same, taking the warning text (2001) from the language texts.
+double ParseFrequency(const QString& text, bool warn, int chNum, const BandLimits& limits,
+                      Prompter& prompter, const LanguageTexts& texts);
+
+// The frequency moved onto the band's channel grid: broadcast FM rounds down to 100 kHz steps
+// counted from the band's lower limit; UHF and VHF keep multiples of 5 kHz or 12.5 kHz (counted
+// from the lower limit) and round anything else down to 5 kHz. A band index outside 0-2 gives
+// the frequency unchanged.
+double SnapToGrid(double mhz, int bandIndex, const BandLimits& limits);
+
+// Largest shift a typed text may give.
+constexpr double kMaxOffset = 99.975;
+
+// A typed shift: its value, at most 99.975 MHz; 0 for a text that is not a number.
+double ParseOffset(const QString& text);
+
+// The shift kept inside the receive frequency's band (DUP 0 Plus, 1 Minus; 2 Simplex keeps
+// it), then rounded towards zero to a multiple of 25 kHz. 0 when the receive frequency lies in
+// no band or DUP is none of 0-2.
+double AdjustOffset(double shift, int dup, double freRx, const BandLimits& limits);
+
+// "#00.00000": at least two integer digits, five decimals ("95.00000", "430.00000").
+QString FormatFrequency(double mhz);
+// "#0.000": at least one integer digit, three decimals ("5.000", "0.600").
+QString FormatOffset(double mhz);
+
+} // namespace zw7j
