@@ -1,9 +1,118 @@
 #include "CliCommands.h"
+#include "CliPrompter.h"
+
+#include "codec/Codec.h"
+#include "core/AppState.h"
+#include "core/Startup.h"
+#include "files/DataFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <optional>
 
 namespace zw7j::cli {
 
-int RunEncode(const QStringList&) { return Failure(QStringLiteral("not built yet")); }
+namespace {
 
-int RunDecode(const QStringList&) { return Failure(QStringLiteral("not built yet")); }
+// "IN -o OUT [--type-code N]", the options in any order.
+struct CodecArguments {
+    QString input;
+    QString output;
+    uint8_t typeCode = 0;
+};
+
+std::optional<CodecArguments> ParseCodecArguments(const QStringList& args)
+{
+    CodecArguments parsed;
+    bool typeCodeGiven = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == QLatin1String("-o") && hasValue && parsed.output.isEmpty()) {
+            parsed.output = args[++i];
+        } else if (arg == QLatin1String("--type-code") && hasValue && !typeCodeGiven) {
+            bool isNumber = false;
+            const uint value = args[++i].toUInt(&isNumber);
+            if (!isNumber || value > 0xFF)
+                return std::nullopt;
+            parsed.typeCode = static_cast<uint8_t>(value);
+            typeCodeGiven = true;
+        } else if (!arg.startsWith(QLatin1Char('-')) && parsed.input.isEmpty()) {
+            parsed.input = arg;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (parsed.input.isEmpty() || parsed.output.isEmpty())
+        return std::nullopt;
+    return parsed;
+}
+
+std::optional<CloneImage> ReadImageFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.read(kCloneImageSize + 1);
+    if (bytes.size() != kCloneImageSize)
+        return std::nullopt;
+    CloneImage image;
+    std::copy(bytes.begin(), bytes.end(), image.begin());
+    return image;
+}
+
+bool WriteImageFile(const QString& path, const CloneImage& image)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const auto size = static_cast<qint64>(image.size());
+    return file.write(reinterpret_cast<const char*>(image.data()), size) == size && file.commit();
+}
+
+} // namespace
+
+int RunEncode(const QStringList& args)
+{
+    const auto parsed = ParseCodecArguments(args);
+    if (!parsed)
+        return UsageError(QStringLiteral("encode needs FILE.dat -o OUT.img and at most --type-code N (0-255)"));
+
+    AppState state;
+    RunStartup(state, ProgramFolder());
+    CliPrompter prompter;
+    if (!OpenDataFile(state, prompter, parsed->input, state.identity.SupportedModel))
+        return kFailed;
+    CloneImage image;
+    if (!SetCommData(image, state.data.working, parsed->typeCode, prompter))
+        return kFailed;
+    if (!WriteImageFile(parsed->output, image))
+        return Failure(QStringLiteral("%1: the image could not be written.").arg(parsed->output));
+    return kOk;
+}
+
+int RunDecode(const QStringList& args)
+{
+    const auto parsed = ParseCodecArguments(args);
+    if (!parsed)
+        return UsageError(QStringLiteral("decode needs IN.img -o OUT.dat and at most --type-code N (0-255)"));
+
+    const auto image = ReadImageFile(parsed->input);
+    if (!image) {
+        return Failure(QStringLiteral("file error. %1 is not a clone image of %2 bytes.")
+                .arg(parsed->input).arg(kCloneImageSize));
+    }
+
+    // As after a read: the image goes over a new data set, so the fields the image does not carry
+    // and the P channels of keys not in "Frequency" mode come from the init template.
+    AppState state;
+    RunStartup(state, ProgramFolder());
+    SetDataByCommData(*image, state.data.working, parsed->typeCode, state.PChannelDefaults);
+    state.file.CurrentFileName = BuiltInText::UntitledFileName;
+    state.file.IsUntitled = true;
+    state.data.CommitToSaved(state.identity);
+    CliPrompter prompter;
+    return SaveDataFile(state, prompter, parsed->output) ? kOk : kFailed;
+}
 
 } // namespace zw7j::cli

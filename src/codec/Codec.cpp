@@ -2,14 +2,28 @@
 
 namespace zw7j {
 
-void ClearCommData(CloneImage& image) { image.fill(0); }
-bool SetCommData(CloneImage&, DataCopy&, uint8_t, Prompter&) { return false; }
-bool SetCommDataByFrequency(CloneImage&, const DataCopy&, Prompter&) { return false; }
-bool SetCommDataByOption(CloneImage&, const OptionSettings&, uint8_t, Prompter&) { return false; }
-void SetCommDataByBank(CloneImage&, BankTable&) {}
-void SetDataByCommData(const CloneImage&, DataCopy&, uint8_t, const std::array<ChannelRecord, kPKeyCount>&) {}
-void SetOptionByCommData(const CloneImage&, OptionSettings&) {}
-void SetFrequencyByCommData(const CloneImage&, DataCopy&, uint8_t, const std::array<ChannelRecord, kPKeyCount>&) {}
-void SetBankByCommData(const CloneImage&, BankTable&) {}
+void ClearCommData(CloneImage& image)
+{
+    image.fill(0);
+}
+
+bool SetCommData(CloneImage& image, DataCopy& working, uint8_t radioTypeCode, Prompter& prompter)
+{
+    // Whatever the encoders leave out must reach the radio as zero.
+    ClearCommData(image);
+    if (!SetCommDataByFrequency(image, working, prompter))
+        return false;
+    const bool optionsEncoded = SetCommDataByOption(image, working.header.Options, radioTypeCode, prompter);
+    SetCommDataByBank(image, working.header.Banks);
+    return optionsEncoded;
+}
+
+void SetDataByCommData(const CloneImage& image, DataCopy& working, uint8_t radioTypeCode,
+    const std::array<ChannelRecord, kPKeyCount>& pChannelDefaults)
+{
+    SetOptionByCommData(image, working.header.Options);
+    SetFrequencyByCommData(image, working, radioTypeCode, pChannelDefaults);
+    SetBankByCommData(image, working.header.Banks);
+}
 
 } // namespace zw7j

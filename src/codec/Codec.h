@@ -11,8 +11,9 @@ class Prompter;
 // Data set -> image, for a write. Each encoder reports its failure ("SetCommDataByFrequencyError",
 // "SetCommDataByOptionError") through the prompter and returns false.
 void ClearCommData(CloneImage& image);
-// Channels first; settings and banks only when the channels encoded. False when any part failed
-// (CommDataOk cleared); the caller then stops the write before a block is sent.
+// Clears the image, then encodes the channels first; settings and banks only when the channels
+// encoded. False when any part failed (CommDataOk cleared); the caller then stops the write
+// before a block is sent.
 bool SetCommData(CloneImage& image, DataCopy& working, uint8_t radioTypeCode, Prompter& prompter);
 bool SetCommDataByFrequency(CloneImage& image, const DataCopy& working, Prompter& prompter);
 bool SetCommDataByOption(CloneImage& image, const OptionSettings& options, uint8_t radioTypeCode, Prompter& prompter);

@@ -1,0 +1,160 @@
+#include "codec/Bcd.h"
+#include "codec/Codec.h"
+#include "codec/CodecMessages.h"
+#include "codec/ImageBits.h"
+#include "codec/ImageText.h"
+#include "codec/MemoryMap.h"
+#include "codec/SettingsMap.h"
+#include "core/Prompter.h"
+#include "values/ChannelName.h"
+#include "values/FixedText.h"
+
+#include <QByteArrayView>
+#include <algorithm>
+#include <bitset>
+#include <cmath>
+
+namespace zw7j {
+
+using namespace memory_map;
+
+namespace {
+
+using SlotBytes = std::array<uint8_t, slot::kUsedBytes>;
+
+std::optional<uint16_t> OffsetUnits(double mhz)
+{
+    const double units = std::round(mhz * slot::kOffsetUnitsPerMHz);
+    if (!(units >= 0.0 && units <= 0xFFFF))
+        return std::nullopt;
+    return static_cast<uint16_t>(units);
+}
+
+// Nothing when a field has no place in its byte or bits.
+std::optional<SlotBytes> EncodeSlot(const ChannelRecord& row)
+{
+    SlotBytes bytes{};
+    for (const auto& [offset, member] : slot::kByteFields) {
+        const auto value = ToByte(row.*member);
+        if (!value)
+            return std::nullopt;
+        bytes[offset] = *value;
+    }
+    const auto rx = EncodeBcdFrequency(row.FreRx);
+    const auto offset = OffsetUnits(row.Offset);
+    // Another value would spill into the neighbouring field's bits.
+    const bool shiftFits = (row.OffsetMode & ~slot::kOffsetModeMask) == 0 && (row.DUP & ~slot::kDupMask) == 0;
+    if (!rx || !offset || !shiftFits)
+        return std::nullopt;
+    std::copy(rx->begin(), rx->end(), bytes.begin() + slot::kFreRx);
+    bytes[slot::kShift] = static_cast<uint8_t>(row.DUP << slot::kDupShift | row.OffsetMode);
+    bytes[slot::kOffset] = static_cast<uint8_t>(*offset & 0xFF);
+    bytes[slot::kOffset + 1] = static_cast<uint8_t>(*offset >> 8);
+    return bytes;
+}
+
+// Writes everything the row owns in the image, or nothing when a value does not fit.
+bool EncodeRow(CloneImage& image, const ChannelRecord& row, double freTx)
+{
+    const int n = row.ChNum;
+    const auto slotBytes = EncodeSlot(row);
+    if (!slotBytes)
+        return false;
+    if (n <= kLastBankChannel) {
+        const auto tx = EncodeBcdFrequency(freTx);
+        if (!tx || !WriteImageText(image, NameSlotAddress(n), kNameChars, TrimFixedText(row.Name), QLatin1Char(' ')))
+            return false;
+        std::copy(tx->begin(), tx->end(), image.begin() + TxSlotAddress(n));
+        if (row.InUse == 1)
+            SetBit(image, kInUseBitmap, n);
+        if (row.Scan == 1)
+            SetBit(image, kScanBitmap, n);
+    }
+    std::copy(slotBytes->begin(), slotBytes->end(), image.begin() + ChannelSlotAddress(n));
+    return true;
+}
+
+void DecodeSlot(const CloneImage& image, int address, uint8_t radioTypeCode, ChannelRecord& row)
+{
+    for (const auto& [offset, member] : slot::kByteFields)
+        row.*member = image[address + offset];
+    // Radios of type 1 and 2 have no 6.25 kHz step; their 2 is the 10 kHz step.
+    constexpr int16_t kStep6_25 = 2;
+    constexpr int16_t kStep10 = 3;
+    if ((radioTypeCode == 1 || radioTypeCode == 2) && row.Step == kStep6_25)
+        row.Step = kStep10;
+    const uint8_t shift = image[address + slot::kShift];
+    row.OffsetMode = shift & slot::kOffsetModeMask;
+    row.DUP = (shift >> slot::kDupShift) & slot::kDupMask;
+    const int offsetUnits = image[address + slot::kOffset] | image[address + slot::kOffset + 1] << 8;
+    row.Offset = offsetUnits / slot::kOffsetUnitsPerMHz;
+}
+
+QString NameInImage(const CloneImage& image, int chNum)
+{
+    const auto* bytes = reinterpret_cast<const char*>(image.data() + NameSlotAddress(chNum));
+    return PadFixedText(NameFromBytes(QByteArrayView(bytes, kNameChars)), kNameWidth);
+}
+
+} // namespace
+
+bool SetCommDataByFrequency(CloneImage& image, const DataCopy& working, Prompter& prompter)
+{
+    // Channel numbers must be unique and in range: a second row of a number would mix its bits
+    // with the first one's slot.
+    std::bitset<kMaxChannels + 1> written;
+    const int count = working.RowCount();
+    bool ok = count >= 0 && count <= kMaxChannels;
+    for (int position = 0; ok && position < count; ++position) {
+        const ChannelRecord& row = working.rows[position];
+        ok = row.ChNum >= 1 && row.ChNum <= kMaxChannels && !written.test(row.ChNum)
+            && EncodeRow(image, row, working.FreTx[position]);
+        if (ok)
+            written.set(row.ChNum);
+    }
+    if (!ok)
+        prompter.message(kFrequencyEncodingError);
+    return ok;
+}
+
+void SetFrequencyByCommData(const CloneImage& image, DataCopy& working, uint8_t radioTypeCode,
+    const std::array<ChannelRecord, kPKeyCount>& pChannelDefaults)
+{
+    working.header.RowCount = 0;
+    for (int n = 1; n <= kMaxChannels; ++n) {
+        if (n <= kLastBankChannel && !BitIsSet(image, kInUseBitmap, n))
+            continue;
+        if (n >= kFirstPChannel) {
+            const int key = n - kFirstPChannel;
+            if (working.header.Options.*settings_map::kPKeyModes[key] != settings_map::kPKeyFrequencyMode) {
+                ChannelRecord row = pChannelDefaults[key];
+                row.ChNum = static_cast<int16_t>(n);
+                working.AppendRow(row, row.FreRx);
+                continue;
+            }
+        }
+        const int address = ChannelSlotAddress(n);
+        const auto rx = DecodeBcdFrequency(image, address + slot::kFreRx);
+        if (!rx)
+            continue;
+        // The position's reserved words are not in the image and stay as they were.
+        const int position = working.RowCount();
+        ChannelRecord& row = working.rows[position];
+        DecodeSlot(image, address, radioTypeCode, row);
+        row.ChNum = static_cast<int16_t>(n);
+        row.InUse = 1;
+        row.FreRx = *rx;
+        if (n <= kLastBankChannel) {
+            row.Scan = BitIsSet(image, kScanBitmap, n) ? 1 : 0;
+            row.Name = NameInImage(image, n);
+            working.FreTx[position] = DecodeBcdFrequency(image, TxSlotAddress(n)).value_or(*rx);
+        } else {
+            row.Scan = 0;
+            row.Name = QString(kNameWidth, QLatin1Char(' '));
+            working.FreTx[position] = *rx;
+        }
+        working.header.RowCount = static_cast<int16_t>(position + 1);
+    }
+}
+
+} // namespace zw7j
