@@ -5,7 +5,7 @@
 
 namespace zw7j {
 
-// The bank operations of ModGroup (Part 8.3). Banks are numbered 1-10 and slots 1-220; a
+// The bank operations. Banks are numbered 1-10 and slots 1-220; a
 // channel takes part only with a number from 1 to 220: every operation does nothing (or answers
 // false, 0 or the empty text) for any other channel number and for a bank number outside 1-10.
 // The "working copy" of the bank dialog is simply a second BankTable.

@@ -5,7 +5,7 @@
 
 namespace zw7j {
 
-// Characters the radio keeps in a channel name (Part 2.3): "0"-"9", "a"-"z", "A"-"Z", the
+// Characters the radio keeps in a channel name: "0"-"9", "a"-"z", "A"-"Z", the
 // blank and "-", "+", "*", "@", "/". Nothing else, nothing above code 127.
 bool IsNameChar(QChar c);
 bool IsNameChar(uint8_t byte);

@@ -4,7 +4,7 @@
 
 namespace zw7j {
 
-// DTMF texts (Part 2.2): the radio keeps "*" as the hexadecimal digit E and "#" as F.
+// DTMF texts: the radio keeps "*" as the hexadecimal digit E and "#" as F.
 // Both work character by character and leave every other character unchanged.
 QString DtmfToDisplay(const QString& hexDigits);  // "E" -> "*", "F" -> "#"
 QString DtmfToDigits(const QString& dtmfText);    // "*" -> "E", "#" -> "F"

@@ -6,7 +6,7 @@ namespace zw7j {
 
 class LanguageTexts;
 
-// The choice lists of the channel fields (Part 2.2). A choice field stores the 0-based
+// The choice lists of the channel fields. A choice field stores the 0-based
 // position in its list, never the text.
 const QStringList& CtcssList();     // "Off", "67.0" … "254.1" (51 entries): EnCTCSS, DeCTCSS
 const QStringList& DcsList();       // "Off", "023" … "754" (105 entries): EnCDCSS, DeCDCSS

@@ -10,7 +10,7 @@ namespace zw7j {
 class LanguageTexts;
 class Prompter;
 
-// Text identifier of the frequency warning (Part 2.1): warning icon, OK button.
+// Text identifier of the frequency warning: warning icon, OK button.
 constexpr int kFrequencyWarningText = 2001;
 
 // Band code: band index + 1 (1 UHF, 2 VHF, 3 broadcast FM), 0 for no band.
@@ -39,7 +39,7 @@ int BandOfSpecialChannel(int chNum);
 // frequency in no band, 0.6 MHz for VHF, 0 for broadcast FM.
 double DefaultShift(double freRx, const BandLimits& limits);
 
-// Checks a typed frequency for channel `chNum` and returns a valid one in MHz (Part 2.1): out
+// Checks a typed frequency for channel `chNum` and returns a valid one in MHz: out
 // of band or non-numeric texts give the nearest band limit (or a band's lower limit) and, when
 // `warn` is true, the warning text through the prompter (warning icon, OK); in-band values are
 // moved onto the channel grid. `warningText` is the text of identifier 2001.
