@@ -1,9 +1,43 @@
 #include "CliCommands.h"
+#include "CliPrompter.h"
+
+#include "core/AppState.h"
+#include "core/Startup.h"
+#include "files/DataFile.h"
+#include "files/DataSetJson.h"
+#include "files/DataSetText.h"
+
+#include <cstdio>
 
 namespace zw7j::cli {
 
-int RunNew(const QStringList&) { return Failure(QStringLiteral("not built yet")); }
+int RunNew(const QStringList& args)
+{
+    if (args.size() != 2 || args[0] != QLatin1String("-o"))
+        return UsageError(QStringLiteral("new needs -o OUT.dat"));
+    AppState state;
+    RunStartup(state, ProgramFolder());
+    CliPrompter prompter;
+    return SaveDataFile(state, prompter, args[1]) ? kOk : kFailed;
+}
 
-int RunShow(const QStringList&) { return Failure(QStringLiteral("not built yet")); }
+int RunShow(const QStringList& args)
+{
+    QStringList rest = args;
+    const bool json = rest.removeAll(QStringLiteral("--json")) > 0;
+    if (rest.size() != 1 || rest[0].startsWith(QLatin1Char('-')))
+        return UsageError(QStringLiteral("show needs one FILE.dat and at most --json"));
+
+    AppState state;
+    state.paths = ProgramPaths::In(ProgramFolder());
+    state.texts = LanguageTexts(state.paths.LanguageFile);
+    CliPrompter prompter;
+    if (!OpenDataFile(state, prompter, rest[0], state.identity.SupportedModel))
+        return kFailed;
+
+    const QByteArray out = json ? DataSetJsonText(state.data.working) : DataSetText(state.data.working, state.texts).toUtf8();
+    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+    return kOk;
+}
 
 } // namespace zw7j::cli

@@ -1,10 +1,47 @@
 #include "files/DataFile.h"
 
+#include "core/ModelTable.h"
+#include "core/Prompter.h"
+#include "lang/BuiltInTexts.h"
+
+#include <utility>
+
 namespace zw7j {
 
-DataFileRead ReadDataFile(const QString&, const QString&) { return {}; }
-bool WriteDataFile(const QString&, const DataCopy&) { return false; }
-bool SaveDataFile(AppState&, Prompter&, const QString&) { return false; }
-bool OpenDataFile(AppState&, Prompter&, const QString&, const QString&) { return false; }
+bool SaveDataFile(AppState& state, Prompter& prompter, const QString& path)
+{
+    state.data.CommitToSaved(state.identity);
+    if (!WriteDataFile(path, state.data.SavedCopy)) {
+        prompter.message(BuiltInText::FileError, Prompter::Icon::Critical);
+        return false;
+    }
+    state.file.CurrentFileName = path;
+    state.file.IsUntitled = false;
+    return true;
+}
+
+bool OpenDataFile(AppState& state, Prompter& prompter, const QString& path, const QString& expectedModel)
+{
+    DataFileRead read = ReadDataFile(path, expectedModel);
+    if (!read.copy) {
+        if (read.error == DataFileError::ModelMismatch)
+            prompter.message(BuiltInText::ModelTypeWrong, Prompter::Icon::Warning);
+        else
+            prompter.message(BuiltInText::FileError, Prompter::Icon::Critical);
+        return false;
+    }
+    DataCopy previous = std::exchange(state.data.SavedCopy, std::move(*read.copy));
+    // The reader has checked the band variant; should the band plan still not derive, the file
+    // is refused like any damaged one and the saved copy goes back.
+    if (!state.data.RestoreFromSaved(state.identity)) {
+        state.data.SavedCopy = std::move(previous);
+        prompter.message(BuiltInText::FileError, Prompter::Icon::Critical);
+        return false;
+    }
+    state.identity.ModelName = ModelNameFromCode(state.identity.SupportedModel);
+    state.file.CurrentFileName = path;
+    state.file.IsUntitled = false;
+    return true;
+}
 
 } // namespace zw7j

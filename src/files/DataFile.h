@@ -12,14 +12,22 @@ class Prompter;
 enum class DataFileError { ModelMismatch, Damaged };
 
 // Reads a data file (current or legacy layout) into a copy of its own, with the file's
-// 221/222 exchange undone and every check made; nothing else is touched. A legacy file without
-// its companion gives no rows; a legacy file's rows take their receive frequency as transmit
-// frequency. `expectedModel` empty skips the model check (the init template).
+// 221/222 exchange undone and every check made; nothing else is touched. A file of exactly
+// 4698 bytes is the legacy layout: a legacy file without its companion gives no rows, and its
+// rows take their receive frequency as transmit frequency. Refused as damaged: a file that
+// cannot be read, is shorter or longer than its row count says, has a row count outside
+// 0-232 or a band variant without a band plan, or a channel number outside 1-232 or twice.
+// `expectedModel` empty skips the model check.
 struct DataFileRead {
     std::optional<DataCopy> copy;
     DataFileError error = DataFileError::Damaged;
 };
 DataFileRead ReadDataFile(const QString& path, const QString& expectedModel);
+
+// Reads the init template: always the current layout, whatever its length, with no model or
+// band variant check (the caller stamps its own on it). Rows and channel numbers are checked
+// as for any data file.
+DataFileRead ReadInitTemplate(const QString& path);
 
 // Writes a copy in the current layout through a temporary file renamed over the target, so a
 // failed save never damages the existing file. False when it could not be written.

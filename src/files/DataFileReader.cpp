@@ -1,0 +1,137 @@
+#include "files/DataFile.h"
+
+#include "files/DataFileLayout.h"
+#include "files/DataFileRecords.h"
+#include "values/BandLimits.h"
+#include "values/FixedText.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <bitset>
+
+namespace zw7j {
+
+namespace {
+
+using namespace datafile;
+
+// What a user's file must pass beyond the checks every file gets.
+struct Checks {
+    QString expectedModel;      // empty: any model
+    bool userFile = true;       // legacy layout by length, exact length, band variant with a band plan
+};
+
+DataFileRead Refused(DataFileError error)
+{
+    return {std::nullopt, error};
+}
+
+// At most `limit` bytes of the file, so that a huge or endless file is never read whole.
+std::optional<QByteArray> ReadBytes(const QString& path, qint64 limit)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.read(limit);
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+// The companion of a legacy file: its name with the last three characters replaced by "fre".
+QString CompanionPath(const QString& path)
+{
+    return path.left(std::max<qsizetype>(0, path.size() - 3)) + QStringLiteral("fre");
+}
+
+void AppendRowsFrom(QByteArrayView rowBytes, QByteArrayView freTxBytes, int count, DataCopy& copy)
+{
+    copy.header.RowCount = 0;
+    for (int k = 0; k < count; ++k) {
+        const ChannelRecord row = DecodeRow(rowBytes.sliced(k * kRowSize, kRowSize));
+        const double freTx = freTxBytes.isEmpty() ? row.FreRx : DecodeDouble(freTxBytes.sliced(k * kFreTxSize, kFreTxSize));
+        copy.AppendRow(row, freTx);
+    }
+}
+
+// Rows and transmit frequencies after the header. A user's file is exactly as long as its row
+// count says; the template may carry more.
+bool ReadCurrentRows(const QByteArray& bytes, int count, bool exactLength, DataCopy& copy)
+{
+    const qsizetype needed = kHeaderSize + qsizetype(kRowSize + kFreTxSize) * count;
+    if (bytes.size() < needed || (exactLength && bytes.size() != needed))
+        return false;
+    const QByteArrayView view(bytes);
+    AppendRowsFrom(view.sliced(kHeaderSize, kRowSize * count),
+        view.sliced(kHeaderSize + kRowSize * count, kFreTxSize * count), count, copy);
+    return true;
+}
+
+// A legacy file's rows, from its companion; no companion means no rows. The rows carry no
+// transmit frequencies, so each takes its receive frequency.
+bool ReadLegacyRows(const QString& path, int count, DataCopy& copy)
+{
+    const QString companion = CompanionPath(path);
+    if (!QFileInfo::exists(companion)) {
+        copy.header.RowCount = 0;
+        return true;
+    }
+    const auto bytes = ReadBytes(companion, qint64(kRowSize) * count);
+    if (!bytes || bytes->size() != kRowSize * count)
+        return false;
+    AppendRowsFrom(*bytes, {}, count, copy);
+    return true;
+}
+
+bool HasValidChannelNumbers(const DataCopy& copy)
+{
+    std::bitset<kMaxChannels + 1> seen;
+    for (int slot = 0; slot < copy.RowCount(); ++slot) {
+        const int number = copy.rows[slot].ChNum;
+        if (number < 1 || number > kMaxChannels || seen.test(number))
+            return false;
+        seen.set(number);
+    }
+    return true;
+}
+
+DataFileRead ReadFile(const QString& path, const Checks& checks)
+{
+    // One byte more than the largest file shows a file that is too long.
+    const auto bytes = ReadBytes(path, kLargestFileSize + 1);
+    if (!bytes || bytes->size() < kHeaderSize)
+        return Refused(DataFileError::Damaged);
+
+    DataCopy copy;
+    copy.header = DecodeHeader(QByteArrayView(*bytes).first(kHeaderSize));
+    if (!checks.expectedModel.isEmpty() && TrimFixedText(copy.header.ModelCode) != checks.expectedModel)
+        return Refused(DataFileError::ModelMismatch);
+    const int count = copy.header.RowCount;
+    if (count < 0 || count > kMaxChannels)
+        return Refused(DataFileError::Damaged);
+    if (checks.userFile && !DeriveBandLimits(BandTextOfVariant(copy.header.BandVariant)))
+        return Refused(DataFileError::Damaged);
+
+    const bool rowsRead = checks.userFile && bytes->size() == kLegacyFileSize
+        ? ReadLegacyRows(path, count, copy)
+        : ReadCurrentRows(*bytes, count, checks.userFile, copy);
+    if (!rowsRead || !HasValidChannelNumbers(copy))
+        return Refused(DataFileError::Damaged);
+    copy.SwapVfoANumbers();
+    return {std::move(copy), DataFileError::Damaged};
+}
+
+} // namespace
+
+DataFileRead ReadDataFile(const QString& path, const QString& expectedModel)
+{
+    return ReadFile(path, Checks{expectedModel, true});
+}
+
+DataFileRead ReadInitTemplate(const QString& path)
+{
+    return ReadFile(path, Checks{QString(), false});
+}
+
+} // namespace zw7j

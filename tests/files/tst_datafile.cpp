@@ -1,0 +1,278 @@
+#include "core/AppState.h"
+#include "core/Prompter.h"
+#include "files/DataFile.h"
+#include "files/DataSetJson.h"
+#include "lang/BuiltInTexts.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+#include <functional>
+#include <vector>
+
+using namespace zw7j;
+
+namespace {
+
+class ScriptedPrompter final : public Prompter {
+public:
+    Answer ask(const QString& text, Icon, Buttons) override
+    {
+        shown << text;
+        return Answer::Ok;
+    }
+    std::optional<QString> openFileName(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> saveFileName(const QString&, const QString&) override { return std::nullopt; }
+
+    QStringList shown;
+};
+
+constexpr int kHeaderSize = 4698;
+
+ChannelRecord Row(int chNum, double rx)
+{
+    ChannelRecord row;
+    row.ChNum = static_cast<int16_t>(chNum);
+    row.InUse = 1;
+    row.FreRx = rx;
+    row.Offset = 0.6;
+    row.DUP = 1;
+    row.EnCTCSS = 13;
+    row.Name = QStringLiteral("RPT 1   ");
+    row.Reserved = {1, 2, 3, 4, 5, 6, 7};
+    return row;
+}
+
+// A committed data set with `rowCount` rows; the first ones are channel 7, VFO-A-V and VFO-A-U,
+// each with a transmit frequency of its own. Texts, a bank and reserved words are filled so
+// that every part of the file is seen.
+AppState Loaded(int rowCount)
+{
+    AppState state;
+    DataCopy& working = state.data.working;
+    std::vector<std::pair<int, double>> channels{{7, 145.525}, {221, 144.5}, {222, 433.5}};
+    for (int n = 1; n <= kMaxChannels; ++n) {
+        if (n != 7 && n != 221 && n != 222)
+            channels.emplace_back(n, 430.0 + n * 0.0125);
+    }
+    for (int k = 0; k < rowCount; ++k)
+        working.AppendRow(Row(channels[k].first, channels[k].second), channels[k].second + 1.0);
+    working.header.Options.Beep = 1;
+    working.header.Options.CwId = QStringLiteral("AB1CD ");
+    working.header.Options.DtmfMemories[8] = QStringLiteral("123*#ABCD       ");
+    working.header.Options.PChannel = {1, 2, 3, 4};
+    working.header.Options.Reserved[16] = -5;
+    working.header.Banks[9][219] = 7;
+    state.data.CommitToSaved(state.identity);
+    return state;
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+int16_t WordAt(const QByteArray& bytes, int at)
+{
+    return qFromLittleEndian<int16_t>(bytes.constData() + at);
+}
+
+void SetWordAt(QByteArray& bytes, int at, int16_t value)
+{
+    qToLittleEndian(value, bytes.data() + at);
+}
+
+// Everything an open may change, to show that a refused file changed nothing.
+QByteArray Snapshot(const AppState& state)
+{
+    return DataSetJsonText(state.data.working) + DataSetJsonText(state.data.SavedCopy)
+        + state.file.CurrentFileName.toUtf8() + char('0' + state.file.IsUntitled)
+        + state.identity.ModelName.toUtf8() + state.identity.BandText.toUtf8();
+}
+
+using Damage = std::function<void(QByteArray&)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Damage)
+
+class TestDataFile : public QObject {
+    Q_OBJECT
+private slots:
+    void saveThenOpenGivesTheSameDataSet_data()
+    {
+        QTest::addColumn<int>("rowCount");
+        QTest::newRow("three rows") << 3;
+        QTest::newRow("no rows: header only, read as the legacy layout") << 0;
+        QTest::newRow("all 232 rows") << 232;
+    }
+
+    void saveThenOpenGivesTheSameDataSet()
+    {
+        QFETCH(int, rowCount);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("set.dat"));
+        AppState saved = Loaded(rowCount);
+        ScriptedPrompter prompter;
+        QVERIFY(SaveDataFile(saved, prompter, path));
+        QCOMPARE(saved.file.CurrentFileName, path);
+        QVERIFY(!saved.file.IsUntitled);
+
+        const QByteArray bytes = FileBytes(path);
+        QCOMPARE(bytes.size(), kHeaderSize + 72 * rowCount);
+        QCOMPARE(bytes.left(8), QByteArray("QN-80K  "));
+
+        AppState opened;
+        opened.identity.ModelName = QStringLiteral("stale");
+        QVERIFY(OpenDataFile(opened, prompter, path, kSupportedModel));
+        QVERIFY(prompter.shown.isEmpty());
+        QCOMPARE(DataSetJsonText(opened.data.working), DataSetJsonText(saved.data.working));
+        QVERIFY(!opened.data.IsModified(opened.identity.BandVariant));
+        QCOMPARE(opened.file.CurrentFileName, path);
+        QVERIFY(!opened.file.IsUntitled);
+        QCOMPARE(opened.identity.ModelName, QStringLiteral("ZW-7J"));
+    }
+
+    void filesKeepVfoANumbersExchanged()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("set.dat"));
+        AppState state = Loaded(3);
+        ScriptedPrompter prompter;
+        QVERIFY(SaveDataFile(state, prompter, path));
+        const QByteArray bytes = FileBytes(path);
+        QCOMPARE(WordAt(bytes, kHeaderSize), int16_t(7));
+        QCOMPARE(WordAt(bytes, kHeaderSize + 64), int16_t(222));     // VFO-A-V, 221 in memory
+        QCOMPARE(WordAt(bytes, kHeaderSize + 128), int16_t(221));
+        QCOMPARE(state.data.SavedCopy.rows[1].ChNum, int16_t(221));  // only the file is exchanged
+    }
+
+    void savingOverALongerFileLeavesTheNewLength()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("set.dat"));
+        WriteBytes(path, QByteArray(30000, 'x'));
+        AppState state = Loaded(3);
+        ScriptedPrompter prompter;
+        QVERIFY(SaveDataFile(state, prompter, path));
+        QCOMPARE(FileBytes(path).size(), kHeaderSize + 72 * 3);
+    }
+
+    void legacyLayout_data()
+    {
+        QTest::addColumn<int>("companionRows");   // -1: no companion
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("with its companion") << 3 << true;
+        QTest::newRow("without a companion: no rows") << -1 << true;
+        QTest::newRow("companion too short") << 2 << false;
+    }
+
+    void legacyLayout()
+    {
+        QFETCH(int, companionRows);
+        QFETCH(bool, opens);
+        QTemporaryDir dir;
+        const QString current = dir.filePath(QStringLiteral("current.dat"));
+        const AppState source = Loaded(3);
+        QVERIFY(WriteDataFile(current, source.data.SavedCopy));
+        const QByteArray bytes = FileBytes(current);
+        const QString legacy = dir.filePath(QStringLiteral("old.dat"));
+        WriteBytes(legacy, bytes.left(kHeaderSize));
+        if (companionRows >= 0)
+            WriteBytes(dir.filePath(QStringLiteral("old.fre")), bytes.mid(kHeaderSize, 64 * companionRows));
+
+        AppState state;
+        ScriptedPrompter prompter;
+        QCOMPARE(OpenDataFile(state, prompter, legacy, kSupportedModel), opens);
+        if (!opens) {
+            QCOMPARE(prompter.shown, QStringList{BuiltInText::FileError});
+            return;
+        }
+        const DataCopy& working = state.data.working;
+        QCOMPARE(working.RowCount(), std::max(companionRows, 0));
+        for (int slot = 0; slot < working.RowCount(); ++slot) {
+            QCOMPARE(working.rows[slot], source.data.SavedCopy.rows[slot]);
+            QCOMPARE(working.FreTx[slot], working.rows[slot].FreRx);
+        }
+        QCOMPARE(working.header.Options, source.data.SavedCopy.header.Options);
+        QVERIFY(!state.data.IsModified(state.identity.BandVariant));
+    }
+
+    void unusableFilesChangeNothing_data()
+    {
+        QTest::addColumn<Damage>("damage");
+        QTest::addColumn<QString>("message");
+        const QString fileError = BuiltInText::FileError;
+        QTest::newRow("truncated") << Damage([](QByteArray& b) { b.chop(3); }) << fileError;
+        QTest::newRow("shorter than a header") << Damage([](QByteArray& b) { b.truncate(100); }) << fileError;
+        QTest::newRow("bytes after the last frequency") << Damage([](QByteArray& b) { b.append('\0'); }) << fileError;
+        QTest::newRow("row count 233") << Damage([](QByteArray& b) { SetWordAt(b, 296, 233); }) << fileError;
+        QTest::newRow("row count -1") << Damage([](QByteArray& b) { SetWordAt(b, 296, -1); }) << fileError;
+        QTest::newRow("band variant 1") << Damage([](QByteArray& b) { b[8] = 1; }) << fileError;
+        QTest::newRow("a channel number twice")
+            << Damage([](QByteArray& b) { SetWordAt(b, kHeaderSize + 128, 7); }) << fileError;
+        QTest::newRow("channel number 0") << Damage([](QByteArray& b) { SetWordAt(b, kHeaderSize, 0); }) << fileError;
+        QTest::newRow("channel number 233")
+            << Damage([](QByteArray& b) { SetWordAt(b, kHeaderSize, 233); }) << fileError;
+        QTest::newRow("another model")
+            << Damage([](QByteArray& b) { b.replace(0, 8, "QN-62B  "); }) << BuiltInText::ModelTypeWrong;
+        QTest::newRow("another model, damaged as well")
+            << Damage([](QByteArray& b) { b.replace(0, 8, "QN-62B  "); b.chop(3); }) << BuiltInText::ModelTypeWrong;
+    }
+
+    void unusableFilesChangeNothing()
+    {
+        QFETCH(Damage, damage);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("bad.dat"));
+        QVERIFY(WriteDataFile(path, Loaded(3).data.SavedCopy));
+        QByteArray bytes = FileBytes(path);
+        damage(bytes);
+        WriteBytes(path, bytes);
+
+        // An open data set with an unsaved edit and a file of its own.
+        AppState state = Loaded(5);
+        state.file = {QStringLiteral("/data/mine.dat"), false};
+        state.data.working.rows[0].FreRx = 146.0;
+        const QByteArray before = Snapshot(state);
+
+        ScriptedPrompter prompter;
+        QVERIFY(!OpenDataFile(state, prompter, path, kSupportedModel));
+        QCOMPARE(prompter.shown, QStringList{message});
+        QCOMPARE(Snapshot(state), before);
+    }
+
+    void missingFileIsAFileError()
+    {
+        AppState state = Loaded(3);
+        const QByteArray before = Snapshot(state);
+        ScriptedPrompter prompter;
+        QVERIFY(!OpenDataFile(state, prompter, QStringLiteral("/nonexistent/set.dat"), kSupportedModel));
+        QCOMPARE(prompter.shown, QStringList{BuiltInText::FileError});
+        QCOMPARE(Snapshot(state), before);
+    }
+
+    void failedSaveLeavesTheFileState()
+    {
+        QTemporaryDir dir;
+        AppState state = Loaded(3);
+        ScriptedPrompter prompter;
+        QVERIFY(!SaveDataFile(state, prompter, dir.filePath(QStringLiteral("missing/set.dat"))));
+        QCOMPARE(prompter.shown, QStringList{BuiltInText::FileError});
+        QCOMPARE(state.file.CurrentFileName, BuiltInText::UntitledFileName);
+        QVERIFY(state.file.IsUntitled);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDataFile)
+#include "tst_datafile.moc"
