@@ -1,11 +1,192 @@
 #include "CliCommands.h"
+#include "CliPrompter.h"
+
+#include "core/ProgramFolder.h"
+#include "core/Startup.h"
+#include "files/DataFile.h"
+#include "link/CloneSession.h"
+#include "link/PortDiscovery.h"
+#include "link/TransportFactory.h"
+
+#include <QEventLoop>
+#include <QSaveFile>
+#include <cstdio>
+#include <optional>
+#include <unistd.h>
 
 namespace zw7j::cli {
 
-int RunRead(const QStringList&) { return Failure(QStringLiteral("not built yet")); }
+namespace {
 
-int RunWrite(const QStringList&) { return Failure(QStringLiteral("not built yet")); }
+struct LinkArgs {
+    QString port;
+    QString output;     // read: the data file
+    QString image;      // read: the raw image, when asked for
+    QString input;      // write: the data file
+    int retries = 0;
+};
 
-int RunPorts(const QStringList&) { return Failure(QStringLiteral("not built yet")); }
+// Fills `parsed` from the arguments of read (`isRead`) or write; a usage exit status when they
+// do not fit.
+std::optional<int> ParseLinkArgs(const QStringList& args, bool isRead, LinkArgs& parsed)
+{
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        const bool takesValue = arg == QLatin1String("--port") || arg == QLatin1String("--retries")
+            || (isRead && (arg == QLatin1String("-o") || arg == QLatin1String("--image")));
+        if (takesValue) {
+            if (i + 1 >= args.size())
+                return UsageError(QStringLiteral("%1 needs a value").arg(arg));
+            const QString& value = args[++i];
+            if (arg == QLatin1String("--port")) {
+                parsed.port = value;
+            } else if (arg == QLatin1String("-o")) {
+                parsed.output = value;
+            } else if (arg == QLatin1String("--image")) {
+                parsed.image = value;
+            } else {
+                bool ok = false;
+                parsed.retries = value.toInt(&ok);
+                if (!ok || parsed.retries < 0)
+                    return UsageError(QStringLiteral("--retries takes a number of 0 or more"));
+            }
+        } else if (!isRead && !arg.startsWith(QLatin1Char('-')) && parsed.input.isEmpty()) {
+            parsed.input = arg;
+        } else {
+            return UsageError(QStringLiteral("unexpected argument \"%1\"").arg(arg));
+        }
+    }
+    if (parsed.port.isEmpty())
+        return UsageError(QStringLiteral("--port is needed"));
+    if (isRead && parsed.output.isEmpty())
+        return UsageError(QStringLiteral("-o OUT.dat is needed"));
+    if (!isRead && parsed.input.isEmpty())
+        return UsageError(QStringLiteral("a data file to write is needed"));
+    return std::nullopt;
+}
+
+// PORT is a port number, "demo", or a device path.
+AppSettings SettingsForPort(AppSettings settings, const QString& port)
+{
+    bool isNumber = false;
+    const int number = port.toInt(&isNumber);
+    if (isNumber) {
+        settings.comPort = static_cast<int16_t>(number);
+        settings.comDevice.clear();
+    } else {
+        settings.comDevice = port;
+    }
+    return settings;
+}
+
+// A bar on standard error while the blocks move, when someone is watching it.
+class TerminalProgress {
+public:
+    explicit TerminalProgress(CloneSession& session)
+    {
+        if (!::isatty(::fileno(stderr)))
+            return;
+        QObject::connect(&session, &CloneSession::progressChanged, &session, [this](int percent) { draw(percent); });
+        QObject::connect(&session, &CloneSession::closeProgress, &session, [this] { end(); });
+    }
+
+private:
+    static constexpr int kWidth = 40;
+
+    void draw(int percent)
+    {
+        const int filled = percent * kWidth / 100;
+        std::fprintf(stderr, "\r[%s%s] %3d%%", QByteArray(filled, '#').constData(),
+            QByteArray(kWidth - filled, ' ').constData(), percent);
+        std::fflush(stderr);
+        m_drawn = true;
+    }
+    void end()
+    {
+        if (m_drawn)
+            std::fprintf(stderr, "\n");
+        m_drawn = false;
+    }
+
+    bool m_drawn = false;
+};
+
+// The read or write command from the port to the outcome; every text the window program would
+// show goes to standard error through the prompter.
+bool RunExchange(CloneSession& session, CloneSession::Mode mode, std::unique_ptr<Transport> transport)
+{
+    TerminalProgress progress(session);
+    const bool ready = mode == CloneSession::Read ? session.PrepareRead(std::move(transport))
+                                                  : session.PrepareWrite(std::move(transport));
+    if (!ready)
+        return false;
+    QEventLoop loop;
+    bool done = false;
+    bool success = false;
+    QObject::connect(&session, &CloneSession::finished, &loop, [&](bool ok) {
+        done = true;
+        success = ok;
+        loop.quit();
+    });
+    session.SendProgram();
+    if (!done)
+        loop.exec();
+    return success;
+}
+
+bool WriteImageFile(const QString& path, const CloneImage& image)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly)
+        && file.write(reinterpret_cast<const char*>(image.data()), kCloneImageSize) == kCloneImageSize
+        && file.commit();
+}
+
+} // namespace
+
+int RunRead(const QStringList& args)
+{
+    LinkArgs parsed;
+    if (const auto usage = ParseLinkArgs(args, true, parsed))
+        return *usage;
+    AppState state;
+    RunStartup(state, ProgramFolder());
+    state.settings = SettingsForPort(state.settings, parsed.port);
+    CliPrompter prompter(parsed.retries);
+    TransportFactory transports(state);
+    CloneSession session(state, prompter);
+    if (!RunExchange(session, CloneSession::Read, transports.make(state.settings)))
+        return kFailed;
+    if (!SaveDataFile(state, prompter, parsed.output))
+        return kFailed;
+    if (!parsed.image.isEmpty() && !WriteImageFile(parsed.image, session.image()))
+        return Failure(QStringLiteral("cannot write \"%1\"").arg(parsed.image));
+    return kOk;
+}
+
+int RunWrite(const QStringList& args)
+{
+    LinkArgs parsed;
+    if (const auto usage = ParseLinkArgs(args, false, parsed))
+        return *usage;
+    AppState state;
+    RunStartup(state, ProgramFolder());
+    state.settings = SettingsForPort(state.settings, parsed.port);
+    CliPrompter prompter(parsed.retries);
+    if (!OpenDataFile(state, prompter, parsed.input, state.identity.SupportedModel))
+        return kFailed;
+    TransportFactory transports(state);
+    CloneSession session(state, prompter);
+    return RunExchange(session, CloneSession::Write, transports.make(state.settings)) ? kOk : kFailed;
+}
+
+int RunPorts(const QStringList& args)
+{
+    if (!args.isEmpty())
+        return UsageError(QStringLiteral("ports takes no arguments"));
+    for (const PortInfo& port : ListSerialPorts())
+        std::printf("%d\t%s\t%s\n", port.number, qPrintable(port.devicePath), qPrintable(port.description));
+    return kOk;
+}
 
 } // namespace zw7j::cli

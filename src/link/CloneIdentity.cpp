@@ -1,0 +1,65 @@
+#include "link/CloneIdentity.h"
+
+#include "core/ModelTable.h"
+#include "core/Prompter.h"
+#include "lang/BuiltInTexts.h"
+#include "values/FixedText.h"
+
+namespace zw7j {
+
+namespace {
+
+constexpr int kWriteMode = 2;
+
+QString Refusal(const QString& what, const QString& pc, const QString& radio)
+{
+    return what + QStringLiteral("\r\nPC is ") + pc + QStringLiteral("\r\nRadio is ") + radio;
+}
+
+bool ModelAccepted(const RadioIdent& radio, int commMode, const RadioIdentity& data)
+{
+    const QString radioModel = TrimFixedText(radio.RadioModelCode);
+    return radioModel == TrimFixedText(data.SupportedModel) || (commMode != kWriteMode && radioModel == kSupportedModel);
+}
+
+} // namespace
+
+bool CheckIdent(const RadioIdent& radio, int commMode, const RadioIdentity& data, Prompter& prompter)
+{
+    bool accepted = true;
+    if (!ModelAccepted(radio, commMode, data)) {
+        prompter.message(Refusal(BuiltInText::ModelTypeWrong, ModelNameFromCode(data.SupportedModel),
+            ModelNameFromCode(radio.RadioModelCode)));
+        accepted = false;
+    } else if (radio.RadioVersion != kExpectedVersion) {
+        prompter.message(Refusal(BuiltInText::VersionWrong, kExpectedVersion, radio.RadioVersion));
+        accepted = false;
+    }
+
+    if (commMode == kWriteMode) {
+        if (radio.RadioBandCode != data.BandVariant) {
+            prompter.message(BuiltInText::FrequencysWrong, Prompter::Icon::Warning);
+            accepted = false;
+        }
+    } else if (!DeriveBandLimits(radio.RadioBandText)) {
+        // The data set could hold no frequency of a band plan we have no limits for.
+        prompter.message(BuiltInText::FrequencysWrong
+                + QStringLiteral("\r\nThe radio reports band plan %1, which this program does not support.")
+                      .arg(radio.RadioBandCode),
+            Prompter::Icon::Warning);
+        accepted = false;
+    }
+    return accepted;
+}
+
+void AdoptRadioIdentity(RadioIdentity& data, const RadioIdent& radio)
+{
+    data.SupportedModel = radio.RadioModelCode;
+    data.ModelName = ModelNameFromCode(data.SupportedModel);
+    data.BandText = radio.RadioBandText;
+    data.BandVariant = radio.RadioBandCode;
+    if (const auto limits = DeriveBandLimits(data.BandText))
+        data.limits = *limits;
+}
+
+} // namespace zw7j

@@ -1,0 +1,424 @@
+#include "link/CloneSession.h"
+
+#include "codec/Codec.h"
+#include "core/Prompter.h"
+#include "lang/BuiltInTexts.h"
+#include "link/CloneIdentity.h"
+#include "link/LinkTexts.h"
+#include "link/PortOpenMessage.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace zw7j {
+
+namespace {
+// 8512 - 16 + 1: the last block shows 99 %, never 100.
+constexpr int kProgressSpan = kCloneLastBlock - kCloneFirstBlock + 1;
+}
+
+CloneSession::CloneSession(AppState& state, Prompter& prompter, QObject* parent)
+    : QObject(parent), m_state(state), m_prompter(prompter)
+{
+    m_waitTimer.setSingleShot(true);
+    m_waitTimer.setInterval(kWaitMs);
+    // A coarse timer may fire 5 % early: a radio would lose 15 ms of its time to answer.
+    m_waitTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_waitTimer, &QTimer::timeout, this, &CloneSession::OnWaitTimeout);
+    ResetRetries();
+}
+
+CloneSession::~CloneSession()
+{
+    if (m_transport) {
+        m_transport->disconnect(this);
+        m_transport->close();
+    }
+}
+
+bool CloneSession::PrepareRead(std::unique_ptr<Transport> transport)
+{
+    return Prepare(Read, std::move(transport));
+}
+
+bool CloneSession::PrepareWrite(std::unique_ptr<Transport> transport)
+{
+    return Prepare(Write, std::move(transport));
+}
+
+bool CloneSession::Prepare(Mode mode, std::unique_ptr<Transport> transport)
+{
+    if (m_running || !transport)
+        return false;
+    AdoptTransport(std::move(transport));
+    m_commMode = mode;
+    if (!OpenCommPort()) {
+        m_commMode = Idle;
+        return false;
+    }
+    const QString& question = mode == Read ? BuiltInText::ConfirmRead : BuiltInText::ConfirmWrite;
+    if (m_prompter.ask(question, Prompter::Icon::Question, Prompter::Buttons::OkCancel) != Prompter::Answer::Ok) {
+        m_transport->close();
+        m_commMode = Idle;
+        return false;
+    }
+    ClearCommData(m_image);
+    m_commDataOk = mode == Write;
+    return true;
+}
+
+void CloneSession::AdoptTransport(std::unique_ptr<Transport> transport)
+{
+    if (m_transport) {
+        m_transport->disconnect(this);
+        m_transport->close();
+    }
+    m_transport = std::move(transport);
+    // A loss is handled on the next turn of the event loop, never in the middle of a send; a
+    // report from a transport that has since been replaced is ignored.
+    const int generation = ++m_transportGeneration;
+    connect(m_transport.get(), &Transport::readyRead, this, &CloneSession::OnReadyRead);
+    connect(m_transport.get(), &Transport::failed, this, [this, generation](const QString& reason) {
+        if (generation == m_transportGeneration)
+            OnTransportFailed(reason);
+    }, Qt::QueuedConnection);
+}
+
+bool CloneSession::OpenCommPort()
+{
+    m_waitTimer.stop();
+    m_commState = StateIdle;
+    m_commAddress = 0;  // so the first block asked for is 0x0010
+    if (m_transport->isOpen())
+        m_transport->close();
+    ResetRetries();
+    const Transport::OpenResult opened = m_transport->open();
+    if (!opened.ok()) {
+        m_prompter.message(PortOpenFailureText(m_state.texts, opened));
+        return false;
+    }
+    m_lastProgress = 0;
+    return true;
+}
+
+void CloneSession::ResetRetries()
+{
+    m_programRetries = kSendsPerRequest;
+    m_identRetries = kSendsPerRequest;
+    m_blockRetries.fill(kSendsPerRequest);
+}
+
+void CloneSession::SendProgram()
+{
+    if (m_running || (m_commMode != Read && m_commMode != Write) || !m_transport)
+        return;
+    m_running = true;
+    StartProgram();
+}
+
+void CloneSession::StartProgram()
+{
+    if (!m_transport->isOpen()) {
+        const Transport::OpenResult opened = m_transport->open();
+        if (!opened.ok()) {
+            m_prompter.message(PortOpenFailureText(m_state.texts, opened));
+            FinishComm(false);
+            return;
+        }
+    }
+    m_lastProgress = 0;
+    m_commState = ProgramSent;
+    SendRequest(Request::Program, frame::kProgramRequest);
+}
+
+void CloneSession::SendIdentRequest()
+{
+    SendRequest(Request::Ident, frame::kIdentRequest);
+}
+
+void CloneSession::StartBlockPhase()
+{
+    if (m_commAddress < kCloneFirstBlock) {
+        NextBlock();
+        return;
+    }
+    // Restarted after Retry: the block that failed comes first, so none is left out.
+    UpdateProgress();
+    SendCurrentBlock();
+}
+
+void CloneSession::NextBlock()
+{
+    m_commAddress += kCloneBlockSize;
+    if (m_commAddress <= kCloneLastBlock)
+        UpdateProgress();
+    SendCurrentBlock();
+}
+
+void CloneSession::SendCurrentBlock()
+{
+    if (m_commAddress > kCloneLastBlock) {
+        m_commState = ClosingAfterSuccess;
+        SendEnd();
+    } else if (m_commMode == Read) {
+        SendRequest(Request::ReadBlock, ReadBlockRequest(m_commAddress));
+    } else {
+        SendRequest(Request::WriteBlock, BuildBlockFrame(m_image, m_commAddress));
+    }
+}
+
+void CloneSession::SendEnd()
+{
+    SendRequest(Request::End, frame::kEndRequest);
+}
+
+void CloneSession::SendRequest(Request request, const QByteArray& bytes)
+{
+    // A listener to the progress may have cancelled the exchange.
+    if (!m_running)
+        return;
+    m_request = request;
+    m_echoLength = static_cast<int>(bytes.size());
+    m_waitTimer.start();
+    m_threshold = m_echoLength + RuleOf(request).answerLength;
+    m_transport->clear();
+    if (!m_transport->write(bytes))
+        FinishComm(false);
+}
+
+void CloneSession::OnReadyRead()
+{
+    // An answer is awaited only while the wait timer runs (not while a message is open), and
+    // it arrives in pieces: nothing is looked at before the whole answer can be there.
+    if (!m_running || !m_waitTimer.isActive() || !m_transport->isOpen()
+        || m_transport->bytesAvailable() < m_threshold)
+        return;
+    OnAnswer(m_transport->readAll());
+}
+
+void CloneSession::OnAnswer(const QByteArray& received)
+{
+    const AnswerKind answer = ClassifyAnswer(received, m_echoLength, m_commAddress);
+    const auto accepted = RuleOf(m_request).accepted;
+    // Anything else is dropped; the wait timer then repeats the request.
+    if (answer == AnswerKind::None || std::find(accepted.begin(), accepted.end(), answer) == accepted.end())
+        return;
+    switch (answer) {
+    case AnswerKind::Ack:
+    case AnswerKind::ProgramAck:
+        NextCommStep();
+        break;
+    case AnswerKind::ResendRequest:
+        // The radio's own request: the same block at once, without counting it as a failure.
+        m_waitTimer.stop();
+        SendCurrentBlock();
+        break;
+    case AnswerKind::Ident:
+        OnIdent(received);
+        break;
+    case AnswerKind::ReadBlock:
+        StoreReadBlock(m_image, received, m_echoLength, m_commAddress);
+        NextCommStep();
+        break;
+    case AnswerKind::None:
+        break;
+    }
+}
+
+void CloneSession::OnIdent(const QByteArray& received)
+{
+    m_waitTimer.stop();
+    m_radio = *ParseIdent(received, m_echoLength);
+    if (m_commMode == Write) {
+        // Built now because the settings depend on the radio's type code, and from a copy
+        // because a write never changes the data set.
+        DataCopy working = m_state.data.working;
+        ClearCommData(m_image);
+        m_commDataOk = SetCommData(m_image, working, m_radio.RadioTypeCode, m_prompter);
+        if (!m_running)
+            return;
+    }
+    const bool accepted = CheckIdent(m_radio, m_commMode, m_state.identity, m_prompter);
+    if (!m_running)
+        return;
+    // An image the encoder could not finish is never sent: the radio keeps what it has.
+    if (!accepted || (m_commMode == Write && !m_commDataOk)) {
+        FinishComm(false);
+        return;
+    }
+    NextCommStep();
+}
+
+void CloneSession::NextCommStep()
+{
+    m_waitTimer.stop();
+    switch (m_commState) {
+    case ProgramSent:
+        m_commState = IdentRequested;
+        emit progressChanged(0);
+        SendIdentRequest();
+        break;
+    case IdentRequested:
+        m_commState = BlockPhase;
+        StartBlockPhase();
+        break;
+    case BlockPhase:
+        NextBlock();
+        break;
+    case ClosingForRestart:
+        StartProgram();
+        break;
+    case ClosingAfterSuccess:
+        FinishComm(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void CloneSession::OnWaitTimeout()
+{
+    switch (m_commState) {
+    case ProgramSent:
+        if (--m_programRetries > 0)
+            StartProgram();
+        else
+            GiveUpOrRestart(true);
+        break;
+    case IdentRequested:
+        if (--m_identRetries > 0)
+            SendIdentRequest();
+        else
+            GiveUpOrRestart(true);
+        break;
+    case BlockPhase: {
+        const int block = (m_commAddress - kCloneFirstBlock) / kCloneBlockSize;
+        if (block < 0 || block >= kCloneBlockCount)
+            FinishComm(false);
+        else if (--m_blockRetries[block] > 0)
+            SendCurrentBlock();
+        else
+            GiveUpOrRestart(false);
+        break;
+    }
+    case ClosingForRestart:
+        if (AskRetry())
+            SendEnd();
+        else
+            FinishComm(false);
+        break;
+    case ClosingAfterSuccess:
+        // The radio need not acknowledge END.
+        FinishComm(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void CloneSession::GiveUpOrRestart(bool portClosedForQuestion)
+{
+    if (portClosedForQuestion)
+        m_transport->close();
+    if (!AskRetry()) {
+        FinishComm(false);
+        return;
+    }
+    if (portClosedForQuestion) {
+        const Transport::OpenResult opened = m_transport->open();
+        if (!opened.ok()) {
+            m_prompter.message(PortOpenFailureText(m_state.texts, opened));
+            FinishComm(false);
+            return;
+        }
+    }
+    ResetRetries();
+    m_commState = ClosingForRestart;
+    SendEnd();
+}
+
+bool CloneSession::AskRetry()
+{
+    m_asking = true;
+    const Prompter::Answer answer = m_prompter.ask(m_state.texts.LanguageText(link_text::kNoAnswerRetry),
+        Prompter::Icon::None, Prompter::Buttons::RetryCancel);
+    m_asking = false;
+    if (m_lostDuringQuestion) {
+        FinishComm(false, *std::exchange(m_lostDuringQuestion, std::nullopt));
+        return false;
+    }
+    return m_running && answer == Prompter::Answer::Retry;
+}
+
+void CloneSession::OnTransportFailed(const QString& reason)
+{
+    if (!m_running)
+        return;
+    if (m_asking) {
+        m_lostDuringQuestion = reason;
+        return;
+    }
+    FinishComm(false, reason);
+}
+
+void CloneSession::Cancel()
+{
+    if (!m_running) {
+        // Prepared but never started: nothing was sent, so only the port is given back.
+        if (m_transport && m_transport->isOpen())
+            m_transport->close();
+        m_commMode = Idle;
+        return;
+    }
+    // A radio in clone mode is told it is over; its answer is not awaited.
+    if ((m_commState == IdentRequested || m_commState == BlockPhase) && m_transport->isOpen()) {
+        m_transport->clear();
+        m_transport->write(frame::kEndRequest);
+    }
+    FinishComm(false);
+}
+
+void CloneSession::UpdateProgress()
+{
+    const int percent = (m_commAddress - kCloneFirstBlock) * 100 / kProgressSpan;
+    if (percent != m_lastProgress) {
+        m_lastProgress = percent;
+        emit progressChanged(percent);
+    }
+}
+
+void CloneSession::FinishComm(bool success, const QString& reason)
+{
+    if (!m_running)
+        return;
+    m_running = false;
+    emit closeProgress();
+    m_waitTimer.stop();
+    if (m_transport->isOpen())
+        m_transport->close();
+
+    const int mode = m_commMode;
+    int textId = link_text::kWriteFailed;
+    if (mode == Read && success) {
+        AdoptRadioIdentity(m_state.identity, m_radio);
+        SetDataByCommData(m_image, m_state.data.working, m_radio.RadioTypeCode, m_state.PChannelDefaults);
+        m_state.file.CurrentFileName = BuiltInText::UntitledFileName;
+        m_state.file.IsUntitled = true;
+        m_state.data.CommitToSaved(m_state.identity);
+        textId = link_text::kReadDone;
+    } else if (success) {
+        textId = link_text::kWriteDone;
+    } else if (mode == Read) {
+        textId = link_text::kReadFailed;
+    }
+    m_commState = StateIdle;
+    m_commMode = Idle;
+
+    QString text = m_state.texts.LanguageText(textId);
+    if (!reason.isEmpty())
+        text += QStringLiteral("\r\n") + reason;
+    m_prompter.message(text);
+    emit finished(success);
+}
+
+} // namespace zw7j

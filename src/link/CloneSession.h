@@ -1,0 +1,114 @@
+#pragma once
+#include "codec/CloneImage.h"
+#include "core/AppState.h"
+#include "link/CloneFrames.h"
+#include "link/Transport.h"
+
+#include <QObject>
+#include <QTimer>
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace zw7j {
+
+class Prompter;
+
+// The read and write exchange with the radio: requests, the checks on the answers, the 300 ms
+// wait timer with three sends per request, the identity checks, progress and the outcome. It is
+// driven by the port's data and the timer from the event loop and never waits itself.
+class CloneSession : public QObject {
+    Q_OBJECT
+public:
+    enum Mode { Idle = 0, Read = 1, Write = 2 };
+    // CommState
+    enum State {
+        StateIdle = 0,
+        ProgramSent = 1,
+        IdentRequested = 2,
+        BlockPhase = 4,
+        ClosingForRestart = 45,     // END sent after Retry; its answer starts the exchange over
+        ClosingAfterSuccess = 69,   // END sent after the last block
+    };
+    static constexpr int kWaitMs = 300;
+    static constexpr int kSendsPerRequest = 3;
+
+    CloneSession(AppState& state, Prompter& prompter, QObject* parent = nullptr);
+    ~CloneSession() override;
+
+    // The read and write commands up to the progress window: sets CommMode, OpenCommPort (text
+    // 2002 on failure -> false), the confirmation question (OK/Cancel; Cancel closes the port ->
+    // false), ClearCommData (and CommDataOk for a write). True when the caller should now show
+    // its progress window and call SendProgram(). The modified-data question before a read
+    // belongs to the caller.
+    bool PrepareRead(std::unique_ptr<Transport> transport);
+    bool PrepareWrite(std::unique_ptr<Transport> transport);
+    // What the progress window's load does: starts the exchange.
+    void SendProgram();
+    // The progress window's close box: ends a running exchange as a failure, after telling a
+    // radio in clone mode that it is over. Before SendProgram it only closes the port.
+    void Cancel();
+
+    int CommMode() const { return m_commMode; }
+    int CommState() const { return m_commState; }
+    bool isRunning() const { return m_running; }
+    const CloneImage& image() const { return m_image; }
+    // The identity the radio gave in the last exchange.
+    const RadioIdent& radio() const { return m_radio; }
+
+signals:
+    void progressChanged(int percent);  // 0 after PROGRAM is acknowledged, then each new block percentage
+    void closeProgress();               // FinishComm's first step, before the outcome message
+    void finished(bool success);        // after the outcome message
+
+private:
+    bool Prepare(Mode mode, std::unique_ptr<Transport> transport);
+    void AdoptTransport(std::unique_ptr<Transport> transport);
+    bool OpenCommPort();
+    void ResetRetries();
+
+    void StartProgram();
+    void SendIdentRequest();
+    void StartBlockPhase();
+    void NextBlock();
+    void SendCurrentBlock();
+    void SendEnd();
+    void SendRequest(Request request, const QByteArray& bytes);
+
+    void OnReadyRead();
+    void OnAnswer(const QByteArray& received);
+    void OnIdent(const QByteArray& received);
+    void NextCommStep();
+    void OnWaitTimeout();
+    void GiveUpOrRestart(bool portClosedForQuestion);
+    bool AskRetry();
+    void OnTransportFailed(const QString& reason);
+    void UpdateProgress();
+    void FinishComm(bool success, const QString& reason = QString());
+
+    AppState& m_state;
+    Prompter& m_prompter;
+    std::unique_ptr<Transport> m_transport;
+    int m_transportGeneration = 0;
+    QTimer m_waitTimer;
+    CloneImage m_image{};
+    RadioIdent m_radio;
+
+    int m_commMode = Idle;
+    int m_commState = StateIdle;
+    int m_commAddress = 0;
+    Request m_request = Request::Program;
+    int m_echoLength = 0;
+    int m_threshold = 0;
+    int m_programRetries = kSendsPerRequest;
+    int m_identRetries = kSendsPerRequest;
+    std::array<int, kCloneBlockCount> m_blockRetries{};
+    int m_lastProgress = 0;
+    bool m_commDataOk = false;
+
+    bool m_running = false;
+    bool m_asking = false;
+    std::optional<QString> m_lostDuringQuestion;
+};
+
+} // namespace zw7j

@@ -1,0 +1,132 @@
+#include "link/SerialTransport.h"
+
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace zw7j {
+
+namespace {
+
+// Why the port is lost, or nothing when the error leaves the exchange running (a control line
+// a pseudo-terminal lacks, a timeout). The system's own words are left out: after a hang-up
+// they often name an earlier, unrelated call.
+std::optional<QString> LostPortReason(QSerialPort::SerialPortError error)
+{
+    switch (error) {
+    case QSerialPort::ResourceError:
+    case QSerialPort::DeviceNotFoundError:
+        return QStringLiteral("The port has gone away (is the cable unplugged?).");
+    case QSerialPort::PermissionError:
+    case QSerialPort::OpenError:
+        return QStringLiteral("The port can no longer be used.");
+    case QSerialPort::ReadError:
+        return QStringLiteral("The port could not be read.");
+    case QSerialPort::WriteError:
+        return QStringLiteral("The port could not be written to.");
+    default:
+        return std::nullopt;
+    }
+}
+
+// The port layer gives one error for "not allowed" and "someone else has it"; whether we may
+// use the device at all tells them apart.
+Transport::OpenFailure PermissionFailure([[maybe_unused]] const QString& devicePath)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray path = devicePath.toLocal8Bit();
+    if (::access(path.constData(), R_OK | W_OK) != 0)
+        return Transport::OpenFailure::PermissionDenied;
+#endif
+    return Transport::OpenFailure::Busy;
+}
+
+} // namespace
+
+SerialTransport::SerialTransport(const QString& devicePath, QObject* parent)
+    : Transport(parent), m_devicePath(devicePath)
+{
+    connect(&m_port, &QSerialPort::readyRead, this, &Transport::readyRead);
+    connect(&m_port, &QSerialPort::errorOccurred, this, &SerialTransport::onError);
+}
+
+Transport::OpenResult SerialTransport::open()
+{
+    if (m_devicePath.isEmpty())
+        return {OpenFailure::NotFound, QString()};
+    if (m_port.isOpen())
+        m_port.close();
+    m_port.setPortName(m_devicePath);
+    m_port.setBaudRate(QSerialPort::Baud9600);
+    m_port.setDataBits(QSerialPort::Data8);
+    m_port.setParity(QSerialPort::NoParity);
+    m_port.setStopBits(QSerialPort::OneStop);
+    m_port.setFlowControl(QSerialPort::NoFlowControl);
+    m_failureReported = false;
+    if (m_port.open(QIODevice::ReadWrite)) {
+        m_port.clearError();
+        return {};
+    }
+    const QString detail = m_port.errorString();
+    switch (m_port.error()) {
+    case QSerialPort::DeviceNotFoundError:
+        return {OpenFailure::NotFound, detail};
+    case QSerialPort::PermissionError:
+        return {PermissionFailure(m_devicePath), detail};
+    default:
+        return {OpenFailure::Other, detail};
+    }
+}
+
+void SerialTransport::close()
+{
+    if (!m_port.isOpen())
+        return;
+    // What was written last (END when an exchange is cancelled) still goes out.
+    m_port.flush();
+    m_port.close();
+}
+
+bool SerialTransport::isOpen() const
+{
+    return m_port.isOpen();
+}
+
+void SerialTransport::clear()
+{
+    if (m_port.isOpen())
+        m_port.clear(QSerialPort::AllDirections);
+}
+
+bool SerialTransport::write(const QByteArray& bytes)
+{
+    if (!m_port.isOpen() || m_failureReported || m_port.write(bytes) != bytes.size())
+        return false;
+    // Hands the request to the system now rather than on the next turn of the event loop: the
+    // radio's answer time starts when the bytes leave.
+    m_port.flush();
+    return true;
+}
+
+qint64 SerialTransport::bytesAvailable() const
+{
+    return m_port.bytesAvailable();
+}
+
+QByteArray SerialTransport::readAll()
+{
+    return m_port.readAll();
+}
+
+void SerialTransport::onError(QSerialPort::SerialPortError error)
+{
+    const auto reason = LostPortReason(error);
+    if (!reason || !m_port.isOpen() || m_failureReported)
+        return;
+    m_failureReported = true;
+    emit failed(*reason);
+}
+
+} // namespace zw7j

@@ -1,0 +1,129 @@
+#pragma once
+// What the link tests share: a prompter that answers from a script, a program state with short
+// link texts, and the data sets and images an exchange is compared with.
+
+#include "codec/Codec.h"
+#include "core/ProgramFolder.h"
+#include "core/Prompter.h"
+#include "core/Startup.h"
+#include "lang/IniFile.h"
+#include "values/FixedText.h"
+
+#include <QStringList>
+#include <functional>
+
+namespace linktest {
+
+using namespace zw7j;
+
+// Keeps every text with the time it was shown; answers OK boxes itself and questions from
+// `answers`, in order. A question the script did not expect is answered Cancel and noted.
+class ScriptedPrompter final : public Prompter {
+public:
+    struct Shown {
+        QString text;
+        Icon icon;
+        Buttons buttons;
+        qint64 atMs;
+    };
+
+    Answer ask(const QString& text, Icon icon, Buttons buttons) override
+    {
+        shown.append({text, icon, buttons, clock()});
+        if (buttons == Buttons::Ok)
+            return Answer::Ok;
+        if (answers.isEmpty()) {
+            unexpectedQuestions << text;
+            return Answer::Cancel;
+        }
+        return answers.takeFirst();
+    }
+    std::optional<QString> openFileName(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> saveFileName(const QString&, const QString&) override { return std::nullopt; }
+
+    QStringList texts() const
+    {
+        QStringList result;
+        for (const Shown& s : shown)
+            result << s.text;
+        return result;
+    }
+
+    QList<Answer> answers;
+    QList<Shown> shown;
+    QStringList unexpectedQuestions;
+    std::function<qint64()> clock = [] { return qint64(0); };
+};
+
+inline const QString kPortText = QStringLiteral("Port cannot open.");
+inline const QString kRetryText = QStringLiteral("No answer. Retry?");
+inline const QString kReadDone = QStringLiteral("Read done.");
+inline const QString kWriteDone = QStringLiteral("Write done.");
+inline const QString kReadFailed = QStringLiteral("Read failed.");
+inline const QString kWriteFailed = QStringLiteral("Write failed.");
+
+// A state after start-up (new data set from the init template) with the link texts above.
+inline AppState NewState()
+{
+    AppState state;
+    RunStartup(state, ProgramFolder());
+    state.texts = LanguageTexts::FromIni(IniFile::FromText(QStringLiteral(
+        "[OTHER]\n2002=%1\n2003=%2\n2004=%3\n2005=%4\n2006=%5\n2007=%6\n")
+            .arg(kPortText, kRetryText, kReadDone, kWriteDone, kReadFailed, kWriteFailed)));
+    return state;
+}
+
+// A data set that differs from the new one in rows, names and settings.
+inline DataCopy OtherDataSet(const DataCopy& base)
+{
+    DataCopy copy = base;
+    copy.RemoveRow(copy.rows[copy.RowCount() - 1].ChNum);
+    ChannelRecord& first = copy.rows[0];
+    first.FreRx = 145.525;
+    copy.FreTx[0] = 145.525;
+    first.Name = PadFixedText(QStringLiteral("RADIO1"), kNameWidth);
+    first.Scan = 1 - first.Scan;
+    copy.header.Options.Beep = 1 - copy.header.Options.Beep;
+    return copy;
+}
+
+inline CloneImage Encoded(DataCopy copy, uint8_t typeCode)
+{
+    ScriptedPrompter quiet;
+    CloneImage image{};
+    SetCommData(image, copy, typeCode, quiet);
+    return image;
+}
+
+// What a read of `image` makes of the working copy `before`.
+inline DataCopy Decoded(const CloneImage& image, DataCopy before, uint8_t typeCode, const AppState& state)
+{
+    SetDataByCommData(image, before, typeCode, state.PChannelDefaults);
+    return before;
+}
+
+// The transferred part of an image, for comparisons that print well.
+inline QByteArray Transferred(const CloneImage& image)
+{
+    return QByteArray(reinterpret_cast<const char*>(image.data()) + kCloneFirstBlock, kCloneImageSize - kCloneFirstBlock);
+}
+
+// The first difference between two copies, or the empty text.
+inline QString DifferenceBetween(const DataCopy& actual, const DataCopy& expected)
+{
+    if (actual.RowCount() != expected.RowCount())
+        return QStringLiteral("RowCount %1, expected %2").arg(actual.RowCount()).arg(expected.RowCount());
+    for (int i = 0; i < actual.RowCount(); ++i) {
+        if (!(actual.rows[i] == expected.rows[i]) || actual.FreTx[i] != expected.FreTx[i])
+            return QStringLiteral("row %1 (channel %2)").arg(i).arg(actual.rows[i].ChNum);
+    }
+    if (!(actual.header.Options == expected.header.Options))
+        return QStringLiteral("options");
+    if (actual.header.Banks != expected.header.Banks)
+        return QStringLiteral("banks");
+    if (actual.header.ModelCode != expected.header.ModelCode || actual.header.BandVariant != expected.header.BandVariant)
+        return QStringLiteral("model or band variant");
+    return QString();
+}
+
+} // namespace linktest

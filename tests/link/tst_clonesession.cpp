@@ -1,0 +1,523 @@
+// The read and write exchange against the virtual radio in this process, faults included.
+
+#include "LinkTestRig.h"
+
+#include "lang/BuiltInTexts.h"
+#include "link/CloneSession.h"
+#include "link/DemoRadioTransport.h"
+#include "link/VirtualRadio.h"
+
+#include <QtTest>
+#include <memory>
+
+using namespace zw7j;
+using namespace linktest;
+using Answer = Prompter::Answer;
+
+namespace {
+
+constexpr int kWaitMs = CloneSession::kWaitMs;
+// Timers fire late on a busy machine, never early.
+constexpr int kEarlyMs = 5;
+constexpr int kLateMs = 250;
+
+int BlockAddress(int block)
+{
+    return kCloneFirstBlock + block * kCloneBlockSize;
+}
+
+// A port whose opening fails for a given reason.
+class UnopenableTransport final : public Transport {
+public:
+    explicit UnopenableTransport(OpenFailure failure) : m_failure(failure) {}
+    OpenResult open() override { return {m_failure, QStringLiteral("refused")}; }
+    void close() override {}
+    bool isOpen() const override { return false; }
+    void clear() override {}
+    bool write(const QByteArray&) override { return false; }
+    qint64 bytesAvailable() const override { return 0; }
+    QByteArray readAll() override { return {}; }
+    QString portName() const override { return QStringLiteral("nowhere"); }
+
+private:
+    OpenFailure m_failure;
+};
+
+// One exchange: the program state, the scripted user, the radio and the session between them.
+struct Rig {
+    Rig()
+    {
+        radioCopy = OtherDataSet(state.data.working);
+        radio->setImage(Encoded(radioCopy, 0));
+        prompter.clock = [radio = radio] { return radio->elapsedMs(); };
+        QObject::connect(&session, &CloneSession::progressChanged, [this](int percent) { progress << percent; });
+        QObject::connect(&session, &CloneSession::closeProgress, [this] { ++progressClosed; });
+        file.CurrentFileName = QStringLiteral("mine.dat");
+        file.IsUntitled = false;
+        state.file = file;
+        before = state.data;
+        identityBefore = state.identity;
+    }
+
+    // Runs a read or a write from the command to its outcome. False when it failed or never
+    // got past the confirmation.
+    bool run(CloneSession::Mode mode, QList<Answer> answers = {Answer::Ok})
+    {
+        prompter.answers = answers;
+        auto transport = std::make_unique<DemoRadioTransport>(radio);
+        const bool ready = mode == CloneSession::Read ? session.PrepareRead(std::move(transport))
+                                                      : session.PrepareWrite(std::move(transport));
+        if (!ready)
+            return false;
+        QSignalSpy finished(&session, &CloneSession::finished);
+        session.SendProgram();
+        if (finished.isEmpty())
+            finished.wait(20000);
+        return finished.size() == 1 && finished.first().first().toBool();
+    }
+
+    QList<Request> requests() const
+    {
+        QList<Request> kinds;
+        for (const auto& r : radio->log())
+            kinds << r.request;
+        return kinds;
+    }
+    QList<const VirtualRadio::Received*> blockRequests(int address) const
+    {
+        QList<const VirtualRadio::Received*> found;
+        for (const auto& r : radio->log()) {
+            if ((r.request == Request::ReadBlock || r.request == Request::WriteBlock) && r.address == address)
+                found << &r;
+        }
+        return found;
+    }
+    // Every block asked for or written in order, each once: nothing skipped, nothing repeated.
+    QList<int> blockAddresses() const
+    {
+        QList<int> addresses;
+        for (const auto& r : radio->log()) {
+            if (r.request == Request::ReadBlock || r.request == Request::WriteBlock)
+                addresses << r.address;
+        }
+        return addresses;
+    }
+    static QList<int> AllBlockAddresses()
+    {
+        QList<int> addresses;
+        for (int block = 0; block < kCloneBlockCount; ++block)
+            addresses << BlockAddress(block);
+        return addresses;
+    }
+
+    // The data set, its file and identity are exactly as they were before the exchange.
+    void verifyUnchanged() const
+    {
+        QCOMPARE(DifferenceBetween(state.data.working, before.working), QString());
+        QCOMPARE(DifferenceBetween(state.data.SavedCopy, before.SavedCopy), QString());
+        QCOMPARE(state.file.CurrentFileName, file.CurrentFileName);
+        QCOMPARE(state.file.IsUntitled, file.IsUntitled);
+        QCOMPARE(state.identity.SupportedModel, identityBefore.SupportedModel);
+        QCOMPARE(state.identity.BandVariant, identityBefore.BandVariant);
+    }
+
+    AppState state = NewState();
+    ScriptedPrompter prompter;
+    std::shared_ptr<VirtualRadio> radio = std::make_shared<VirtualRadio>();
+    CloneSession session{state, prompter};
+    DataCopy radioCopy;
+    DataSet before;
+    RadioIdentity identityBefore;
+    FileState file;
+    QList<int> progress;
+    int progressClosed = 0;
+};
+
+QString ModelRefusal(const QString& pc, const QString& radio)
+{
+    return BuiltInText::ModelTypeWrong + QStringLiteral("\r\nPC is ") + pc + QStringLiteral("\r\nRadio is ") + radio;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(zw7j::RadioFault)
+Q_DECLARE_METATYPE(zw7j::Transport::OpenFailure)
+
+class TestCloneSession : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readReplacesDataSet();
+    void writeSendsEncodedDataSet();
+    void portThatWillNotOpen_data();
+    void portThatWillNotOpen();
+    void declinedConfirmationSendsNothing();
+    void silentRadio();
+    void spoiledAnswerIsAskedForAgain_data();
+    void spoiledAnswerIsAskedForAgain();
+    void refusedIdentity_data();
+    void refusedIdentity();
+    void failedEncodingWritesNothing();
+    void resendRequestRepeatsBlockAtOnce();
+    void unacknowledgedEndStillSucceeds();
+    void retryResumesWithFailedBlock_data();
+    void retryResumesWithFailedBlock();
+    void radioGoneEndsExchange_data();
+    void radioGoneEndsExchange();
+    void cancelMidTransfer();
+};
+
+void TestCloneSession::readReplacesDataSet()
+{
+    Rig rig;
+    rig.radio->setTypeCode(2);
+    // A read takes a "QN-80K" radio whatever model the data set was for, and adopts it.
+    rig.state.identity.SupportedModel = QStringLiteral("QN-62B");
+    const DataCopy expected = Decoded(rig.radio->image(), rig.state.data.working, 2, rig.state);
+
+    QVERIFY(rig.run(CloneSession::Read));
+
+    QCOMPARE(rig.prompter.texts(), QStringList({BuiltInText::ConfirmRead, kReadDone}));
+    QCOMPARE(rig.blockAddresses(), Rig::AllBlockAddresses());
+    QCOMPARE(Transferred(rig.session.image()), Transferred(rig.radio->image()));
+    QCOMPARE(DifferenceBetween(rig.state.data.working, expected), QString());
+    QCOMPARE(rig.state.data.working.rows[0].FreRx, 145.525);
+    QVERIFY(!rig.state.data.IsModified(rig.state.identity.BandVariant));
+    QCOMPARE(rig.state.file.CurrentFileName, QStringLiteral("new.dat"));
+    QVERIFY(rig.state.file.IsUntitled);
+    QCOMPARE(rig.state.identity.SupportedModel, QStringLiteral("QN-80K"));
+    QCOMPARE(rig.state.identity.ModelName, QStringLiteral("ZW-7J"));
+    QCOMPARE(rig.session.radio().RadioTypeCode, uint8_t(2));
+
+    QList<int> everyPercent;
+    for (int percent = 0; percent <= 99; ++percent)
+        everyPercent << percent;
+    QCOMPARE(rig.progress, everyPercent);
+    QCOMPARE(rig.progressClosed, 1);
+    QCOMPARE(rig.session.CommMode(), 0);
+    QCOMPARE(rig.session.CommState(), 0);
+    QVERIFY(!rig.session.isRunning());
+}
+
+void TestCloneSession::writeSendsEncodedDataSet()
+{
+    Rig rig;
+    CloneImage erased;
+    erased.fill(0xFF);
+    rig.radio->setImage(erased);
+    rig.radio->setTypeCode(1);
+    rig.state.data.working = OtherDataSet(rig.state.data.working);
+    rig.before = rig.state.data;
+    const bool modifiedBefore = rig.state.data.IsModified(rig.state.identity.BandVariant);
+    const CloneImage expected = Encoded(rig.state.data.working, 1);
+
+    QVERIFY(rig.run(CloneSession::Write));
+
+    QCOMPARE(rig.prompter.texts(), QStringList({BuiltInText::ConfirmWrite, kWriteDone}));
+    QCOMPARE(rig.blockAddresses(), Rig::AllBlockAddresses());
+    QCOMPARE(Transferred(rig.radio->image()), Transferred(expected));
+    QCOMPARE(rig.radio->image()[0], uint8_t(0xFF));     // the first 16 bytes never travel
+    rig.verifyUnchanged();
+    QCOMPARE(rig.state.data.IsModified(rig.state.identity.BandVariant), modifiedBefore);
+    QCOMPARE(rig.progress.last(), 99);
+}
+
+void TestCloneSession::portThatWillNotOpen_data()
+{
+    QTest::addColumn<Transport::OpenFailure>("failure");
+    QTest::addColumn<QString>("advice");     // a word of the added sentence; empty for none
+
+    QTest::newRow("no such port") << Transport::OpenFailure::NotFound << QString();
+    QTest::newRow("not allowed") << Transport::OpenFailure::PermissionDenied
+#ifdef Q_OS_LINUX
+                                 << QStringLiteral("dialout");
+#else
+                                 << QStringLiteral("administrator");
+#endif
+    QTest::newRow("in use") << Transport::OpenFailure::Busy << QStringLiteral("Another program");
+}
+
+void TestCloneSession::portThatWillNotOpen()
+{
+    QFETCH(Transport::OpenFailure, failure);
+    QFETCH(QString, advice);
+    Rig rig;
+
+    QVERIFY(!rig.session.PrepareWrite(std::make_unique<UnopenableTransport>(failure)));
+
+    QCOMPARE(rig.prompter.shown.size(), 1);     // no confirmation question
+    const QStringList lines = rig.prompter.shown.first().text.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.first(), kPortText);
+    QCOMPARE(lines.size(), advice.isEmpty() ? 1 : 2);
+    if (!advice.isEmpty())
+        QVERIFY2(lines.last().contains(advice), qPrintable(lines.last()));
+    QCOMPARE(rig.session.CommMode(), 0);
+    rig.session.SendProgram();
+    QVERIFY(!rig.session.isRunning());
+}
+
+void TestCloneSession::declinedConfirmationSendsNothing()
+{
+    Rig rig;
+    auto transport = std::make_unique<DemoRadioTransport>(rig.radio);
+    const Transport* port = transport.get();
+    rig.prompter.answers = {Answer::Cancel};
+
+    QVERIFY(!rig.session.PrepareRead(std::move(transport)));
+
+    QVERIFY(!port->isOpen());
+    QCOMPARE(rig.session.CommMode(), 0);
+    rig.session.SendProgram();
+    QVERIFY(rig.radio->log().isEmpty());
+    rig.verifyUnchanged();
+}
+
+void TestCloneSession::silentRadio()
+{
+    Rig rig;
+    rig.radio->addFault({RadioFault::Kind::Silent, RadioFault::Target::Any, -1, RadioFault::kAlways});
+
+    QVERIFY(!rig.run(CloneSession::Read, {Answer::Ok, Answer::Cancel}));
+
+    QCOMPARE(rig.requests(), QList<Request>(3, Request::Program));
+    const auto& log = rig.radio->log();
+    for (int i = 1; i < 3; ++i) {
+        const qint64 gap = log[i].atMs - log[i - 1].atMs;
+        QVERIFY2(gap >= kWaitMs - kEarlyMs && gap < kWaitMs + kLateMs, qPrintable(QString::number(gap)));
+    }
+    QCOMPARE(rig.prompter.texts(), QStringList({BuiltInText::ConfirmRead, kRetryText, kReadFailed}));
+    const qint64 askedAfter = rig.prompter.shown[1].atMs - log[2].atMs;
+    QVERIFY2(askedAfter >= kWaitMs - kEarlyMs && askedAfter < kWaitMs + kLateMs, qPrintable(QString::number(askedAfter)));
+    QCOMPARE(rig.prompter.shown[1].buttons, Prompter::Buttons::RetryCancel);
+    rig.verifyUnchanged();
+    QCOMPARE(rig.session.CommMode(), 0);
+}
+
+void TestCloneSession::spoiledAnswerIsAskedForAgain_data()
+{
+    QTest::addColumn<RadioFault>("fault");
+    QTest::addColumn<int>("request");   // the Request asked for twice
+    QTest::addColumn<int>("address");
+
+    const auto atBlock = [](RadioFault::Kind kind) {
+        return RadioFault{kind, RadioFault::Target::Block, 5, 1};
+    };
+    QTest::newRow("bad checksum") << atBlock(RadioFault::Kind::BadChecksum) << int(Request::ReadBlock) << BlockAddress(5);
+    QTest::newRow("wrong address") << atBlock(RadioFault::Kind::WrongAddress) << int(Request::ReadBlock) << BlockAddress(5);
+    QTest::newRow("wrong length") << atBlock(RadioFault::Kind::WrongLength) << int(Request::ReadBlock) << BlockAddress(5);
+    QTest::newRow("stray byte before a block") << atBlock(RadioFault::Kind::StrayByte) << int(Request::ReadBlock) << BlockAddress(5);
+    QTest::newRow("stray byte before the identity")
+        << RadioFault{RadioFault::Kind::StrayByte, RadioFault::Target::Ident, -1, 1} << int(Request::Ident) << 0;
+}
+
+void TestCloneSession::spoiledAnswerIsAskedForAgain()
+{
+    QFETCH(RadioFault, fault);
+    QFETCH(int, request);
+    QFETCH(int, address);
+    Rig rig;
+    rig.radio->addFault(fault);
+
+    QVERIFY(rig.run(CloneSession::Read));
+
+    QList<const VirtualRadio::Received*> asked;
+    for (const auto& r : rig.radio->log()) {
+        if (int(r.request) == request && r.address == address)
+            asked << &r;
+    }
+    QCOMPARE(asked.size(), 2);
+    const qint64 gap = asked[1]->atMs - asked[0]->atMs;
+    QVERIFY2(gap >= kWaitMs - kEarlyMs && gap < kWaitMs + kLateMs, qPrintable(QString::number(gap)));
+    QCOMPARE(rig.radio->log().size(), 3 + kCloneBlockCount + 1);   // PROGRAM, identity, blocks, END, one repeat
+    QCOMPARE(Transferred(rig.session.image()), Transferred(rig.radio->image()));
+    QCOMPARE(rig.prompter.texts().last(), kReadDone);
+}
+
+void TestCloneSession::refusedIdentity_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QByteArray>("model");
+    QTest::addColumn<char>("padding");
+    QTest::addColumn<QByteArray>("version");
+    QTest::addColumn<int>("band");
+    QTest::addColumn<QStringList>("messages");   // after the confirmation
+    QTest::addColumn<int>("warnings");           // how many of them carry the warning icon
+
+    const QByteArray ours = "QN-80K";
+    const QByteArray v100 = "V100";
+    const QString modelWrong = ModelRefusal(QStringLiteral("ZW-7J"), QStringLiteral("ZW-7C"));
+    const QString versionWrong = BuiltInText::VersionWrong + QStringLiteral("\r\nPC is V100\r\nRadio is V10");
+    const QString bandWrong = BuiltInText::FrequencysWrong;
+
+    QTest::newRow("read, another model") << 1 << QByteArray("QN-62B") << '\xFF' << v100 << 0
+                                         << QStringList{modelWrong, kReadFailed} << 0;
+    QTest::newRow("read, another version") << 1 << ours << '\0' << QByteArray("V1\0" "0", 4) << 0
+                                           << QStringList{versionWrong, kReadFailed} << 0;
+    QTest::newRow("read, band plan 1") << 1 << ours << '\0' << v100 << 1 << QStringList{bandWrong, kReadFailed} << 1;
+    QTest::newRow("write, another model") << 2 << QByteArray("QN-62B") << '\0' << v100 << 0
+                                          << QStringList{modelWrong, kWriteFailed} << 0;
+    QTest::newRow("write, another version") << 2 << ours << '\0' << QByteArray("V1\0" "0", 4) << 0
+                                            << QStringList{versionWrong, kWriteFailed} << 0;
+    QTest::newRow("write, band 1") << 2 << ours << '\0' << v100 << 1 << QStringList{bandWrong, kWriteFailed} << 1;
+    QTest::newRow("write, another model and band") << 2 << QByteArray("QN-62B") << '\xFF' << v100 << 1
+                                                   << QStringList{modelWrong, bandWrong, kWriteFailed} << 1;
+}
+
+void TestCloneSession::refusedIdentity()
+{
+    QFETCH(int, mode);
+    QFETCH(QByteArray, model);
+    QFETCH(char, padding);
+    QFETCH(QByteArray, version);
+    QFETCH(int, band);
+    QFETCH(QStringList, messages);
+    QFETCH(int, warnings);
+    Rig rig;
+    rig.radio->setModelCode(model);
+    rig.radio->setIdentPadding(padding);
+    rig.radio->setVersion(version);
+    rig.radio->setBandCode(uint8_t(band));
+    const CloneImage radioImage = rig.radio->image();
+
+    QVERIFY(!rig.run(CloneSession::Mode(mode)));
+
+    QStringList shown = rig.prompter.texts().mid(1);
+    // The read's band refusal says which band plan the radio has on a line of its own.
+    for (QString& text : shown)
+        text = text.section(QStringLiteral("\r\n"), 0, text.startsWith(BuiltInText::FrequencysWrong) ? 0 : -1);
+    QCOMPARE(shown, messages);
+    int warned = 0;
+    for (const auto& s : rig.prompter.shown)
+        warned += s.icon == Prompter::Icon::Warning ? 1 : 0;
+    QCOMPARE(warned, warnings);
+    QCOMPARE(rig.requests(), QList<Request>({Request::Program, Request::Ident}));   // no block, no END
+    QCOMPARE(Transferred(rig.radio->image()), Transferred(radioImage));
+    rig.verifyUnchanged();
+}
+
+void TestCloneSession::failedEncodingWritesNothing()
+{
+    Rig rig;
+    rig.state.data.working.rows[0].Power = 300;     // has no place in its byte
+    rig.before = rig.state.data;
+    const CloneImage radioImage = rig.radio->image();
+
+    QVERIFY(!rig.run(CloneSession::Write));
+
+    QCOMPARE(rig.prompter.texts(),
+        QStringList({BuiltInText::ConfirmWrite, QStringLiteral("SetCommDataByFrequencyError"), kWriteFailed}));
+    QCOMPARE(rig.requests(), QList<Request>({Request::Program, Request::Ident}));
+    QCOMPARE(Transferred(rig.radio->image()), Transferred(radioImage));
+    rig.verifyUnchanged();
+}
+
+void TestCloneSession::resendRequestRepeatsBlockAtOnce()
+{
+    Rig rig;
+    rig.radio->addFault({RadioFault::Kind::Resend, RadioFault::Target::Block, 7, 3});
+    const CloneImage expected = Encoded(rig.state.data.working, 0);
+
+    QVERIFY(rig.run(CloneSession::Write));
+
+    const auto sends = rig.blockRequests(BlockAddress(7));
+    QCOMPARE(sends.size(), 4);
+    QVERIFY(sends.last()->atMs - sends.first()->atMs < kWaitMs - kEarlyMs);   // no waiting for the timer
+    QCOMPARE(rig.blockRequests(BlockAddress(8)).size(), 1);
+    QCOMPARE(Transferred(rig.radio->image()), Transferred(expected));
+    QCOMPARE(rig.prompter.texts().last(), kWriteDone);
+}
+
+void TestCloneSession::unacknowledgedEndStillSucceeds()
+{
+    Rig rig;
+    rig.radio->addFault({RadioFault::Kind::Silent, RadioFault::Target::End, -1, 1});
+
+    QVERIFY(rig.run(CloneSession::Read));
+
+    QCOMPARE(rig.requests().last(), Request::End);
+    const qint64 finishedAfter = rig.prompter.shown.last().atMs - rig.radio->log().last().atMs;
+    QVERIFY2(finishedAfter >= kWaitMs - kEarlyMs && finishedAfter < kWaitMs + kLateMs,
+        qPrintable(QString::number(finishedAfter)));
+    QCOMPARE(rig.prompter.texts().last(), kReadDone);
+    QCOMPARE(Transferred(rig.session.image()), Transferred(rig.radio->image()));
+}
+
+void TestCloneSession::retryResumesWithFailedBlock_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("read") << 1;
+    QTest::newRow("write") << 2;
+}
+
+void TestCloneSession::retryResumesWithFailedBlock()
+{
+    QFETCH(int, mode);
+    constexpr int kFailing = 100;
+    Rig rig;
+    rig.radio->addFault({RadioFault::Kind::Silent, RadioFault::Target::Block, kFailing, 3});
+    const CloneImage toWrite = Encoded(rig.state.data.working, 0);
+
+    QVERIFY(rig.run(CloneSession::Mode(mode), {Answer::Ok, Answer::Retry}));
+
+    QCOMPARE(rig.prompter.texts().mid(1), QStringList({kRetryText, mode == 1 ? kReadDone : kWriteDone}));
+    QList<int> expectedBlocks = Rig::AllBlockAddresses();
+    expectedBlocks.insert(kFailing, 3, BlockAddress(kFailing));  // three sends before the question, one after
+    QCOMPARE(rig.blockAddresses(), expectedBlocks);
+    // The restart goes through END, PROGRAM and the identity before the failed block again.
+    const QList<Request> requests = rig.requests();
+    const Request block = mode == 1 ? Request::ReadBlock : Request::WriteBlock;
+    QCOMPARE(requests.mid(2 + kFailing + 3, 4), QList<Request>({Request::End, Request::Program, Request::Ident, block}));
+    if (mode == 1)
+        QCOMPARE(Transferred(rig.session.image()), Transferred(rig.radio->image()));
+    else
+        QCOMPARE(Transferred(rig.radio->image()), Transferred(toWrite));
+    QVERIFY(rig.progress.last() == 99 && !rig.progress.contains(100));
+}
+
+void TestCloneSession::radioGoneEndsExchange_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("read") << 1;
+    QTest::newRow("write") << 2;
+}
+
+void TestCloneSession::radioGoneEndsExchange()
+{
+    QFETCH(int, mode);
+    Rig rig;
+    rig.radio->addFault({RadioFault::Kind::Gone, RadioFault::Target::Block, 50, 1});
+
+    QVERIFY(!rig.run(CloneSession::Mode(mode)));
+
+    const QStringList lines = rig.prompter.texts().last().split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.first(), mode == 1 ? kReadFailed : kWriteFailed);
+    QCOMPARE(lines.size(), 2);     // and why
+    QCOMPARE(rig.prompter.shown.size(), 2);
+    QCOMPARE(rig.progressClosed, 1);
+    QCOMPARE(rig.session.CommMode(), 0);
+    rig.verifyUnchanged();
+}
+
+void TestCloneSession::cancelMidTransfer()
+{
+    Rig rig;
+    QObject::connect(&rig.session, &CloneSession::progressChanged, &rig.session, [&](int percent) {
+        if (percent == 10)
+            rig.session.Cancel();
+    });
+
+    QVERIFY(!rig.run(CloneSession::Read));
+
+    QCOMPARE(rig.requests().last(), Request::End);
+    QVERIFY(rig.blockAddresses().size() < kCloneBlockCount / 5);
+    QCOMPARE(rig.prompter.texts(), QStringList({BuiltInText::ConfirmRead, kReadFailed}));
+    QCOMPARE(rig.progressClosed, 1);
+    QVERIFY(!rig.session.isRunning());
+    rig.verifyUnchanged();
+    // Whatever the radio still says reaches nobody.
+    QTest::qWait(20);
+    QCOMPARE(rig.prompter.shown.size(), 2);
+}
+
+QTEST_GUILESS_MAIN(TestCloneSession)
+#include "tst_clonesession.moc"
