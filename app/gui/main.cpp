@@ -1,10 +1,62 @@
+#include "core/AppState.h"
+#include "core/Startup.h"
+#include "shell/MainWindow.h"
+#include "shell/WidgetPrompter.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QTimer>
+#include <functional>
+#include <utility>
+
+namespace {
+
+constexpr int kTitleText = 8900;
+
+// Runs `then` once, after the window's first paint has reached the screen: ZW7J_QUIT_AFTER_SHOW
+// (start-up timing) and ZW7J_SCREENSHOT (a picture of the window) use it.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget& window, std::function<void()> then) : QObject(&window), m_then(std::move(then))
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && m_then) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, std::exchange(m_then, {}));
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_then;
+};
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QLabel placeholder(QStringLiteral("The main window is being built."));
-    placeholder.show();
+    // The per-user settings store (window placement) lives under these names.
+    QCoreApplication::setOrganizationName(QStringLiteral("zw7j"));
+    QCoreApplication::setApplicationName(QStringLiteral("zw7j"));
+
+    zw7j::AppState state;
+    zw7j::RunStartup(state, zw7j::ProgramFolder());
+    zw7j::WidgetPrompter prompter(state.texts.LanguageText(kTitleText));
+    zw7j::MainWindow window(state, prompter);
+    window.show();
+
+    const QString screenshot = qEnvironmentVariable("ZW7J_SCREENSHOT");
+    if (!screenshot.isEmpty()) {
+        new AfterFirstPaint(window, [&window, screenshot] {
+            window.grab().save(screenshot);
+            QCoreApplication::quit();
+        });
+    } else if (qEnvironmentVariable("ZW7J_QUIT_AFTER_SHOW") == QLatin1String("1")) {
+        new AfterFirstPaint(window, [] { QCoreApplication::quit(); });
+    }
     return app.exec();
 }

@@ -1,0 +1,48 @@
+#pragma once
+#include "core/AppState.h"
+#include "link/PortDiscovery.h"
+
+#include <QDialog>
+#include <QTimer>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+namespace zw7j {
+
+// The port dialog: the serial ports the system lists (refreshed every second while open, so a
+// cable plugged in or pulled shows at once), a field for a device path the list cannot show, and
+// the built-in demo radio. OK stores the choice in the settings and the settings file.
+class FrmComSet : public QDialog {
+    Q_OBJECT
+public:
+    using PortLister = std::function<QList<PortInfo>()>;
+
+    explicit FrmComSet(AppState& state, QWidget* parent = nullptr, PortLister listPorts = ListSerialPorts);
+
+    // The number of the port selected in the list, 0 when none.
+    int PortID() const { return m_portId; }
+    // What the refresh timer does every second: lists the ports again and keeps the selected one
+    // when it is still there, else selects the first.
+    void ReShowComPortTimer_Timer();
+    bool isRefreshing() const { return m_refresh.isActive(); }
+
+private:
+    void FillPortList();
+    void selectPort(int number);
+    void Combo1_Click();
+    void CommandOK_Click();
+
+    AppState& m_state;
+    PortLister m_listPorts;
+    QList<PortInfo> m_ports;
+    int m_portId = 0;
+    QTimer m_refresh;
+    QComboBox* m_combo;
+    QLineEdit* m_device;
+    QCheckBox* m_demo;
+};
+
+} // namespace zw7j

@@ -1,0 +1,113 @@
+#include "dialogs/FrmProgress.h"
+
+#include "grid/Twips.h"
+#include "lang/BuiltInTexts.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace zw7j {
+
+namespace {
+constexpr int kReadMode = 1;
+constexpr int kWidthTwips = 5400;
+constexpr int kLabelGapTwips = 10;
+}
+
+FrmProgress::FrmProgress(int commMode, std::function<void()> start, std::function<bool()> cancel, QWidget* parent)
+    : QDialog(parent)
+    , m_start(std::move(start))
+    , m_cancel(std::move(cancel))
+    , m_bar(new QProgressBar(this))
+    , m_percent(new QLabel(this))
+{
+    setObjectName(QStringLiteral("FrmProgress"));
+    setModal(true);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(commMode == kReadMode ? BuiltInText::ReadProgressCaption : BuiltInText::WriteProgressCaption);
+    setMinimumWidth(TwipsToPixels(kWidthTwips));
+
+    m_bar->setObjectName(QStringLiteral("ProgressBar1"));
+    m_bar->setRange(0, 100);
+    m_bar->setTextVisible(false);
+    auto* label = new QLabel(BuiltInText::CompletionPercentage, this);
+    label->setObjectName(QStringLiteral("Label1"));
+    m_percent->setObjectName(QStringLiteral("Label2"));
+    // Wide enough for "99%", so the caption does not move while the number grows.
+    m_percent->setMinimumWidth(m_percent->fontMetrics().horizontalAdvance(QStringLiteral("100%")));
+
+    auto* line = new QHBoxLayout;
+    line->addStretch(1);
+    line->addWidget(label);
+    line->addSpacing(TwipsToPixels(kLabelGapTwips));
+    line->addWidget(m_percent);
+    line->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_bar);
+    layout->addLayout(line);
+    SetProgressValue(0);
+}
+
+int FrmProgress::value() const
+{
+    return m_bar->value();
+}
+
+QString FrmProgress::percentText() const
+{
+    return m_percent->text();
+}
+
+void FrmProgress::SetProgressValue(int rValue)
+{
+    m_bar->setValue(rValue);
+    m_percent->setText(QString::number(rValue) + QLatin1Char('%'));
+}
+
+void FrmProgress::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_started)
+        return;
+    m_started = true;
+    // Started from the event loop, so that an exchange that ends at once still finds the
+    // window's loop running to close.
+    QTimer::singleShot(0, this, [this] { m_start(); });
+}
+
+void FrmProgress::closeProgress()
+{
+    m_finished = true;
+    accept();
+}
+
+void FrmProgress::closeEvent(QCloseEvent* event)
+{
+    if (m_finished) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    // The exchange decides when the window goes: it ends and then closes it.
+    event->ignore();
+    cancelExchange();
+}
+
+void FrmProgress::reject()
+{
+    if (m_finished)
+        QDialog::reject();
+    else
+        cancelExchange();
+}
+
+void FrmProgress::cancelExchange()
+{
+    if (!m_cancel())
+        closeProgress();
+}
+
+} // namespace zw7j

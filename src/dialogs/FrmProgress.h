@@ -1,0 +1,46 @@
+#pragma once
+#include <QDialog>
+#include <functional>
+
+class QLabel;
+class QProgressBar;
+
+namespace zw7j {
+
+// The modal window shown while the radio is read or written. Showing it starts the exchange;
+// the exchange closes it when it ends. Its close box and Esc cancel the exchange, which then
+// ends as a failure and closes the window in the usual way.
+class FrmProgress : public QDialog {
+    Q_OBJECT
+public:
+    // commMode 1 read, 2 write. `start` runs once the window is up. `cancel` runs on the close
+    // box or Esc and asks the exchange to end; it answers false when none is running, and the
+    // window then closes by itself.
+    FrmProgress(int commMode, std::function<void()> start, std::function<bool()> cancel, QWidget* parent = nullptr);
+
+    int value() const;
+    QString percentText() const;
+
+public slots:
+    // The bar and the percentage text ("57%").
+    void SetProgressValue(int rValue);
+    // The exchange is over.
+    void closeProgress();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    std::function<void()> m_start;
+    std::function<bool()> m_cancel;
+
+    void cancelExchange();
+    QProgressBar* m_bar;
+    QLabel* m_percent;
+    bool m_started = false;
+    bool m_finished = false;
+};
+
+} // namespace zw7j

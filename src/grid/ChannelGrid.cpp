@@ -1,0 +1,137 @@
+#include "grid/ChannelGrid.h"
+
+#include "grid/ChannelTableModel.h"
+#include "grid/GridColumns.h"
+#include "grid/Twips.h"
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QEvent>
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyleOptionHeader>
+#include <algorithm>
+
+namespace zw7j {
+
+ChannelGrid::ChannelGrid(ChannelTableModel& model, QWidget* parent)
+    : QTableView(parent)
+    , m_model(model)
+{
+    setObjectName(QStringLiteral("MSFlexGrid1"));
+    setModel(&model);
+    applyFixedLayout();
+    Show_Edit_CH_Type();
+    setCurrentIndex(model.index(ChannelTableModel::RowOfChannel(1), ColFreRx));
+}
+
+void ChannelGrid::applyFixedLayout()
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+
+    QHeaderView* columns = horizontalHeader();
+    columns->setMinimumSectionSize(0);
+    columns->setSectionResizeMode(QHeaderView::Fixed);
+    columns->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    columns->setFixedHeight(TwipsToPixels(kHeaderRowTwips));
+    columns->setHighlightSections(false);
+    for (int column = 0; column < kGridColumnCount; ++column)
+        setColumnWidth(column, TwipsToPixels(kGridColumns[column].widthTwips));
+    // The labels live in the vertical header, which stays in place when the grid scrolls sideways.
+    setColumnHidden(ColLabel, true);
+
+    QHeaderView* labels = verticalHeader();
+    labels->setSectionResizeMode(QHeaderView::Fixed);
+    labels->setDefaultAlignment(Qt::AlignCenter);
+    labels->setFixedWidth(TwipsToPixels(kGridColumns[ColLabel].widthTwips));
+    labels->setHighlightSections(false);
+    fitRowHeight();
+
+    // The corner above the labels is the label column's header cell.
+    m_corner = findChild<QAbstractButton*>();
+    if (m_corner)
+        m_corner->installEventFilter(this);
+}
+
+void ChannelGrid::fitRowHeight()
+{
+    // A row keeps its designed height unless the font needs more.
+    const int rowHeight = std::max(TwipsToPixels(kDataRowTwips), fontMetrics().height() + 4);
+    verticalHeader()->setMinimumSectionSize(rowHeight);
+    verticalHeader()->setDefaultSectionSize(rowHeight);
+}
+
+void ChannelGrid::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitRowHeight();
+}
+
+void ChannelGrid::setChannelView(int view)
+{
+    if (view < 0 || view >= static_cast<int>(kChannelViews.size()))
+        return;
+    m_channelView = view;
+    Show_Edit_CH_Type();
+}
+
+void ChannelGrid::Show_Edit_CH_Type()
+{
+    setUpdatesEnabled(false);
+    const bool hideMemoryColumns = kChannelViews[m_channelView].hidesMemoryColumns;
+    for (int column = ColFreRx; column <= ColBanks; ++column) {
+        if (MaskHas(kMemoryOnlyColumns, column))
+            setColumnHidden(column, hideMemoryColumns);
+    }
+    for (int chNum = 1; chNum <= kMaxChannels; ++chNum)
+        setRowHidden(ChannelTableModel::RowOfChannel(chNum), !ViewShowsChannel(m_channelView, chNum));
+    setUpdatesEnabled(true);
+    FitFillerColumn();
+}
+
+void ChannelGrid::FitFillerColumn()
+{
+    int used = 0;
+    for (int column = 0; column < ColFiller; ++column) {
+        if (!isColumnHidden(column))
+            used += columnWidth(column);
+    }
+    setColumnWidth(ColFiller, std::max(0, viewport()->width() - used));
+}
+
+void ChannelGrid::resizeEvent(QResizeEvent* event)
+{
+    // Also reached when a scroll bar comes or goes and the viewport changes width.
+    QTableView::resizeEvent(event);
+    FitFillerColumn();
+}
+
+bool ChannelGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_corner && event->type() == QEvent::Paint)
+        return paintCornerHeader(m_corner);
+    return QTableView::eventFilter(watched, event);
+}
+
+bool ChannelGrid::paintCornerHeader(QWidget* corner)
+{
+    QStyleOptionHeader option;
+    option.initFrom(corner);
+    option.rect = corner->rect();
+    option.position = QStyleOptionHeader::OnlyOneSection;
+    option.text = m_model.headerData(ColLabel, Qt::Horizontal).toString();
+    option.textAlignment = Qt::AlignCenter;
+    option.state |= QStyle::State_Enabled;
+    option.palette.setColor(QPalette::ButtonText,
+        m_model.headerData(ColLabel, Qt::Horizontal, Qt::ForegroundRole).value<QColor>());
+    QPainter painter(corner);
+    style()->drawControl(QStyle::CE_Header, &option, &painter, corner);
+    return true;
+}
+
+} // namespace zw7j

@@ -1,0 +1,44 @@
+#pragma once
+#include "grid/ChannelViews.h"
+
+#include <QTableView>
+
+namespace zw7j {
+
+class ChannelTableModel;
+
+// The channel grid: a fixed header row, the channel labels in a fixed column at the left (the
+// vertical header; the model's label column itself is not shown), the field columns, and a
+// filler column that takes up the width left over. Shows one of the six channel views at a time;
+// the rows of the others are hidden, never removed.
+class ChannelGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit ChannelGrid(ChannelTableModel& model, QWidget* parent = nullptr);
+
+    ChannelTableModel& channelModel() const { return m_model; }
+
+    int ChannelView() const { return m_channelView; }
+    // Chooses the view and shows it.
+    void setChannelView(int view);
+    // Shows the rows and columns of the current view.
+    void Show_Edit_CH_Type();
+    // Gives the filler column the width the others leave over, or 0 when there is none.
+    void FitFillerColumn();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void applyFixedLayout();
+    void fitRowHeight();
+    bool paintCornerHeader(QWidget* corner);
+
+    ChannelTableModel& m_model;
+    int m_channelView = ViewNormal;
+    QWidget* m_corner = nullptr;
+};
+
+} // namespace zw7j

@@ -1,0 +1,135 @@
+#include "grid/ChannelTableModel.h"
+
+#include "grid/GreyedCells.h"
+#include "grid/GridColumns.h"
+#include "values/ChannelLabel.h"
+
+#include <QColor>
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace zw7j {
+
+namespace {
+
+const QColor kHeaderTextColour(0, 0, 155);
+const QColor kLabelTextColour(0, 0, 255);
+
+QColor GreyedBackground()
+{
+    return QGuiApplication::palette().color(QPalette::Inactive, QPalette::Window);
+}
+
+// Dimmed, yet still readable: the values of greyed cells are there to be seen.
+QColor GreyedText()
+{
+    return QGuiApplication::palette().color(QPalette::Active, QPalette::PlaceholderText);
+}
+
+} // namespace
+
+ChannelTableModel::ChannelTableModel(AppState& state, QObject* parent)
+    : QAbstractTableModel(parent)
+    , m_state(state)
+    , m_lists(LanguageChoiceLists::From(state.texts))
+{
+}
+
+int ChannelTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : kMaxChannels;
+}
+
+int ChannelTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : kGridColumnCount;
+}
+
+bool ChannelTableModel::isGreyed(int modelRow, int column) const
+{
+    return IsGreyedCell(m_state.data.working, m_state.identity.limits, ChannelOfRow(modelRow), column);
+}
+
+QVariant ChannelTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return QVariant();
+    const int chNum = ChannelOfRow(index.row());
+    const int column = index.column();
+    switch (role) {
+    case Qt::DisplayRole: {
+        if (column == ColLabel)
+            return ChannelLabel(chNum);
+        const int slot = m_state.data.working.FindRow(chNum);
+        return slot >= 0 ? ChannelCellText(m_state.data.working, slot, column, m_lists) : QString();
+    }
+    case Qt::TextAlignmentRole:
+        return int(Qt::AlignCenter);
+    case Qt::ForegroundRole:
+        if (column == ColLabel)
+            return kLabelTextColour;
+        return isGreyed(index.row(), column) ? QVariant(GreyedText()) : QVariant();
+    case Qt::BackgroundRole:
+        return isGreyed(index.row(), column) ? QVariant(GreyedBackground()) : QVariant();
+    case GreyedRole:
+        return isGreyed(index.row(), column);
+    default:
+        return QVariant();
+    }
+}
+
+QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (section < 0)
+        return QVariant();
+    if (orientation == Qt::Vertical) {
+        if (section >= kMaxChannels)
+            return QVariant();
+        switch (role) {
+        case Qt::DisplayRole: return ChannelLabel(ChannelOfRow(section));
+        case Qt::ForegroundRole: return kLabelTextColour;
+        case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
+        default: return QVariant();
+        }
+    }
+    if (section >= kGridColumnCount)
+        return QVariant();
+    switch (role) {
+    case Qt::DisplayRole: {
+        const int textId = kGridColumns[section].headerTextId;
+        return textId == kNoHeaderText ? QString() : m_state.texts.LanguageText(textId);
+    }
+    case Qt::ForegroundRole: return kHeaderTextColour;
+    case Qt::TextAlignmentRole: return int(Qt::AlignCenter | Qt::TextWordWrap);
+    default: return QVariant();
+    }
+}
+
+Qt::ItemFlags ChannelTableModel::flags(const QModelIndex& index) const
+{
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+void ChannelTableModel::LoadShowList()
+{
+    m_lists = LanguageChoiceLists::From(m_state.texts);
+    emit headerDataChanged(Qt::Horizontal, 0, kGridColumnCount - 1);
+    ReShowListByData();
+}
+
+void ChannelTableModel::ReShowListByData()
+{
+    // The shape never changes, so a change of every cell keeps the view's current cell, column
+    // widths and hidden rows, which a model reset would throw away.
+    emit dataChanged(index(0, 0), index(kMaxChannels - 1, kGridColumnCount - 1));
+}
+
+void ChannelTableModel::ReShowGrid(int chNum)
+{
+    if (chNum < 1 || chNum > kMaxChannels)
+        return;
+    const int row = RowOfChannel(chNum);
+    emit dataChanged(index(row, 0), index(row, kGridColumnCount - 1));
+}
+
+} // namespace zw7j

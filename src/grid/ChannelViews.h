@@ -1,0 +1,38 @@
+#pragma once
+#include "grid/GridColumns.h"
+
+#include <array>
+
+namespace zw7j {
+
+// The six channel views: which channel numbers each shows, the caption of its button under the
+// grid and the language text of its menu entry. Channels 231 and 232 (P3, P4) belong to none.
+enum ChannelViewId : int { ViewNormal = 0, ViewLimit = 1, ViewVfoA = 2, ViewVfoB = 3, ViewHome = 4, ViewP = 5 };
+
+struct ChannelViewInfo {
+    const char* name;           // object name of the menu entry
+    const char* buttonCaption;
+    int menuTextId;
+    int firstChannel;
+    int lastChannel;
+    bool hidesMemoryColumns;    // transmit frequency, name, scan and banks mean nothing here
+};
+
+inline constexpr std::array<ChannelViewInfo, 6> kChannelViews{{
+    {"mnuEditCH_Normal", "Normal", 1090, 1, 200, false},
+    {"mnuEditCH_Limit", "PMS", 1091, 201, 220, false},
+    {"mnuEditCH_VFO_A", "VFO-A", 1092, 221, 222, true},
+    {"mnuEditCH_VFO_B", "VFO-B", 1093, 223, 225, true},
+    {"mnuEditCH_Home", "Home", 1094, 226, 228, true},
+    {"mnuEditCH_P", "P", 1088, 229, 230, true},
+}};
+
+inline constexpr uint32_t kMemoryOnlyColumns = ColumnMask({ColFreTx, ColName, ColScan, ColBanks});
+
+constexpr bool ViewShowsChannel(int view, int chNum)
+{
+    const ChannelViewInfo& info = kChannelViews[view];
+    return chNum >= info.firstChannel && chNum <= info.lastChannel;
+}
+
+} // namespace zw7j

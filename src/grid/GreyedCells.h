@@ -1,0 +1,27 @@
+#pragma once
+#include "core/DataSet.h"
+#include "values/BandLimits.h"
+
+#include <QString>
+
+namespace zw7j {
+
+// Whether a text is a number inside the broadcast FM band.
+bool InBroadcastBand(const QString& text, const BandLimits& limits);
+
+// Above channel 220 always true. Otherwise whether rx equals tx exactly, where a negative rx or
+// tx asks about the channel's stored frequencies (both 0 for a channel number without a row).
+bool TxEqualsRx(const DataCopy& copy, int chNum, double rx, double tx);
+
+// The channel's receive frequency, or 0 when the channel number has no row.
+double GetRowRx(const DataCopy& copy, int chNum);
+
+// Whether a cell is greyed, that is shown dimmed and closed to editing. Computed from the data
+// every time, so it always matches what the row holds:
+//  - a broadcast-band channel: everything but the receive frequency, name, scan and banks;
+//  - a channel up to 220 whose transmit frequency differs from its receive frequency: offset,
+//    offset mode and shift;
+//  - the name and banks of the channels above 220, whether they have a row or not.
+bool IsGreyedCell(const DataCopy& copy, const BandLimits& limits, int chNum, int column);
+
+} // namespace zw7j

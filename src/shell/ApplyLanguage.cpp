@@ -1,0 +1,110 @@
+#include "shell/ApplyLanguage.h"
+
+#include "lang/LanguageTexts.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QWidget>
+
+namespace zw7j {
+
+namespace {
+
+constexpr int kFontNameText = 20;
+constexpr int kFontSizeText = 21;
+constexpr int kOkText = 101;
+constexpr int kCancelText = 102;
+
+int IdOf(const QObject& object, const char* property)
+{
+    bool ok = false;
+    const int id = object.property(property).toInt(&ok);
+    return ok && id > 0 ? id : 0;
+}
+
+void ApplyFont(QWidget& window, const LanguageTexts& texts)
+{
+    const QString family = texts.LanguageText(kFontNameText);
+    if (family.isEmpty() || !QFontDatabase::families().contains(family))
+        return;
+    QFont font = window.font();
+    font.setFamily(family);
+    bool ok = false;
+    const int size = texts.LanguageText(kFontSizeText).toInt(&ok);
+    if (ok && size > 0)
+        font.setPointSize(size);
+    window.setFont(font);
+}
+
+void ApplyText(QObject& object, const QString& text)
+{
+    if (auto* menu = qobject_cast<QMenu*>(&object))
+        menu->setTitle(text);
+    else if (auto* action = qobject_cast<QAction*>(&object))
+        action->setText(text);
+    else if (auto* label = qobject_cast<QLabel*>(&object))
+        label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(&object))
+        button->setText(text);
+    else if (auto* group = qobject_cast<QGroupBox*>(&object))
+        group->setTitle(text);
+}
+
+void ApplyToolTip(QObject& object, const QString& text)
+{
+    if (auto* action = qobject_cast<QAction*>(&object))
+        action->setToolTip(text);
+    else if (auto* widget = qobject_cast<QWidget*>(&object))
+        widget->setToolTip(text);
+}
+
+} // namespace
+
+void SetTextId(QObject& object, int textId)
+{
+    object.setProperty(kTextIdProperty, textId);
+}
+
+void SetToolTipId(QObject& object, int textId)
+{
+    object.setProperty(kToolTipIdProperty, textId);
+}
+
+QString ToolTipOfMenuText(const QString& text)
+{
+    QString result;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // "&&" stands for one "&"; a single "&" only marks the next letter.
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        result += text[i];
+    }
+    return result;
+}
+
+void ApplyLanguage(QWidget& window, const LanguageTexts& texts)
+{
+    if (const int id = IdOf(window, kTextIdProperty))
+        window.setWindowTitle(texts.LanguageText(id));
+    ApplyFont(window, texts);
+    for (QObject* object : window.findChildren<QObject*>()) {
+        if (const int id = IdOf(*object, kTextIdProperty))
+            ApplyText(*object, texts.LanguageText(id));
+        if (const int id = IdOf(*object, kToolTipIdProperty))
+            ApplyToolTip(*object, ToolTipOfMenuText(texts.LanguageText(id)));
+    }
+}
+
+void SetOkCancelCaptions(QWidget& dialog, const LanguageTexts& texts)
+{
+    if (auto* ok = dialog.findChild<QAbstractButton*>(QStringLiteral("CommandOK")))
+        ok->setText(texts.LanguageText(kOkText));
+    if (auto* cancel = dialog.findChild<QAbstractButton*>(QStringLiteral("CommandCancel")))
+        cancel->setText(texts.LanguageText(kCancelText));
+}
+
+} // namespace zw7j

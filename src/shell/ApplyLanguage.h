@@ -1,0 +1,30 @@
+#pragma once
+#include <QString>
+
+class QObject;
+class QWidget;
+
+namespace zw7j {
+
+class LanguageTexts;
+
+// Windows name their texts by number: a widget, menu or action carries the number of its text in
+// the dynamic property below (its "tag"), and of its tooltip in the second one. ApplyLanguage
+// replaces the numbers by the texts of the language file.
+inline constexpr char kTextIdProperty[] = "textId";
+inline constexpr char kToolTipIdProperty[] = "toolTipId";
+
+void SetTextId(QObject& object, int textId);
+void SetToolTipId(QObject& object, int textId);
+
+// The window's caption, menus, actions, labels and buttons get the texts of their numbers, tooltips
+// likewise; the window takes the font named by texts 20 and 21 when that font is installed.
+void ApplyLanguage(QWidget& window, const LanguageTexts& texts);
+
+// The dialog's buttons "CommandOK" and "CommandCancel" show texts 101 and 102.
+void SetOkCancelCaptions(QWidget& dialog, const LanguageTexts& texts);
+
+// A menu text as a tooltip: without the "&" that marks its shortcut letter.
+QString ToolTipOfMenuText(const QString& text);
+
+} // namespace zw7j

@@ -1,0 +1,97 @@
+#include "shell/FileCommands.h"
+
+#include "core/NewDataSet.h"
+#include "core/Prompter.h"
+#include "files/DataFile.h"
+#include "values/CharConversions.h"
+
+#include <QStandardPaths>
+
+namespace zw7j {
+
+FileCommands::FileCommands(AppState& state, Prompter& prompter, std::function<void()> showDataSet)
+    : m_state(state)
+    , m_prompter(prompter)
+    , m_showDataSet(std::move(showDataSet))
+{
+}
+
+QString FileCommands::StartFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+FileCommands::SaveChoice FileCommands::AskSaveChanges()
+{
+    if (!m_state.data.IsModified(m_state.identity.BandVariant))
+        return SaveChoice::Unmodified;
+    switch (m_prompter.ask(m_state.texts.LanguageMessage(), Prompter::Icon::Warning, Prompter::Buttons::YesNoCancel)) {
+    case Prompter::Answer::Yes: return Save() ? SaveChoice::Saved : SaveChoice::SaveFailed;
+    case Prompter::Answer::No: return SaveChoice::Discard;
+    default: return SaveChoice::Cancel;
+    }
+}
+
+void FileCommands::New()
+{
+    NewDataSetCommand(true);
+}
+
+void FileCommands::Initialise()
+{
+    NewDataSetCommand(false);
+}
+
+void FileCommands::NewDataSetCommand(bool askClear)
+{
+    // Yes goes on whatever the save did.
+    if (AskSaveChanges() == SaveChoice::Cancel)
+        return;
+    if (askClear && m_prompter.ask(BuiltInText::AllDataCleared, Prompter::Icon::Warning,
+                        Prompter::Buttons::OkCancel) != Prompter::Answer::Ok)
+        return;
+    NewDataSet(m_state);
+    m_showDataSet();
+}
+
+void FileCommands::Open()
+{
+    if (m_state.data.IsModified(m_state.identity.BandVariant)) {
+        const Prompter::Answer answer = m_prompter.ask(BuiltInText::SaveModifiedFirst,
+            Prompter::Icon::Warning, Prompter::Buttons::YesNoCancel);
+        if (answer == Prompter::Answer::Cancel)
+            return;
+        if (answer == Prompter::Answer::Yes)
+            Save();
+    }
+    const std::optional<QString> path = m_prompter.openFileName(StartFolder(), BuiltInText::DataFileFilter);
+    if (!path)
+        return;
+    if (OpenDataFile(m_state, m_prompter, *path, kSupportedModel))
+        m_showDataSet();
+}
+
+bool FileCommands::Save()
+{
+    if (m_state.file.IsUntitled)
+        return SaveAs();
+    const QString question = BuiltInText::OverwriteContinue + QLatin1Char('"')
+        + FileNameOfPath(m_state.file.CurrentFileName) + QLatin1Char('"');
+    if (m_prompter.ask(question, Prompter::Icon::Question, Prompter::Buttons::OkCancel) != Prompter::Answer::Ok)
+        return false;
+    return SaveDataFile(m_state, m_prompter, m_state.file.CurrentFileName);
+}
+
+bool FileCommands::SaveAs()
+{
+    const std::optional<QString> path = m_prompter.saveFileName(StartFolder(), BuiltInText::DataFileFilter);
+    if (!path)
+        return false;
+    if (!SaveDataFile(m_state, m_prompter, *path))
+        return false;
+    // The caption names the new file.
+    m_showDataSet();
+    return true;
+}
+
+} // namespace zw7j

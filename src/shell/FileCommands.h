@@ -1,0 +1,43 @@
+#pragma once
+#include "core/AppState.h"
+
+#include <functional>
+
+namespace zw7j {
+
+class Prompter;
+
+// The commands on the data set as a whole: their questions, in their order, and what each answer
+// leads to. No widgets: the questions and file dialogs go through the prompter, and the window
+// is told when it has to show the data set or its file name again.
+class FileCommands {
+public:
+    FileCommands(AppState& state, Prompter& prompter, std::function<void()> showDataSet);
+
+    // A new data set, after the save question (when modified) and "All data will be cleared.".
+    void New();
+    // New without the clear question; the save question is still asked.
+    void Initialise();
+    // Another data file, after the save question when modified.
+    void Open();
+    // Asks before overwriting the current file; an untitled data set goes to Save As instead.
+    // True when the file was written.
+    bool Save();
+    // Writes to a file chosen in the save dialog. True when the file was written.
+    bool SaveAs();
+    // The question before unsaved changes would be lost (the language file's message, Yes / No /
+    // Cancel); Yes saves first. Not asked when nothing is modified.
+    enum class SaveChoice { Unmodified, Saved, SaveFailed, Discard, Cancel };
+    SaveChoice AskSaveChanges();
+
+    static QString StartFolder();
+
+private:
+    void NewDataSetCommand(bool askClear);
+
+    AppState& m_state;
+    Prompter& m_prompter;
+    std::function<void()> m_showDataSet;
+};
+
+} // namespace zw7j

@@ -1,0 +1,75 @@
+#pragma once
+#include "core/AppState.h"
+#include "link/CloneSession.h"
+#include "link/TransportFactory.h"
+#include "shell/FileCommands.h"
+
+#include <QMainWindow>
+#include <memory>
+
+class QAction;
+class QToolBar;
+
+namespace zw7j {
+
+class ChannelGrid;
+class ChannelTableModel;
+class Prompter;
+class RadioCommands;
+class StatusPanels;
+class ViewButtonBar;
+
+// The program's window: menus, toolbar, the channel grid with its view buttons, and the status
+// bar. It owns the commands on the data set as a whole and the exchange with the radio, keeps its
+// place on the screen between runs and names the model and file in its caption.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow(AppState& state, Prompter& prompter, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    ChannelGrid& grid() const { return *m_grid; }
+    // A menu entry by its name ("mnuFileNew"); the toolbar runs the same entries.
+    QAction* action(const QString& name) const;
+
+    // Every grid row shows the data set again, and the caption names its model and file.
+    void ReShowListByData();
+    // Fits what the layout does not size by itself, after a resize or a bar shown or hidden.
+    void SizeControls();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct MenuEntry;
+    struct MenuDef;
+    struct ToolButton;
+
+    void createMenus();
+    void createToolBar();
+    QAction* addEntry(QMenu& menu, const MenuEntry& entry);
+    void ShowListByData();
+    void restorePlacement();
+    void savePlacement();
+
+    void showChannelView(int view);
+    void MnuViewToolBar_Click();
+    void MnuViewStatusBar_Click();
+    void MnuSetCom_Click();
+    void MnuHelpAbout_Click();
+    void showProgress(int commMode);
+
+    AppState& m_state;
+    FileCommands m_files;
+    CloneSession m_session;
+    TransportFactory m_factory;
+    RadioCommands* m_radio;
+    ChannelTableModel* m_model;
+    ChannelGrid* m_grid;
+    ViewButtonBar* m_viewBar;
+    QToolBar* m_toolBar = nullptr;
+    StatusPanels* m_statusBar;
+    QList<QAction*> m_viewActions;
+};
+
+} // namespace zw7j

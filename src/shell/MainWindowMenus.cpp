@@ -1,0 +1,187 @@
+// The main window's menu bar and toolbar, built from the tables below.
+#include "shell/MainWindow.h"
+
+#include "grid/ChannelViews.h"
+#include "lang/BuiltInTexts.h"
+#include "shell/ApplyLanguage.h"
+#include "shell/RadioCommands.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <functional>
+#include <vector>
+
+namespace zw7j {
+
+namespace {
+
+enum class EntryStyle {
+    Command,
+    Toggle,         // a check mark, set at start
+    Hidden,         // kept for its text number, never shown
+    ViewSubmenu,    // the six channel views
+    Separator,
+};
+
+} // namespace
+
+struct MainWindow::MenuEntry {
+    const char* name;
+    int textId;
+    std::function<void()> handler;      // none: the entry waits for its dialog and is disabled
+    QKeySequence::StandardKey shortcut = QKeySequence::UnknownKey;
+    EntryStyle style = EntryStyle::Command;
+};
+
+struct MainWindow::ToolButton {
+    const char* key;            // nullptr: a separator
+    const char* entry;          // the menu entry it runs
+    const char* themeIcon;      // the icon theme's name for it, if the theme has one
+    const char* iconFile;       // the shipped icon
+    const char* fixedToolTip;   // nullptr: the entry's own text
+};
+
+struct MainWindow::MenuDef {
+    const char* name;
+    int textId;
+    std::vector<MenuEntry> entries;
+};
+
+namespace {
+
+QIcon ToolIcon(const char* themeName, const char* file)
+{
+    QIcon shipped;
+    for (const char* size : {"24", "48"})
+        shipped.addFile(QStringLiteral(":/icons/%1-%2.png").arg(QLatin1String(file), QLatin1String(size)));
+    return themeName ? QIcon::fromTheme(QLatin1String(themeName), shipped) : shipped;
+}
+
+} // namespace
+
+void MainWindow::createMenus()
+{
+    using S = EntryStyle;
+    const MenuEntry separator{nullptr, 0, {}, QKeySequence::UnknownKey, S::Separator};
+    const std::vector<MenuDef> menus{
+        {"mnuFile", 1000, {
+            {"mnuFileNew", 1001, [this] { m_files.New(); }, QKeySequence::New},
+            {"mnuFileOpen", 1002, [this] { m_files.Open(); }, QKeySequence::Open},
+            {"mnuFileSave", 1003, [this] { m_files.Save(); }, QKeySequence::Save},
+            {"mnuFileSaveAs", 1004, [this] { m_files.SaveAs(); }, QKeySequence::SaveAs},
+            {"mnuFilePrint", 1005, {}, QKeySequence::UnknownKey, S::Hidden},
+            separator,
+            {"mnuFileExit", 1006, [this] { close(); }, QKeySequence::Quit},
+        }},
+        {"mnuEdit", 1010, {
+            {"mnuEditCH", 1011, {}, QKeySequence::UnknownKey, S::ViewSubmenu},
+            {"MnuViewSetMode", 1021, {}},
+            {"MnuViewBankChannel", 3501, {}},
+        }},
+        {"MnuSet", 1030, {
+            {"MnuSetCom", 1031, [this] { MnuSetCom_Click(); }},
+            {"MnuSetLanguage", 1032, {}, QKeySequence::UnknownKey, S::Hidden},
+            {"MnuSetInit", 1033, [this] { m_files.Initialise(); }},
+        }},
+        {"mnuPro", 1040, {
+            {"mnuProRead", 1041, [this] { m_radio->mnuProRead_Click(); }},
+            {"MnuProWrite", 1042, [this] { m_radio->MnuProWrite_Click(); }},
+        }},
+        {"MnuView", 1020, {
+            {"MnuViewToolBar", 1026, [this] { MnuViewToolBar_Click(); }, QKeySequence::UnknownKey, S::Toggle},
+            {"MnuViewStatusBar", 1027, [this] { MnuViewStatusBar_Click(); }, QKeySequence::UnknownKey, S::Toggle},
+        }},
+        {"MnuHelp", 1050, {
+            {"MnuHelpContent", 1051, {}, QKeySequence::UnknownKey, S::Hidden},
+            {"MnuHelpAbout", 1052, [this] { MnuHelpAbout_Click(); }},
+        }},
+    };
+    for (const MenuDef& def : menus) {
+        QMenu* menu = menuBar()->addMenu(QString());
+        menu->setObjectName(QLatin1String(def.name));
+        SetTextId(*menu, def.textId);
+        for (const MenuEntry& entry : def.entries)
+            addEntry(*menu, entry);
+    }
+}
+
+QAction* MainWindow::addEntry(QMenu& menu, const MenuEntry& entry)
+{
+    if (entry.style == EntryStyle::Separator)
+        return menu.addSeparator();
+    if (entry.style == EntryStyle::ViewSubmenu) {
+        QMenu* views = menu.addMenu(QString());
+        views->setObjectName(QLatin1String(entry.name));
+        SetTextId(*views, entry.textId);
+        auto* group = new QActionGroup(views);
+        for (int view = 0; view < static_cast<int>(kChannelViews.size()); ++view) {
+            QAction* choice = views->addAction(QString());
+            choice->setObjectName(QLatin1String(kChannelViews[view].name));
+            SetTextId(*choice, kChannelViews[view].menuTextId);
+            choice->setCheckable(true);
+            choice->setChecked(view == ViewNormal);
+            group->addAction(choice);
+            connect(choice, &QAction::triggered, this, [this, view] { showChannelView(view); });
+            m_viewActions.append(choice);
+        }
+        return views->menuAction();
+    }
+    QAction* action = menu.addAction(QString());
+    action->setObjectName(QLatin1String(entry.name));
+    SetTextId(*action, entry.textId);
+    action->setShortcut(entry.shortcut);
+    action->setVisible(entry.style != EntryStyle::Hidden);
+    action->setEnabled(static_cast<bool>(entry.handler));
+    if (entry.style == EntryStyle::Toggle) {
+        action->setCheckable(true);
+        action->setChecked(true);
+    }
+    if (entry.handler)
+        connect(action, &QAction::triggered, this, entry.handler);
+    return action;
+}
+
+void MainWindow::createToolBar()
+{
+    static const ToolButton kButtons[] = {
+        {nullptr, nullptr, nullptr, nullptr, nullptr},
+        {"TNewFile", "mnuFileNew", "document-new", "new", nullptr},
+        {"TOpenFile", "mnuFileOpen", "document-open", "open", nullptr},
+        {"TSaveFile", "mnuFileSave", "document-save", "save", nullptr},
+        {nullptr, nullptr, nullptr, nullptr, nullptr},
+        {"TCommRead", "mnuProRead", nullptr, "read", nullptr},
+        {"TCommPort", "MnuSetCom", nullptr, "port", "Comm Setting"},
+        {"TCommWrite", "MnuProWrite", nullptr, "write", nullptr},
+        {nullptr, nullptr, nullptr, nullptr, nullptr},
+        {"TAbout", "MnuHelpAbout", "help-about", "about", nullptr},
+    };
+    m_toolBar = addToolBar(QString());
+    m_toolBar->setObjectName(QStringLiteral("tbToolBar"));
+    m_toolBar->setMovable(false);
+    m_toolBar->setFloatable(false);
+    m_toolBar->setIconSize(QSize(24, 24));
+    for (const ToolButton& button : kButtons) {
+        if (!button.key) {
+            m_toolBar->addSeparator();
+            continue;
+        }
+        QAction* entry = action(QLatin1String(button.entry));
+        entry->setIcon(ToolIcon(button.themeIcon, button.iconFile));
+        if (button.fixedToolTip)
+            entry->setToolTip(QLatin1String(button.fixedToolTip));
+        else
+            SetToolTipId(*entry, entry->property(kTextIdProperty).toInt());
+        m_toolBar->addAction(entry);
+        m_toolBar->widgetForAction(entry)->setObjectName(QLatin1String(button.key));
+    }
+}
+
+QAction* MainWindow::action(const QString& name) const
+{
+    return findChild<QAction*>(name);
+}
+
+} // namespace zw7j

@@ -1,0 +1,41 @@
+#pragma once
+#include "core/AppState.h"
+
+#include <QObject>
+#include <functional>
+
+namespace zw7j {
+
+class CloneSession;
+class FileCommands;
+class Prompter;
+class TransportFactory;
+
+// The read and write commands: the save question before a read, the port and the confirmation
+// (through the session), then the progress window, which runs the exchange. After a successful
+// read the window shows the new data set.
+class RadioCommands : public QObject {
+    Q_OBJECT
+public:
+    // Shows the progress window for the mode (1 read, 2 write) until the exchange has ended.
+    using ShowProgress = std::function<void(int commMode)>;
+
+    RadioCommands(AppState& state, FileCommands& files, CloneSession& session, TransportFactory& factory,
+        ShowProgress showProgress, std::function<void()> showDataSet, QObject* parent = nullptr);
+
+    void mnuProRead_Click();
+    void MnuProWrite_Click();
+
+private:
+    void onFinished(bool success);
+
+    AppState& m_state;
+    FileCommands& m_files;
+    CloneSession& m_session;
+    TransportFactory& m_factory;
+    ShowProgress m_showProgress;
+    std::function<void()> m_showDataSet;
+    int m_runningMode = 0;
+};
+
+} // namespace zw7j

@@ -1,0 +1,56 @@
+#include "shell/ViewButtonBar.h"
+
+#include "grid/ChannelViews.h"
+#include "grid/Twips.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace zw7j {
+
+namespace {
+
+constexpr int kBarHeightTwips = 735;
+constexpr int kButtonWidthTwips = 1335;
+constexpr int kButtonHeightTwips = 375;
+constexpr int kButtonTopTwips = 240;
+constexpr int kButtonLeftTwips = 240;
+constexpr int kButtonPitchTwips = 1560;
+
+} // namespace
+
+ViewButtonBar::ViewButtonBar(QWidget* parent)
+    : QFrame(parent)
+    , m_buttons(new QButtonGroup(this))
+{
+    setObjectName(QStringLiteral("viewButtonBar"));
+    setFixedHeight(TwipsToPixels(kBarHeightTwips));
+    auto* layout = new QHBoxLayout(this);
+    const int top = TwipsToPixels(kButtonTopTwips);
+    layout->setContentsMargins(TwipsToPixels(kButtonLeftTwips), top, 0,
+        TwipsToPixels(kBarHeightTwips) - top - TwipsToPixels(kButtonHeightTwips));
+    layout->setSpacing(TwipsToPixels(kButtonPitchTwips - kButtonWidthTwips));
+    for (int view = 0; view < static_cast<int>(kChannelViews.size()); ++view) {
+        auto* button = new QPushButton(QLatin1String(kChannelViews[view].buttonCaption), this);
+        button->setObjectName(QStringLiteral("Command_CH%1").arg(view));
+        button->setCheckable(true);
+        button->setFixedSize(TwipsToPixels(kButtonWidthTwips), TwipsToPixels(kButtonHeightTwips));
+        button->setFocusPolicy(Qt::TabFocus);
+        m_buttons->addButton(button, view);
+        layout->addWidget(button);
+    }
+    layout->addStretch(1);
+    m_buttons->setExclusive(true);
+    showView(ViewNormal);
+    connect(m_buttons, &QButtonGroup::idClicked, this, &ViewButtonBar::viewChosen);
+}
+
+void ViewButtonBar::showView(int view)
+{
+    if (QAbstractButton* button = m_buttons->button(view))
+        button->setChecked(true);
+}
+
+} // namespace zw7j

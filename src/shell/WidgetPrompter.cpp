@@ -1,0 +1,81 @@
+#include "shell/WidgetPrompter.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace zw7j {
+
+namespace {
+
+QWidget* DialogParent()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+QMessageBox::Icon BoxIcon(Prompter::Icon icon)
+{
+    switch (icon) {
+    case Prompter::Icon::Information: return QMessageBox::Information;
+    case Prompter::Icon::Warning: return QMessageBox::Warning;
+    case Prompter::Icon::Question: return QMessageBox::Question;
+    case Prompter::Icon::Critical: return QMessageBox::Critical;
+    case Prompter::Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons BoxButtons(Prompter::Buttons buttons)
+{
+    switch (buttons) {
+    case Prompter::Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case Prompter::Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Prompter::Buttons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    case Prompter::Buttons::Ok: break;
+    }
+    return QMessageBox::Ok;
+}
+
+Prompter::Answer AnswerOf(int button)
+{
+    switch (button) {
+    case QMessageBox::Ok: return Prompter::Answer::Ok;
+    case QMessageBox::Yes: return Prompter::Answer::Yes;
+    case QMessageBox::No: return Prompter::Answer::No;
+    case QMessageBox::Retry: return Prompter::Answer::Retry;
+    default: return Prompter::Answer::Cancel;
+    }
+}
+
+std::optional<QString> Chosen(const QString& path)
+{
+    return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+}
+
+} // namespace
+
+Prompter::Answer WidgetPrompter::ask(const QString& text, Icon icon, Buttons buttons)
+{
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QMessageBox box(BoxIcon(icon), m_title, shown, BoxButtons(buttons), DialogParent());
+    box.setTextFormat(Qt::PlainText);
+    const int button = box.exec();
+    // A box with only OK that is closed another way has still been acknowledged.
+    return buttons == Buttons::Ok ? Answer::Ok : AnswerOf(button);
+}
+
+std::optional<QString> WidgetPrompter::openFileName(const QString& startFolder, const QString& filter)
+{
+    return Chosen(QFileDialog::getOpenFileName(DialogParent(), QString(), startFolder, filter));
+}
+
+std::optional<QString> WidgetPrompter::saveFileName(const QString& startFolder, const QString& filter)
+{
+    return Chosen(QFileDialog::getSaveFileName(DialogParent(), QString(), startFolder, filter));
+}
+
+} // namespace zw7j

@@ -1,0 +1,20 @@
+#pragma once
+#include "core/Prompter.h"
+
+namespace zw7j {
+
+// Real message boxes and file dialogs, captioned with the application title. Texts always show
+// as plain text: they come from files, radios and users.
+class WidgetPrompter final : public Prompter {
+public:
+    explicit WidgetPrompter(QString applicationTitle) : m_title(std::move(applicationTitle)) {}
+
+    Answer ask(const QString& text, Icon icon, Buttons buttons) override;
+    std::optional<QString> openFileName(const QString& startFolder, const QString& filter) override;
+    std::optional<QString> saveFileName(const QString& startFolder, const QString& filter) override;
+
+private:
+    QString m_title;
+};
+
+} // namespace zw7j

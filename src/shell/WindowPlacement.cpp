@@ -1,0 +1,51 @@
+#include "shell/WindowPlacement.h"
+
+#include "grid/Twips.h"
+
+#include <QSettings>
+#include <QStyle>
+#include <array>
+
+namespace zw7j {
+
+namespace {
+
+const QString kGroup = QStringLiteral("Settings");
+constexpr std::array<const char*, 4> kKeys{"MainLeft", "MainTop", "MainWidth", "MainHeight"};
+// A first start leaves some of the screen free around the window.
+constexpr double kLargestShare = 0.9;
+
+} // namespace
+
+std::optional<QRect> LoadPlacement(QSettings& settings)
+{
+    settings.beginGroup(kGroup);
+    std::array<int, 4> twips{};
+    bool complete = true;
+    for (std::size_t i = 0; i < kKeys.size(); ++i) {
+        bool ok = false;
+        twips[i] = settings.value(QLatin1String(kKeys[i])).toString().toInt(&ok);
+        complete = complete && ok;
+    }
+    settings.endGroup();
+    if (!complete || twips[2] <= 0 || twips[3] <= 0)
+        return std::nullopt;
+    return QRect(TwipsToPixels(twips[0]), TwipsToPixels(twips[1]), TwipsToPixels(twips[2]), TwipsToPixels(twips[3]));
+}
+
+void SavePlacement(QSettings& settings, const QRect& placement)
+{
+    const std::array<int, 4> pixels{placement.x(), placement.y(), placement.width(), placement.height()};
+    settings.beginGroup(kGroup);
+    for (std::size_t i = 0; i < kKeys.size(); ++i)
+        settings.setValue(QLatin1String(kKeys[i]), QString::number(PixelsToTwips(pixels[i])));
+    settings.endGroup();
+}
+
+QRect DefaultPlacement(const QRect& available, const QSize& preferred)
+{
+    const QSize size = preferred.boundedTo(available.size() * kLargestShare);
+    return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, available);
+}
+
+} // namespace zw7j

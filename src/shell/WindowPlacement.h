@@ -1,0 +1,19 @@
+#pragma once
+#include <QRect>
+#include <optional>
+
+class QSettings;
+
+namespace zw7j {
+
+// The main window's position and size in the per-user settings store: group "Settings", keys
+// MainLeft, MainTop, MainWidth and MainHeight, in twips as decimal texts.
+std::optional<QRect> LoadPlacement(QSettings& settings);
+void SavePlacement(QSettings& settings, const QRect& placement);
+
+// Where the window goes on a first start, or when the stored place lies on no screen any more:
+// the preferred size (all columns, a good many rows) where the screen allows, at most nine
+// tenths of the screen's free area each way, and centred in it.
+QRect DefaultPlacement(const QRect& available, const QSize& preferred);
+
+} // namespace zw7j

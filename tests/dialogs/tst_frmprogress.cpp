@@ -1,0 +1,90 @@
+#include "dialogs/FrmProgress.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QTest>
+#include <QTimer>
+
+using namespace zw7j;
+
+class TestFrmProgress : public QObject {
+    Q_OBJECT
+
+private slots:
+    void captionsAndPercentage_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("read") << 1 << "Read data from radio";
+        QTest::newRow("write") << 2 << "Write data to radio";
+    }
+
+    void captionsAndPercentage()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, caption);
+        int starts = 0;
+        FrmProgress progress(mode, [&] { ++starts; }, [] { return true; });
+        progress.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&progress));
+        QTRY_COMPARE(starts, 1);
+
+        QCOMPARE(progress.windowTitle(), caption);
+        const auto* label = progress.findChild<QLabel*>("Label1");
+        const auto* percent = progress.findChild<QLabel*>("Label2");
+        QCOMPARE(label->text(), QStringLiteral("Completion percentage:"));
+        QCOMPARE(percent->text(), QStringLiteral("0%"));
+        // The percentage follows the caption on the same line, right after it.
+        QCOMPARE(percent->y(), label->y());
+        QVERIFY(percent->x() > label->x() + label->width() - 1);
+        QVERIFY(percent->x() - (label->x() + label->width()) < 10);
+
+        progress.SetProgressValue(57);
+        QCOMPARE(progress.findChild<QProgressBar*>("ProgressBar1")->value(), 57);
+        QCOMPARE(percent->text(), QStringLiteral("57%"));
+        progress.hide();
+        progress.show();
+        QTest::qWait(10);
+        QCOMPARE(starts, 1);
+    }
+
+    void closeBoxAndEscCancelTheExchange()
+    {
+        int cancels = 0;
+        FrmProgress progress(1, [] {}, [&] { ++cancels; return true; });
+        progress.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&progress));
+
+        QVERIFY(!progress.close());
+        QTest::keyClick(&progress, Qt::Key_Escape);
+        QCOMPARE(cancels, 2);
+        QVERIFY(progress.isVisible());
+
+        // The exchange ends and closes the window.
+        progress.closeProgress();
+        QVERIFY(!progress.isVisible());
+    }
+
+    void closesByItselfWhenNoExchangeRuns()
+    {
+        FrmProgress progress(2, [] {}, [] { return false; });
+        progress.show();
+        QVERIFY(!progress.close() || !progress.isVisible());
+        QVERIFY(!progress.isVisible());
+    }
+
+    void anExchangeThatEndsAtOnceStillReturns()
+    {
+        FrmProgress* window = nullptr;
+        FrmProgress progress(1, [&] { window->closeProgress(); }, [] { return true; });
+        window = &progress;
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, &progress, [&] { progress.done(QDialog::Rejected); });
+        guard.start(5000);
+        QCOMPARE(progress.exec(), int(QDialog::Accepted));
+    }
+};
+
+QTEST_MAIN(TestFrmProgress)
+#include "tst_frmprogress.moc"

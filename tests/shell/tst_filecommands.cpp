@@ -1,0 +1,205 @@
+#include "shell/ScriptedPrompter.h"
+#include "shell/TempProgramFolder.h"
+
+#include "core/Startup.h"
+#include "files/DataFile.h"
+#include "shell/FileCommands.h"
+
+#include <QFileInfo>
+#include <QTest>
+
+using namespace zw7j;
+using Answer = Prompter::Answer;
+
+namespace {
+
+// Symbolic names of the questions in the table below.
+const QString kSaveChanges = QStringLiteral("save changes");
+const QString kClear = QStringLiteral("clear");
+const QString kModifiedOpen = QStringLiteral("modified, open");
+const QString kOverwrite = QStringLiteral("overwrite");
+
+} // namespace
+
+class TestFileCommands : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempProgramFolder> m_folder;
+    AppState m_state;
+    ScriptedPrompter m_prompter;
+    int m_shown = 0;
+
+    QString path(const QString& name) const { return m_folder->filePath(name); }
+
+    QString questionText(const QString& symbol) const
+    {
+        if (symbol == kSaveChanges)
+            return m_state.texts.LanguageMessage();
+        if (symbol == kClear)
+            return BuiltInText::AllDataCleared;
+        if (symbol == kModifiedOpen)
+            return BuiltInText::SaveModifiedFirst;
+        return BuiltInText::OverwriteContinue + QStringLiteral("\"saved.dat\"");
+    }
+
+    void modify() { m_state.data.working.rows[0].Name = QStringLiteral("EDITED  "); }
+    bool modified() const { return m_state.data.IsModified(m_state.identity.BandVariant); }
+
+private slots:
+    void init()
+    {
+        m_folder = std::make_unique<TempProgramFolder>();
+        m_state = AppState{};
+        RunStartup(m_state, m_folder->path());
+        m_prompter = ScriptedPrompter{};
+        m_shown = 0;
+    }
+
+    void flows_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("isModified");
+        QTest::addColumn<bool>("titled");
+        QTest::addColumn<QList<Answer>>("answers");
+        QTest::addColumn<QString>("chosenFile");        // empty: the file dialog is cancelled
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<QString>("dialogs");           // "o" open, "s" save, in order
+        QTest::addColumn<QString>("fileAfter");         // CurrentFileName afterwards
+        QTest::addColumn<bool>("modifiedAfter");
+        QTest::addColumn<QStringList>("written");
+        QTest::addColumn<bool>("shows");                // the window shows the data set again
+
+        using L = QList<Answer>;
+        const QStringList none;
+        QTest::newRow("new, unmodified") << "new" << false << false << L{Answer::Ok} << ""
+            << QStringList{kClear} << "" << "new.dat" << false << none << true;
+        QTest::newRow("new, unmodified, clear cancelled") << "new" << false << true << L{Answer::Cancel} << ""
+            << QStringList{kClear} << "" << "saved.dat" << false << none << false;
+        QTest::newRow("new, save question cancelled") << "new" << true << false << L{Answer::Cancel} << ""
+            << QStringList{kSaveChanges} << "" << "new.dat" << true << none << false;
+        QTest::newRow("new, modified, not saved") << "new" << true << true << L{Answer::No, Answer::Ok} << ""
+            << QStringList{kSaveChanges, kClear} << "" << "new.dat" << false << none << true;
+        QTest::newRow("new, modified, saved over its file") << "new" << true << true
+            << L{Answer::Yes, Answer::Ok, Answer::Ok} << ""
+            << QStringList{kSaveChanges, kOverwrite, kClear} << "" << "new.dat" << false << QStringList{"saved.dat"} << true;
+        QTest::newRow("new, untitled, save dialog cancelled still goes on") << "new" << true << false
+            << L{Answer::Yes, Answer::Ok} << ""
+            << QStringList{kSaveChanges, kClear} << "s" << "new.dat" << false << none << true;
+        QTest::newRow("new, overwrite and clear cancelled") << "new" << true << true
+            << L{Answer::Yes, Answer::Cancel, Answer::Cancel} << ""
+            << QStringList{kSaveChanges, kOverwrite, kClear} << "" << "saved.dat" << true << none << false;
+
+        QTest::newRow("initialise, unmodified, asks nothing") << "init" << false << true << L{} << ""
+            << none << "" << "new.dat" << false << none << true;
+        QTest::newRow("initialise, modified, not saved") << "init" << true << false << L{Answer::No} << ""
+            << QStringList{kSaveChanges} << "" << "new.dat" << false << none << true;
+        QTest::newRow("initialise, cancelled") << "init" << true << true << L{Answer::Cancel} << ""
+            << QStringList{kSaveChanges} << "" << "saved.dat" << true << none << false;
+
+        QTest::newRow("open, unmodified") << "open" << false << false << L{} << "good.dat"
+            << none << "o" << "good.dat" << false << none << true;
+        QTest::newRow("open, dialog cancelled") << "open" << false << true << L{} << ""
+            << none << "o" << "saved.dat" << false << none << false;
+        QTest::newRow("open, save question cancelled") << "open" << true << true << L{Answer::Cancel} << "good.dat"
+            << QStringList{kModifiedOpen} << "" << "saved.dat" << true << none << false;
+        QTest::newRow("open, modified, not saved") << "open" << true << true << L{Answer::No} << "good.dat"
+            << QStringList{kModifiedOpen} << "o" << "good.dat" << false << none << true;
+        QTest::newRow("open, modified, saved first") << "open" << true << true << L{Answer::Yes, Answer::Ok} << "good.dat"
+            << QStringList{kModifiedOpen, kOverwrite} << "o" << "good.dat" << false << QStringList{"saved.dat"} << true;
+
+        QTest::newRow("save, untitled, asks for a name") << "save" << true << false << L{} << "target.dat"
+            << none << "s" << "target.dat" << false << QStringList{"target.dat"} << true;
+        QTest::newRow("save, untitled, dialog cancelled") << "save" << true << false << L{} << ""
+            << none << "s" << "new.dat" << true << none << false;
+        QTest::newRow("save, titled, overwrite confirmed") << "save" << true << true << L{Answer::Ok} << ""
+            << QStringList{kOverwrite} << "" << "saved.dat" << false << QStringList{"saved.dat"} << false;
+        QTest::newRow("save, titled, unmodified still asks") << "save" << false << true << L{Answer::Ok} << ""
+            << QStringList{kOverwrite} << "" << "saved.dat" << false << QStringList{"saved.dat"} << false;
+        QTest::newRow("save, titled, overwrite cancelled") << "save" << true << true << L{Answer::Cancel} << ""
+            << QStringList{kOverwrite} << "" << "saved.dat" << true << none << false;
+
+        QTest::newRow("save as, titled, asks nothing more") << "saveas" << true << true << L{} << "target.dat"
+            << none << "s" << "target.dat" << false << QStringList{"target.dat"} << true;
+        QTest::newRow("save as, cancelled") << "saveas" << true << true << L{} << ""
+            << none << "s" << "saved.dat" << true << none << false;
+    }
+
+    void flows()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, isModified);
+        QFETCH(bool, titled);
+        QFETCH(QList<Answer>, answers);
+        QFETCH(QString, chosenFile);
+        QFETCH(QStringList, questions);
+        QFETCH(QString, dialogs);
+        QFETCH(QString, fileAfter);
+        QFETCH(bool, modifiedAfter);
+        QFETCH(QStringList, written);
+        QFETCH(bool, shows);
+
+        // A good file to open: the template's data with one channel more.
+        DataCopy other = m_state.data.working;
+        ChannelRecord extra = other.rows[0];
+        extra.ChNum = 77;
+        other.AppendRow(extra, extra.FreRx);
+        QVERIFY(WriteDataFile(path("good.dat"), other));
+
+        if (titled) {
+            m_state.file.CurrentFileName = path("saved.dat");
+            m_state.file.IsUntitled = false;
+        }
+        if (isModified)
+            modify();
+        m_prompter.answers = answers;
+        m_prompter.paths = {chosenFile.isEmpty() ? std::nullopt : std::optional<QString>(path(chosenFile))};
+
+        FileCommands commands(m_state, m_prompter, [this] { ++m_shown; });
+        if (command == "new")
+            commands.New();
+        else if (command == "init")
+            commands.Initialise();
+        else if (command == "open")
+            commands.Open();
+        else if (command == "save")
+            commands.Save();
+        else
+            commands.SaveAs();
+
+        QStringList expectedTexts;
+        for (const QString& symbol : questions)
+            expectedTexts << questionText(symbol);
+        QCOMPARE(m_prompter.texts(), expectedTexts);
+        QString shownDialogs;
+        for (const ScriptedPrompter::FileDialog& dialog : m_prompter.dialogs) {
+            shownDialogs += dialog.save ? QLatin1Char('s') : QLatin1Char('o');
+            QCOMPARE(dialog.startFolder, FileCommands::StartFolder());
+            QCOMPARE(dialog.filter, QStringLiteral("Data File (*.dat)"));
+        }
+        QCOMPARE(shownDialogs, dialogs);
+        QCOMPARE(QFileInfo(m_state.file.CurrentFileName).fileName(), fileAfter);
+        QCOMPARE(m_state.file.IsUntitled, fileAfter == QStringLiteral("new.dat"));
+        QCOMPARE(modified(), modifiedAfter);
+        for (const QString& name : {QStringLiteral("saved.dat"), QStringLiteral("target.dat")})
+            QCOMPARE(QFileInfo::exists(path(name)), written.contains(name));
+        if (fileAfter == QStringLiteral("good.dat"))
+            QVERIFY(m_state.data.working.RowExists(77));
+        QCOMPARE(m_shown > 0, shows);
+    }
+
+    void aFailedSaveKeepsTheFileState()
+    {
+        m_state.file.CurrentFileName = path("no-such-folder/saved.dat");
+        m_state.file.IsUntitled = false;
+        modify();
+        m_prompter.answers = {Answer::Ok};
+        FileCommands commands(m_state, m_prompter, [this] { ++m_shown; });
+        QVERIFY(!commands.Save());
+        QCOMPARE(m_prompter.texts().last(), BuiltInText::FileError);
+        QCOMPARE(m_state.file.CurrentFileName, path("no-such-folder/saved.dat"));
+        QVERIFY(!m_state.file.IsUntitled);
+    }
+};
+
+QTEST_MAIN(TestFileCommands)
+#include "tst_filecommands.moc"

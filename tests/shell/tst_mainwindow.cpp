@@ -1,0 +1,296 @@
+#include "shell/ScriptedPrompter.h"
+#include "shell/TempProgramFolder.h"
+
+#include "core/Startup.h"
+#include "dialogs/FrmProgress.h"
+#include "grid/ChannelGrid.h"
+#include "grid/ChannelTableModel.h"
+#include "grid/GridColumns.h"
+#include "lang/IniFile.h"
+#include "shell/MainWindow.h"
+#include "shell/ViewButtonBar.h"
+#include "values/Frequency.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace zw7j;
+using Answer = Prompter::Answer;
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_settingsHome;
+    std::unique_ptr<TempProgramFolder> m_folder;
+    AppState m_state;
+    ScriptedPrompter m_prompter;
+
+    QString cellText(const MainWindow& window, int chNum, int column) const
+    {
+        const QAbstractItemModel* model = window.grid().model();
+        return model->data(model->index(ChannelTableModel::RowOfChannel(chNum), column)).toString();
+    }
+
+    void renameChannelOne(const QString& name)
+    {
+        m_state.data.working.rows[m_state.data.working.FindRow(1)].Name = name;
+    }
+
+    bool modified() const { return m_state.data.IsModified(m_state.identity.BandVariant); }
+
+    QRect storedPlacement() const
+    {
+        QSettings settings;
+        settings.beginGroup(QStringLiteral("Settings"));
+        return QRect(settings.value("MainLeft").toInt(), settings.value("MainTop").toInt(),
+            settings.value("MainWidth").toInt(), settings.value("MainHeight").toInt());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("zw7j-test"));
+        QCoreApplication::setApplicationName(QStringLiteral("zw7j-test"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsHome.path());
+    }
+
+    void init()
+    {
+        QSettings().clear();
+        m_folder = std::make_unique<TempProgramFolder>();
+        m_state = AppState{};
+        RunStartup(m_state, m_folder->path());
+        m_prompter = ScriptedPrompter{};
+    }
+
+    void startupShowsCaptionMenusAndTheTemplate()
+    {
+        MainWindow window(m_state, m_prompter);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QCOMPARE(window.windowTitle(), m_state.texts.LanguageText(8900)
+            + QStringLiteral("[ZW-7J:UHF(400 - 480 MHz) VHF(136 - 174 MHz) FM(65 - 108 MHz)][")
+            + m_state.texts.LanguageText(2012) + QStringLiteral(":new.dat]"));
+        const DataCopy& data = m_state.data.working;
+        QVERIFY(data.RowCount() > 13);
+        for (int chNum = 1; chNum <= kMaxChannels; ++chNum) {
+            const int slot = data.FindRow(chNum);
+            QCOMPARE(cellText(window, chNum, ColFreRx), slot >= 0 ? FormatFrequency(data.rows[slot].FreRx) : QString());
+        }
+        QCOMPARE(window.grid().ChannelView(), int(ViewNormal));
+        QCOMPARE(window.grid().currentIndex().row(), ChannelTableModel::RowOfChannel(1));
+        QCOMPARE(window.grid().currentIndex().column(), int(ColFreRx));
+
+        QCOMPARE(window.action("mnuFileNew")->text(), m_state.texts.LanguageText(1001));
+        QCOMPARE(window.action("mnuFileNew")->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+        QCOMPARE(window.action("mnuFileSave")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        for (const char* hidden : {"mnuFilePrint", "MnuHelpContent", "MnuSetLanguage"})
+            QVERIFY(!window.action(hidden)->isVisible());
+        for (const char* toggle : {"MnuViewToolBar", "MnuViewStatusBar"})
+            QVERIFY(window.action(toggle)->isChecked());
+
+        const QToolBar* toolBar = window.findChild<QToolBar*>("tbToolBar");
+        QStringList keys;
+        for (QAction* action : toolBar->actions()) {
+            if (!action->isSeparator())
+                keys << toolBar->widgetForAction(action)->objectName();
+        }
+        QCOMPARE(keys, (QStringList{"TNewFile", "TOpenFile", "TSaveFile", "TCommRead", "TCommPort", "TCommWrite", "TAbout"}));
+        QCOMPARE(window.findChild<QToolButton*>("TCommPort")->toolTip(), QStringLiteral("Comm Setting"));
+        QCOMPARE(window.findChild<QToolButton*>("TCommRead")->toolTip(), m_state.texts.LanguageText(1041));
+        QVERIFY(!window.findChild<QToolButton*>("TNewFile")->icon().isNull());
+        QCOMPARE(window.statusBar()->findChild<QWidget*>("statusText")->property("text").toString(), QStringLiteral("Status"));
+    }
+
+    void viewButtonsAndMenuAgree()
+    {
+        MainWindow window(m_state, m_prompter);
+        window.show();
+        QTest::mouseClick(window.findChild<QPushButton*>("Command_CH2"), Qt::LeftButton);
+        QCOMPARE(window.grid().ChannelView(), int(ViewVfoA));
+        QVERIFY(window.action("mnuEditCH_VFO_A")->isChecked());
+        QVERIFY(window.grid().isRowHidden(ChannelTableModel::RowOfChannel(1)));
+
+        window.action("mnuEditCH_P")->trigger();
+        QCOMPARE(window.grid().ChannelView(), int(ViewP));
+        QVERIFY(window.findChild<QPushButton*>("Command_CH5")->isChecked());
+        QVERIFY(!window.findChild<QPushButton*>("Command_CH2")->isChecked());
+    }
+
+    void barsComeAndGo()
+    {
+        MainWindow window(m_state, m_prompter);
+        window.resize(800, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWidget* body = window.centralWidget();
+        const int topWithToolBar = body->geometry().top();
+
+        window.action("MnuViewToolBar")->trigger();
+        QApplication::processEvents();
+        QVERIFY(!window.action("MnuViewToolBar")->isChecked());
+        QVERIFY(window.findChild<QToolBar*>("tbToolBar")->isHidden());
+        QVERIFY(body->geometry().top() < topWithToolBar);
+
+        window.action("MnuViewStatusBar")->trigger();
+        QApplication::processEvents();
+        QVERIFY(window.statusBar()->isHidden());
+        const QWidget* buttons = window.findChild<ViewButtonBar*>();
+        QCOMPARE(buttons->mapTo(&window, QPoint(0, buttons->height())).y(), window.height());
+
+        window.action("MnuViewToolBar")->trigger();
+        QApplication::processEvents();
+        QCOMPARE(body->geometry().top(), topWithToolBar);
+    }
+
+    void newFromTheMenuShowsTheNewDataSet()
+    {
+        renameChannelOne(QStringLiteral("EDITED  "));
+        m_state.file = FileState{m_folder->filePath("old.dat"), false};
+        MainWindow window(m_state, m_prompter);
+        QCOMPARE(cellText(window, 1, ColName), QStringLiteral("EDITED"));
+        m_prompter.answers = {Answer::No, Answer::Ok};
+        window.action("mnuFileNew")->trigger();
+        QCOMPARE(m_prompter.texts(), (QStringList{m_state.texts.LanguageMessage(), BuiltInText::AllDataCleared}));
+        QVERIFY(cellText(window, 1, ColName) != QStringLiteral("EDITED"));
+        QVERIFY(window.windowTitle().endsWith(QStringLiteral(":new.dat]")));
+    }
+
+    void closeAsksAboutUnsavedChanges_data()
+    {
+        QTest::addColumn<bool>("isModified");
+        QTest::addColumn<QList<Answer>>("answers");
+        QTest::addColumn<QString>("saveAs");      // empty: the save dialog is cancelled
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("unmodified: no question") << false << QList<Answer>{} << "" << 0 << true;
+        QTest::newRow("cancel keeps it open") << true << QList<Answer>{Answer::Cancel} << "" << 1 << false;
+        QTest::newRow("no closes without saving") << true << QList<Answer>{Answer::No} << "" << 1 << true;
+        QTest::newRow("yes, save cancelled: stays open") << true << QList<Answer>{Answer::Yes} << "" << 1 << false;
+        QTest::newRow("yes, saved: closes") << true << QList<Answer>{Answer::Yes} << "kept.dat" << 1 << true;
+    }
+
+    void closeAsksAboutUnsavedChanges()
+    {
+        QFETCH(bool, isModified);
+        QFETCH(QList<Answer>, answers);
+        QFETCH(QString, saveAs);
+        QFETCH(int, questions);
+        QFETCH(bool, closes);
+        if (isModified)
+            renameChannelOne(QStringLiteral("EDITED  "));
+        m_prompter.answers = answers;
+        if (!saveAs.isEmpty())
+            m_prompter.paths = {m_folder->filePath(saveAs)};
+        MainWindow window(m_state, m_prompter);
+        window.show();
+
+        QCOMPARE(window.close(), closes);
+        QCOMPARE(window.isVisible(), !closes);
+        QCOMPARE(m_prompter.asked.size(), questions);
+        if (questions > 0) {
+            QCOMPARE(m_prompter.asked.first().text, m_state.texts.LanguageMessage());
+            QCOMPARE(m_prompter.asked.first().buttons, Prompter::Buttons::YesNoCancel);
+        }
+        QCOMPARE(QFileInfo::exists(m_folder->filePath("kept.dat")), !saveAs.isEmpty());
+    }
+
+    void placementIsKeptInTwips()
+    {
+        {
+            MainWindow window(m_state, m_prompter);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.move(30, 40);
+            window.resize(700, 500);
+            QVERIFY(window.close());
+        }
+        const QRect stored = storedPlacement();
+        QCOMPARE(stored.size(), QSize(700 * 15, 500 * 15));
+
+        MainWindow again(m_state, m_prompter);
+        QCOMPARE(again.size(), QSize(700, 500));
+        QCOMPARE(again.pos(), QPoint(stored.left() / 15, stored.top() / 15));
+
+        again.showMinimized();
+        again.resize(640, 480);
+        QVERIFY(again.close());
+        QCOMPARE(storedPlacement(), stored);
+    }
+
+    void firstStartFitsTheScreenAndWidthHasAFloor()
+    {
+        MainWindow window(m_state, m_prompter);
+        const QRect available = window.screen()->availableGeometry();
+        QVERIFY(window.width() <= available.width() && window.height() <= available.height());
+        QVERIFY(window.width() < available.width() || window.height() < available.height());
+        window.show();
+        window.resize(50, 400);
+        QCOMPARE(window.width(), 200);
+    }
+
+    void writeThenReadThroughTheDemoRadio()
+    {
+        m_state.settings.comDevice = QStringLiteral("demo");
+        MainWindow window(m_state, m_prompter);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        int highest = -1;
+        bool progressShownDuringQuestion = false;
+        QTimer sampler;
+        connect(&sampler, &QTimer::timeout, [&] {
+            if (auto* progress = window.findChild<FrmProgress*>(); progress && progress->isVisible())
+                highest = std::max(highest, progress->value());
+        });
+        sampler.start(0);
+        m_prompter.onQuestion = [&](const QString&) {
+            auto* progress = window.findChild<FrmProgress*>();
+            progressShownDuringQuestion = progressShownDuringQuestion || (progress && progress->isVisible());
+        };
+
+        // The write sends the edited data set and leaves it as it was.
+        renameChannelOne(QStringLiteral("WRITE   "));
+        m_prompter.answers = {Answer::Ok, Answer::Ok};
+        window.action("MnuProWrite")->trigger();
+        QCOMPARE(m_prompter.texts(), (QStringList{BuiltInText::ConfirmWrite, m_state.texts.LanguageText(2005)}));
+        QVERIFY(modified());
+        QVERIFY(!progressShownDuringQuestion);
+        QVERIFY(highest >= 0 && highest < 100);
+
+        // Another edit, not saved; the read brings back what the radio holds.
+        renameChannelOne(QStringLiteral("LOCAL   "));
+        m_state.file = FileState{m_folder->filePath("mine.dat"), false};
+        m_prompter.asked.clear();
+        m_prompter.answers = {Answer::No, Answer::Ok, Answer::Ok};
+        highest = -1;
+        window.action("mnuProRead")->trigger();
+        QCOMPARE(m_prompter.texts(), (QStringList{m_state.texts.LanguageMessage(), BuiltInText::ConfirmRead,
+                                         m_state.texts.LanguageText(2004)}));
+        QVERIFY(highest >= 0 && highest < 100);
+        QCOMPARE(cellText(window, 1, ColName), QStringLiteral("WRITE"));
+        QVERIFY(!modified());
+        QVERIFY(m_state.file.IsUntitled);
+        QVERIFY(window.windowTitle().endsWith(QStringLiteral(":new.dat]")));
+    }
+
+    void readCancelledAtTheSaveQuestion()
+    {
+        m_state.settings.comDevice = QStringLiteral("demo");
+        renameChannelOne(QStringLiteral("LOCAL   "));
+        MainWindow window(m_state, m_prompter);
+        m_prompter.answers = {Answer::Cancel};
+        window.action("mnuProRead")->trigger();
+        QCOMPARE(m_prompter.texts(), QStringList{m_state.texts.LanguageMessage()});
+        QCOMPARE(cellText(window, 1, ColName), QStringLiteral("LOCAL"));
+        QVERIFY(!window.findChild<FrmProgress*>());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
