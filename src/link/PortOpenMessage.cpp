@@ -16,6 +16,8 @@ QString AdviceFor(Transport::OpenFailure failure)
 #else
         return QStringLiteral("Your user may not use this port: ask the administrator of this computer for access to it.");
 #endif
+    case Transport::OpenFailure::NotFound:
+        return QStringLiteral("The port was not found: check that the cable is plugged in and that the port setting is right.");
     case Transport::OpenFailure::Busy:
         return QStringLiteral("Another program is using this port: close that program and try again.");
     default:

@@ -227,7 +227,8 @@ void TestCloneSession::portThatWillNotOpen_data()
     QTest::addColumn<Transport::OpenFailure>("failure");
     QTest::addColumn<QString>("advice");     // a word of the added sentence; empty for none
 
-    QTest::newRow("no such port") << Transport::OpenFailure::NotFound << QString();
+    QTest::newRow("no such port") << Transport::OpenFailure::NotFound << QStringLiteral("cable");
+    QTest::newRow("other") << Transport::OpenFailure::Other << QString();
     QTest::newRow("not allowed") << Transport::OpenFailure::PermissionDenied
 #ifdef Q_OS_LINUX
                                  << QStringLiteral("dialout");
@@ -245,8 +246,8 @@ void TestCloneSession::portThatWillNotOpen()
 
     QVERIFY(!rig.session.PrepareWrite(std::make_unique<UnopenableTransport>(failure)));
 
-    QCOMPARE(rig.prompter.shown.size(), 1);     // no confirmation question
-    const QStringList lines = rig.prompter.shown.first().text.split(QStringLiteral("\r\n"));
+    QCOMPARE(rig.prompter.asked.size(), 1);     // no confirmation question
+    const QStringList lines = rig.prompter.asked.first().text.split(QStringLiteral("\r\n"));
     QCOMPARE(lines.first(), kPortText);
     QCOMPARE(lines.size(), advice.isEmpty() ? 1 : 2);
     if (!advice.isEmpty())
@@ -286,9 +287,9 @@ void TestCloneSession::silentRadio()
         QVERIFY2(gap >= kWaitMs - kEarlyMs && gap < kWaitMs + kLateMs, qPrintable(QString::number(gap)));
     }
     QCOMPARE(rig.prompter.texts(), QStringList({BuiltInText::ConfirmRead, kRetryText, kReadFailed}));
-    const qint64 askedAfter = rig.prompter.shown[1].atMs - log[2].atMs;
+    const qint64 askedAfter = rig.prompter.asked[1].atMs - log[2].atMs;
     QVERIFY2(askedAfter >= kWaitMs - kEarlyMs && askedAfter < kWaitMs + kLateMs, qPrintable(QString::number(askedAfter)));
-    QCOMPARE(rig.prompter.shown[1].buttons, Prompter::Buttons::RetryCancel);
+    QCOMPARE(rig.prompter.asked[1].buttons, Prompter::Buttons::RetryCancel);
     rig.verifyUnchanged();
     QCOMPARE(rig.session.CommMode(), 0);
 }
@@ -386,10 +387,7 @@ void TestCloneSession::refusedIdentity()
     for (QString& text : shown)
         text = text.section(QStringLiteral("\r\n"), 0, text.startsWith(BuiltInText::FrequencysWrong) ? 0 : -1);
     QCOMPARE(shown, messages);
-    int warned = 0;
-    for (const auto& s : rig.prompter.shown)
-        warned += s.icon == Prompter::Icon::Warning ? 1 : 0;
-    QCOMPARE(warned, warnings);
+    QCOMPARE(rig.prompter.count(Prompter::Icon::Warning), warnings);
     QCOMPARE(rig.requests(), QList<Request>({Request::Program, Request::Ident}));   // no block, no END
     QCOMPARE(Transferred(rig.radio->image()), Transferred(radioImage));
     rig.verifyUnchanged();
@@ -435,7 +433,7 @@ void TestCloneSession::unacknowledgedEndStillSucceeds()
     QVERIFY(rig.run(CloneSession::Read));
 
     QCOMPARE(rig.requests().last(), Request::End);
-    const qint64 finishedAfter = rig.prompter.shown.last().atMs - rig.radio->log().last().atMs;
+    const qint64 finishedAfter = rig.prompter.asked.last().atMs - rig.radio->log().last().atMs;
     QVERIFY2(finishedAfter >= kWaitMs - kEarlyMs && finishedAfter < kWaitMs + kLateMs,
         qPrintable(QString::number(finishedAfter)));
     QCOMPARE(rig.prompter.texts().last(), kReadDone);
@@ -492,7 +490,7 @@ void TestCloneSession::radioGoneEndsExchange()
     const QStringList lines = rig.prompter.texts().last().split(QStringLiteral("\r\n"));
     QCOMPARE(lines.first(), mode == 1 ? kReadFailed : kWriteFailed);
     QCOMPARE(lines.size(), 2);     // and why
-    QCOMPARE(rig.prompter.shown.size(), 2);
+    QCOMPARE(rig.prompter.asked.size(), 2);
     QCOMPARE(rig.progressClosed, 1);
     QCOMPARE(rig.session.CommMode(), 0);
     rig.verifyUnchanged();
@@ -516,7 +514,7 @@ void TestCloneSession::cancelMidTransfer()
     rig.verifyUnchanged();
     // Whatever the radio still says reaches nobody.
     QTest::qWait(20);
-    QCOMPARE(rig.prompter.shown.size(), 2);
+    QCOMPARE(rig.prompter.asked.size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestCloneSession)
