@@ -1,5 +1,6 @@
 #include "codec/Codec.h"
-#include "core/Prompter.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TestChannels.h"
 #include "values/FixedText.h"
 
 #include <QRandomGenerator>
@@ -13,30 +14,13 @@ using namespace zw7j;
 
 namespace {
 
-// Keeps every text shown; answers OK.
-class RecordingPrompter final : public Prompter {
-public:
-    Answer ask(const QString& text, Icon, Buttons) override
-    {
-        shown << text;
-        return Answer::Ok;
-    }
-    std::optional<QString> openFileName(const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QString> saveFileName(const QString&, const QString&) override { return std::nullopt; }
-
-    QStringList shown;
-};
-
 using PDefaults = std::array<ChannelRecord, kPKeyCount>;
 
+// A simplex channel that still carries an offset of 0.6 MHz.
 ChannelRecord Channel(int chNum, double freRx)
 {
-    ChannelRecord row;
-    row.ChNum = static_cast<int16_t>(chNum);
-    row.InUse = 1;
-    row.FreRx = freRx;
+    ChannelRecord row = ChannelRow(chNum, freRx);
     row.Offset = 0.6;
-    row.DUP = 2;
     return row;
 }
 
@@ -51,10 +35,10 @@ DataCopy WithRows(std::initializer_list<ChannelRecord> rows)
 CloneImage Encode(DataCopy& copy, uint8_t typeCode = 0)
 {
     CloneImage image;
-    RecordingPrompter prompter;
+    ScriptedPrompter prompter;
     const bool encoded = SetCommData(image, copy, typeCode, prompter);
-    if (!encoded || !prompter.shown.isEmpty())
-        QTest::qFail(qPrintable(QStringLiteral("encoding failed: ") + prompter.shown.join(u' ')), __FILE__, __LINE__);
+    if (!encoded || !prompter.asked.isEmpty())
+        QTest::qFail(qPrintable(QStringLiteral("encoding failed: ") + prompter.texts().join(u' ')), __FILE__, __LINE__);
     return image;
 }
 
@@ -544,7 +528,7 @@ void TestCodec::emptyDataSetLeavesChannelAreasZero()
     DataCopy copy;
     CloneImage image;
     image.fill(0xEE);                                         // whatever an earlier exchange left
-    RecordingPrompter prompter;
+    ScriptedPrompter prompter;
     QVERIFY(SetCommData(image, copy, 0, prompter));
     const auto zero = [](uint8_t b) { return b == 0; };
     QVERIFY(std::all_of(image.begin(), image.begin() + kSettingsStart, zero));
@@ -593,9 +577,9 @@ void TestCodec::encodingErrors()
     fault(copy);
 
     CloneImage image;
-    RecordingPrompter prompter;
+    ScriptedPrompter prompter;
     QVERIFY(!SetCommData(image, copy, 0, prompter));
-    QCOMPARE(prompter.shown, QStringList{message});
+    QCOMPARE(prompter.texts(), QStringList{message});
     QCOMPARE(image[0x0EA0] != 0, banksEncoded);
     // Settings and banks follow only channels that encoded.
     if (!banksEncoded)

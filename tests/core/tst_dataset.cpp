@@ -1,5 +1,6 @@
 #include "core/DataSet.h"
 #include "core/ModelTable.h"
+#include "support/TestChannels.h"
 
 #include <QTest>
 
@@ -7,23 +8,13 @@ using namespace zw7j;
 
 namespace {
 
-ChannelRecord Row(int chNum, double rx)
-{
-    ChannelRecord row;
-    row.ChNum = static_cast<int16_t>(chNum);
-    row.InUse = 1;
-    row.FreRx = rx;
-    row.DUP = 2;
-    return row;
-}
-
 // A saved and working copy holding the same three channels, one of them in bank 2.
 DataSet ThreeChannels()
 {
     DataSet data;
-    data.working.AppendRow(Row(1, 145.5), 145.5);
-    data.working.AppendRow(Row(7, 433.5), 434.5);
-    data.working.AppendRow(Row(221, 144.0), 144.0);
+    data.working.AppendRow(ChannelRow(1, 145.5), 145.5);
+    data.working.AppendRow(ChannelRow(7, 433.5), 434.5);
+    data.working.AppendRow(ChannelRow(221, 144.0), 144.0);
     data.working.header.Banks[1][0] = 7;
     data.CommitToSaved(RadioIdentity{});
     return data;
@@ -38,7 +29,7 @@ private slots:
     {
         DataCopy copy;
         for (int n = 1; n <= 13; ++n)
-            copy.AppendRow(Row(n, 400.0 + n), 500.0 + n);
+            copy.AppendRow(ChannelRow(n, 400.0 + n), 500.0 + n);
         copy.RemoveRow(1);
         QCOMPARE(copy.RowCount(), 12);
         for (int slot = 0; slot < 12; ++slot) {

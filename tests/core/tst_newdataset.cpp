@@ -1,6 +1,7 @@
 #include "core/NewDataSet.h"
 #include "files/DataFile.h"
 #include "files/DataSetJson.h"
+#include "support/TestChannels.h"
 #include "values/BandLimits.h"
 #include "values/Frequency.h"
 
@@ -27,25 +28,15 @@ struct ProgramFolderFixture {
     QString templatePath() const { return state.paths.TemplatePath(kSupportedModel, 0); }
 };
 
-ChannelRecord Row(int chNum, double rx)
-{
-    ChannelRecord row;
-    row.ChNum = static_cast<int16_t>(chNum);
-    row.InUse = 1;
-    row.FreRx = rx;
-    row.DUP = 2;
-    return row;
-}
-
 // A template of another model holding 50 memory channels, VFO-A-V and P2, a bank and a setting.
 DataCopy FiftyChannelTemplate()
 {
     DataCopy copy;
     copy.header.ModelCode = QStringLiteral("QN-62B  ");
     for (int n = 1; n <= 50; ++n)
-        copy.AppendRow(Row(n, 440.0 + n * 0.025), 440.0 + n * 0.025);
-    copy.AppendRow(Row(221, 146.0), 146.0);
-    copy.AppendRow(Row(230, 145.0), 145.0);
+        copy.AppendRow(ChannelRow(n, 440.0 + n * 0.025), 440.0 + n * 0.025);
+    copy.AppendRow(ChannelRow(221, 146.0), 146.0);
+    copy.AppendRow(ChannelRow(230, 145.0), 145.0);
     copy.header.Banks[0][0] = 3;
     copy.header.Options.Beep = 1;
     return copy;

@@ -1,8 +1,9 @@
 #include "core/AppState.h"
-#include "core/Prompter.h"
 #include "files/DataFile.h"
 #include "files/DataSetJson.h"
 #include "lang/BuiltInTexts.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TestChannels.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,27 +16,12 @@ using namespace zw7j;
 
 namespace {
 
-class ScriptedPrompter final : public Prompter {
-public:
-    Answer ask(const QString& text, Icon, Buttons) override
-    {
-        shown << text;
-        return Answer::Ok;
-    }
-    std::optional<QString> openFileName(const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QString> saveFileName(const QString&, const QString&) override { return std::nullopt; }
-
-    QStringList shown;
-};
-
 constexpr int kHeaderSize = 4698;
 
+// A channel with an offset, a tone, a name and reserved words filled in.
 ChannelRecord Row(int chNum, double rx)
 {
-    ChannelRecord row;
-    row.ChNum = static_cast<int16_t>(chNum);
-    row.InUse = 1;
-    row.FreRx = rx;
+    ChannelRecord row = ChannelRow(chNum, rx);
     row.Offset = 0.6;
     row.DUP = 1;
     row.EnCTCSS = 13;
@@ -134,7 +120,7 @@ private slots:
         AppState opened;
         opened.identity.ModelName = QStringLiteral("stale");
         QVERIFY(OpenDataFile(opened, prompter, path, kSupportedModel));
-        QVERIFY(prompter.shown.isEmpty());
+        QVERIFY(prompter.asked.isEmpty());
         QCOMPARE(DataSetJsonText(opened.data.working), DataSetJsonText(saved.data.working));
         QVERIFY(!opened.data.IsModified(opened.identity.BandVariant));
         QCOMPARE(opened.file.CurrentFileName, path);
@@ -194,7 +180,7 @@ private slots:
         ScriptedPrompter prompter;
         QCOMPARE(OpenDataFile(state, prompter, legacy, kSupportedModel), opens);
         if (!opens) {
-            QCOMPARE(prompter.shown, QStringList{BuiltInText::FileError});
+            QCOMPARE(prompter.texts(), QStringList{BuiltInText::FileError});
             return;
         }
         const DataCopy& working = state.data.working;
@@ -248,7 +234,7 @@ private slots:
 
         ScriptedPrompter prompter;
         QVERIFY(!OpenDataFile(state, prompter, path, kSupportedModel));
-        QCOMPARE(prompter.shown, QStringList{message});
+        QCOMPARE(prompter.texts(), QStringList{message});
         QCOMPARE(Snapshot(state), before);
     }
 
@@ -258,7 +244,7 @@ private slots:
         const QByteArray before = Snapshot(state);
         ScriptedPrompter prompter;
         QVERIFY(!OpenDataFile(state, prompter, QStringLiteral("/nonexistent/set.dat"), kSupportedModel));
-        QCOMPARE(prompter.shown, QStringList{BuiltInText::FileError});
+        QCOMPARE(prompter.texts(), QStringList{BuiltInText::FileError});
         QCOMPARE(Snapshot(state), before);
     }
 
@@ -268,7 +254,7 @@ private slots:
         AppState state = Loaded(3);
         ScriptedPrompter prompter;
         QVERIFY(!SaveDataFile(state, prompter, dir.filePath(QStringLiteral("missing/set.dat"))));
-        QCOMPARE(prompter.shown, QStringList{BuiltInText::FileError});
+        QCOMPARE(prompter.texts(), QStringList{BuiltInText::FileError});
         QCOMPARE(state.file.CurrentFileName, BuiltInText::UntitledFileName);
         QVERIFY(state.file.IsUntitled);
     }

@@ -4,6 +4,7 @@
 #include "grid/ChannelTableModel.h"
 #include "grid/GridColumns.h"
 #include "grid/Twips.h"
+#include "support/TestChannels.h"
 
 #include <QHeaderView>
 #include <QSignalSpy>
@@ -12,16 +13,6 @@
 using namespace zw7j;
 
 namespace {
-
-ChannelRecord Channel(int chNum, double rx)
-{
-    ChannelRecord row;
-    row.ChNum = static_cast<int16_t>(chNum);
-    row.InUse = 1;
-    row.FreRx = rx;
-    row.DUP = 2;
-    return row;
-}
 
 QList<int> Columns(std::initializer_list<int> columns) { return QList<int>(columns); }
 
@@ -32,7 +23,7 @@ class TestChannelGrid : public QObject {
 
     AppState m_state;
 
-    void addChannel(int chNum, double rx, double tx) { m_state.data.working.AppendRow(Channel(chNum, rx), tx); }
+    void addChannel(int chNum, double rx, double tx) { m_state.data.working.AppendRow(ChannelRow(chNum, rx), tx); }
 
 private slots:
     void init()
@@ -160,7 +151,7 @@ private slots:
         QFETCH(QString, expected);
         // Another row first, so that channel 12 is not in slot 0.
         addChannel(3, 430.0, 430.0);
-        ChannelRecord row = Channel(12, 145.5);
+        ChannelRecord row = ChannelRow(12, 145.5);
         row.Offset = 0.6;
         row.DUP = 1;
         row.DeCTCSS = 13;

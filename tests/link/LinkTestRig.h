@@ -1,59 +1,17 @@
 #pragma once
-// What the link tests share: a prompter that answers from a script, a program state with short
-// link texts, and the data sets and images an exchange is compared with.
+// What the link tests share: a program state with short link texts, and the data sets and images
+// an exchange is compared with. The scripted user is the shared ScriptedPrompter.
 
 #include "codec/Codec.h"
 #include "core/ProgramFolder.h"
-#include "core/Prompter.h"
 #include "core/Startup.h"
 #include "lang/IniFile.h"
+#include "support/ScriptedPrompter.h"
 #include "values/FixedText.h"
-
-#include <QStringList>
-#include <functional>
 
 namespace linktest {
 
 using namespace zw7j;
-
-// Keeps every text with the time it was shown; answers OK boxes itself and questions from
-// `answers`, in order. A question the script did not expect is answered Cancel and noted.
-class ScriptedPrompter final : public Prompter {
-public:
-    struct Shown {
-        QString text;
-        Icon icon;
-        Buttons buttons;
-        qint64 atMs;
-    };
-
-    Answer ask(const QString& text, Icon icon, Buttons buttons) override
-    {
-        shown.append({text, icon, buttons, clock()});
-        if (buttons == Buttons::Ok)
-            return Answer::Ok;
-        if (answers.isEmpty()) {
-            unexpectedQuestions << text;
-            return Answer::Cancel;
-        }
-        return answers.takeFirst();
-    }
-    std::optional<QString> openFileName(const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QString> saveFileName(const QString&, const QString&) override { return std::nullopt; }
-
-    QStringList texts() const
-    {
-        QStringList result;
-        for (const Shown& s : shown)
-            result << s.text;
-        return result;
-    }
-
-    QList<Answer> answers;
-    QList<Shown> shown;
-    QStringList unexpectedQuestions;
-    std::function<qint64()> clock = [] { return qint64(0); };
-};
 
 inline const QString kPortText = QStringLiteral("Port cannot open.");
 inline const QString kRetryText = QStringLiteral("No answer. Retry?");

@@ -1,4 +1,4 @@
-#include "shell/ScriptedPrompter.h"
+#include "support/ScriptedPrompter.h"
 #include "shell/TempProgramFolder.h"
 
 #include "core/Startup.h"

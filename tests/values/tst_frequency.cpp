@@ -1,5 +1,5 @@
-#include "core/Prompter.h"
 #include "lang/LanguageTexts.h"
+#include "support/ScriptedPrompter.h"
 #include "values/BandLimits.h"
 #include "values/Frequency.h"
 
@@ -8,25 +8,6 @@
 using namespace zw7j;
 
 namespace {
-
-// Answers every question with OK and remembers what it was asked.
-class CountingPrompter : public Prompter {
-public:
-    int warnings = 0;
-    int asked = 0;
-    QString lastText;
-
-    Answer ask(const QString& text, Icon icon, Buttons buttons) override
-    {
-        ++asked;
-        lastText = text;
-        if (icon == Icon::Warning && buttons == Buttons::Ok)
-            ++warnings;
-        return Answer::Ok;
-    }
-    std::optional<QString> openFileName(const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QString> saveFileName(const QString&, const QString&) override { return std::nullopt; }
-};
 
 const QString kWarning = QStringLiteral("frequency warning");
 
@@ -94,32 +75,33 @@ void TestFrequency::parseFrequency()
     QFETCH(double, expected);
     QFETCH(bool, warns);
 
-    CountingPrompter prompter;
+    ScriptedPrompter prompter;
     const double f = ParseFrequency(text, true, chNum, BandLimits{}, prompter, kWarning);
     QCOMPARE(f, expected);
-    QCOMPARE(prompter.warnings, warns ? 1 : 0);
-    QCOMPARE(prompter.asked, prompter.warnings);
+    const int warnings = prompter.count(Prompter::Icon::Warning, Prompter::Buttons::Ok);
+    QCOMPARE(warnings, warns ? 1 : 0);
+    QCOMPARE(prompter.asked.size(), warnings);
     if (warns)
-        QCOMPARE(prompter.lastText, kWarning);
+        QCOMPARE(prompter.asked.last().text, kWarning);
 }
 
 void TestFrequency::parseFrequencyWithoutWarning()
 {
-    CountingPrompter prompter;
+    ScriptedPrompter prompter;
     const BandLimits limits;
     QCOMPARE(ParseFrequency(QStringLiteral("200"), false, 5, limits, prompter, kWarning), 174.0);
     QCOMPARE(ParseFrequency(QStringLiteral("oops"), false, 223, limits, prompter, kWarning), 65.0);
     QCOMPARE(ParseFrequency(QStringLiteral("150"), false, 222, limits, prompter, kWarning), 400.0);
-    QCOMPARE(prompter.asked, 0);
+    QCOMPARE(prompter.asked.size(), 0);
 }
 
 void TestFrequency::parseFrequencyTakesText2001()
 {
     const auto texts = LanguageTexts::FromIni(IniFile::FromText(QStringLiteral("[OTHER]\n2001=Bad frequency\n")));
-    CountingPrompter prompter;
+    ScriptedPrompter prompter;
     QCOMPARE(ParseFrequency(QStringLiteral("300"), true, 5, BandLimits{}, prompter, texts), 400.0);
-    QCOMPARE(prompter.warnings, 1);
-    QCOMPARE(prompter.lastText, QStringLiteral("Bad frequency"));
+    QCOMPARE(prompter.count(Prompter::Icon::Warning, Prompter::Buttons::Ok), 1);
+    QCOMPARE(prompter.asked.last().text, QStringLiteral("Bad frequency"));
 }
 
 void TestFrequency::decimalText_data()

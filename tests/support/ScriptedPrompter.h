@@ -4,6 +4,7 @@
 #include <QList>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 // A prompter that answers from a script and keeps every question and dialog it was shown.
 // Questions beyond the script are answered OK when OK is the only button, else Cancel; file
@@ -14,6 +15,7 @@ public:
         QString text;
         Icon icon;
         Buttons buttons;
+        qint64 atMs;    // from `clock`, 0 without one
     };
     struct FileDialog {
         bool save;
@@ -25,13 +27,15 @@ public:
     QList<std::optional<QString>> paths;
     // Runs at each question, before it is answered (to look at the windows at that moment).
     std::function<void(const QString&)> onQuestion;
+    // When set, each question notes the time it was asked (for tests that measure delays).
+    std::function<qint64()> clock;
 
     QList<Question> asked;
     QList<FileDialog> dialogs;
 
     Answer ask(const QString& text, Icon icon, Buttons buttons) override
     {
-        asked.append({text, icon, buttons});
+        asked.append({text, icon, buttons, clock ? clock() : qint64(0)});
         if (onQuestion)
             onQuestion(text);
         if (!answers.isEmpty())
@@ -54,6 +58,17 @@ public:
         QStringList result;
         for (const Question& question : asked)
             result << question.text;
+        return result;
+    }
+
+    // How many questions showed `icon`, and only when given, `buttons`.
+    int count(Icon icon, std::optional<Buttons> buttons = std::nullopt) const
+    {
+        int result = 0;
+        for (const Question& question : asked) {
+            if (question.icon == icon && (!buttons || question.buttons == *buttons))
+                ++result;
+        }
         return result;
     }
 
