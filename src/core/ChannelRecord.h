@@ -10,6 +10,7 @@ namespace zw7j {
 // 226-228 home FM/V/U, 229-232 P1-P4.
 constexpr int kMaxChannels = 232;
 constexpr int kLastMemoryChannel = 200;
+constexpr int kFirstLimitChannel = 201;
 constexpr int kLastBankChannel = 220;   // memory and limit channels; the ones banks can hold
 constexpr int kFirstVfoChannel = 221;
 constexpr int kFirstPChannel = 229;

@@ -1,5 +1,7 @@
 #include "values/ChannelLabel.h"
 
+#include "core/ChannelRecord.h"
+
 #include "values/FixedText.h"
 
 #include <QRegularExpression>
@@ -10,11 +12,6 @@ namespace zw7j {
 
 namespace {
 
-constexpr int kFirstLimitChannel = 201;
-constexpr int kLastLimitChannel = 220;
-constexpr int kFirstSpecialChannel = 221;
-constexpr int kFirstPChannelNumber = 229;
-constexpr int kLastPChannelNumber = 232;
 constexpr int kFallbackChannel = 1;
 
 // Labels of channels 221-228 in channel-number order.
@@ -33,7 +30,7 @@ std::optional<int> WholeNumber(const QString& text)
 int SpecialChannelOf(const QString& label, int first, int last)
 {
     for (int chNum = first; chNum <= last; ++chNum) {
-        if (label == QLatin1String(kSpecialLabels[chNum - kFirstSpecialChannel]))
+        if (label == QLatin1String(kSpecialLabels[chNum - kFirstVfoChannel]))
             return chNum;
     }
     return kFallbackChannel;
@@ -45,13 +42,13 @@ QString ChannelLabel(int chNum)
 {
     if (chNum >= 1 && chNum < kFirstLimitChannel)
         return QString::number(chNum);
-    if (chNum >= kFirstLimitChannel && chNum <= kLastLimitChannel) {
+    if (chNum >= kFirstLimitChannel && chNum <= kLastBankChannel) {
         const int pair = (chNum - 199) / 2;
         return QLatin1String(chNum % 2 == 1 ? "L" : "U") + QString::number(pair);
     }
-    if (chNum >= kFirstSpecialChannel && chNum < kFirstPChannelNumber)
-        return QLatin1String(kSpecialLabels[chNum - kFirstSpecialChannel]);
-    if (chNum >= kFirstPChannelNumber && chNum <= kLastPChannelNumber)
+    if (chNum >= kFirstVfoChannel && chNum < kFirstPChannel)
+        return QLatin1String(kSpecialLabels[chNum - kFirstVfoChannel]);
+    if (chNum >= kFirstPChannel && chNum <= kMaxChannels)
         return QLatin1Char('P') + QString::number(chNum - 228);
     return QStringLiteral("Unknown");
 }
