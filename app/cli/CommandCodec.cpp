@@ -104,13 +104,11 @@ int RunDecode(const QStringList& args)
     }
 
     // As after a read: the image goes over a new data set, so the fields the image does not carry
-    // and the P channels of keys not in "Frequency" mode come from the init template.
+    // and the P channels of keys not in "Frequency" mode come from the init template. Saving
+    // commits the result.
     AppState state;
     RunStartup(state, ProgramFolder());
     SetDataByCommData(*image, state.data.working, parsed->typeCode, state.PChannelDefaults);
-    state.file.CurrentFileName = BuiltInText::UntitledFileName;
-    state.file.IsUntitled = true;
-    state.data.CommitToSaved(state.identity);
     CliPrompter prompter;
     return SaveDataFile(state, prompter, parsed->output) ? kOk : kFailed;
 }

@@ -12,7 +12,7 @@ bool SaveDataFile(AppState& state, Prompter& prompter, const QString& path)
 {
     state.data.CommitToSaved(state.identity);
     if (!WriteDataFile(path, state.data.SavedCopy)) {
-        prompter.message(BuiltInText::FileError, Prompter::Icon::Critical);
+        prompter.message(BuiltInText::FileError);
         return false;
     }
     state.file.CurrentFileName = path;
@@ -25,9 +25,9 @@ bool OpenDataFile(AppState& state, Prompter& prompter, const QString& path, cons
     DataFileRead read = ReadDataFile(path, expectedModel);
     if (!read.copy) {
         if (read.error == DataFileError::ModelMismatch)
-            prompter.message(BuiltInText::ModelTypeWrong, Prompter::Icon::Warning);
+            prompter.message(BuiltInText::ModelTypeWrong);
         else
-            prompter.message(BuiltInText::FileError, Prompter::Icon::Critical);
+            prompter.message(BuiltInText::FileError);
         return false;
     }
     DataCopy previous = std::exchange(state.data.SavedCopy, std::move(*read.copy));
@@ -35,7 +35,7 @@ bool OpenDataFile(AppState& state, Prompter& prompter, const QString& path, cons
     // is refused like any damaged one and the saved copy goes back.
     if (!state.data.RestoreFromSaved(state.identity)) {
         state.data.SavedCopy = std::move(previous);
-        prompter.message(BuiltInText::FileError, Prompter::Icon::Critical);
+        prompter.message(BuiltInText::FileError);
         return false;
     }
     state.identity.ModelName = ModelNameFromCode(state.identity.SupportedModel);

@@ -81,7 +81,11 @@ std::optional<double> ParseDecimalText(const QString& text)
 int64_t ToTenHertzUnits(double mhz)
 {
     // std::nearbyint under the default rounding mode: halves go to the even neighbour.
-    return static_cast<int64_t>(std::nearbyint(mhz * kUnitsPerMhz));
+    const double units = std::nearbyint(mhz * kUnitsPerMhz);
+    // No frequency or shift comes near the type's limits; a value beyond them, or not a number
+    // (as a damaged file's shift may be), counts as 0 instead of overflowing the conversion.
+    constexpr double kLimit = 9.0e18;
+    return std::fabs(units) < kLimit ? static_cast<int64_t>(units) : 0;
 }
 
 int BandCodeOf(double mhz, const BandLimits& limits)

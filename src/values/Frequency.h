@@ -22,7 +22,8 @@ constexpr int kNoBandCode = 0;
 std::optional<double> ParseDecimalText(const QString& text);
 
 // A frequency or shift in MHz as a whole number of 10 Hz units: f × 100000 rounded to the
-// nearest whole number, halves to the even neighbour.
+// nearest whole number, halves to the even neighbour. 0 for a value that is not a number or lies
+// beyond any 64-bit count.
 int64_t ToTenHertzUnits(double mhz);
 
 // Band code 1, 2, 3 of the first band (UHF, VHF, FM in this order) whose limits contain the

@@ -235,6 +235,7 @@ private slots:
         ScriptedPrompter prompter;
         QVERIFY(!OpenDataFile(state, prompter, path, kSupportedModel));
         QCOMPARE(prompter.texts(), QStringList{message});
+        QCOMPARE(prompter.count(Prompter::Icon::None, Prompter::Buttons::Ok), 1);   // a plain box
         QCOMPARE(Snapshot(state), before);
     }
 
@@ -255,6 +256,7 @@ private slots:
         ScriptedPrompter prompter;
         QVERIFY(!SaveDataFile(state, prompter, dir.filePath(QStringLiteral("missing/set.dat"))));
         QCOMPARE(prompter.texts(), QStringList{BuiltInText::FileError});
+        QCOMPARE(prompter.count(Prompter::Icon::None, Prompter::Buttons::Ok), 1);
         QCOMPARE(state.file.CurrentFileName, BuiltInText::UntitledFileName);
         QVERIFY(state.file.IsUntitled);
     }

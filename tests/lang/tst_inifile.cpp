@@ -68,10 +68,14 @@ private slots:
     void languageTexts()
     {
         const QString longText(254, QLatin1Char('x'));
+        // A cut that falls just after a blank leaves no blank at the end.
+        const QString cutAtBlank = QString(253, QLatin1Char('w')) + QStringLiteral(" tail");
         const LanguageTexts texts = LanguageTexts::FromIni(IniFile::FromText(
-            QStringLiteral("[OTHER]\n101=OK\n102=") + longText + QStringLiteral("yz\n[MSG]\n9001=Save first?\n")));
+            QStringLiteral("[OTHER]\n101=OK\n102=") + longText + QStringLiteral("yz\n103=") + cutAtBlank
+            + QStringLiteral("\n[MSG]\n9001=Save first?\n")));
         QCOMPARE(texts.LanguageText(101), QStringLiteral("OK"));
         QCOMPARE(texts.LanguageText(102), longText);
+        QCOMPARE(texts.LanguageText(103), QString(253, QLatin1Char('w')));
         QCOMPARE(texts.LanguageText(8900), QString());
         QCOMPARE(texts.LanguageMessage(), QStringLiteral("Save first?"));
     }

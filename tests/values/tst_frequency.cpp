@@ -212,6 +212,11 @@ void TestFrequency::adjustOffset_data()
     QTest::newRow("binary noise kept off") << 5.0 << 0 << 479.975 << 0.025;
     QTest::newRow("VHF plus near top") << 0.6 << 0 << 173.7125 << 0.275;
     QTest::newRow("rounded towards zero") << 1.2749 << 2 << 145.0 << 1.25;
+    // A damaged file's shift gives a shift of 0, never an overflowing conversion.
+    QTest::newRow("not a number, simplex") << qQNaN() << 2 << 145.0 << 0.0;
+    QTest::newRow("not a number, plus") << qQNaN() << 0 << 145.0 << 0.0;
+    QTest::newRow("infinite, simplex") << qInf() << 2 << 145.0 << 0.0;
+    QTest::newRow("beyond any count, simplex") << 1e300 << 2 << 145.0 << 0.0;
 }
 
 void TestFrequency::adjustOffset()
