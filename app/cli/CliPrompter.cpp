@@ -6,12 +6,9 @@ namespace zw7j {
 
 Prompter::Answer CliPrompter::ask(const QString& text, Icon, Buttons buttons)
 {
-    m_shown << text;
-    if (m_echo) {
-        QString oneLine = text;
-        oneLine.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-        std::fprintf(stderr, "%s\n", qPrintable(oneLine));
-    }
+    QString oneLine = text;
+    oneLine.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    std::fprintf(stderr, "%s\n", qPrintable(oneLine));
     switch (buttons) {
     case Buttons::Ok:
     case Buttons::OkCancel:

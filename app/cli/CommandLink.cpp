@@ -11,6 +11,7 @@
 #include <QEventLoop>
 #include <QSaveFile>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <unistd.h>
 
@@ -65,12 +66,13 @@ std::optional<int> ParseLinkArgs(const QStringList& args, bool isRead, LinkArgs&
     return std::nullopt;
 }
 
-// PORT is a port number, "demo", or a device path.
+// PORT is a port number, "demo", or a device path. A number no port can have is taken as a path,
+// which then cannot be opened, rather than cut down to the number of another port.
 AppSettings SettingsForPort(AppSettings settings, const QString& port)
 {
     bool isNumber = false;
     const int number = port.toInt(&isNumber);
-    if (isNumber) {
+    if (isNumber && number >= 0 && number <= std::numeric_limits<int16_t>::max()) {
         settings.comPort = static_cast<int16_t>(number);
         settings.comDevice.clear();
     } else {
@@ -86,8 +88,8 @@ public:
     {
         if (!::isatty(::fileno(stderr)))
             return;
-        QObject::connect(&session, &CloneSession::progressChanged, &session, [this](int percent) { draw(percent); });
-        QObject::connect(&session, &CloneSession::closeProgress, &session, [this] { end(); });
+        QObject::connect(&session, &CloneSession::progressChanged, &m_context, [this](int percent) { draw(percent); });
+        QObject::connect(&session, &CloneSession::closeProgress, &m_context, [this] { end(); });
     }
 
 private:
@@ -109,6 +111,7 @@ private:
     }
 
     bool m_drawn = false;
+    QObject m_context;  // the connections end with the bar, not with the session
 };
 
 // The read or write command from the port to the outcome; every text the window program would

@@ -229,17 +229,18 @@ void CloneSession::OnIdent(const QByteArray& received)
 {
     m_waitTimer.stop();
     m_radio = *ParseIdent(received, m_echoLength);
+    // The encoder and the checks may show messages; a port lost meanwhile is dealt with after them.
+    m_asking = true;
     if (m_commMode == Write) {
         // Built now because the settings depend on the radio's type code, and from a copy
         // because a write never changes the data set.
         DataCopy working = m_state.data.working;
         ClearCommData(m_image);
         m_commDataOk = SetCommData(m_image, working, m_radio.RadioTypeCode, m_prompter);
-        if (!m_running)
-            return;
     }
     const bool accepted = CheckIdent(m_radio, m_commMode, m_state.identity, m_prompter);
-    if (!m_running)
+    m_asking = false;
+    if (EndIfLostDuringQuestion() || !m_running)
         return;
     // An image the encoder could not finish is never sent: the radio keeps what it has.
     if (!accepted || (m_commMode == Write && !m_commDataOk)) {
@@ -343,11 +344,17 @@ bool CloneSession::AskRetry()
     const Prompter::Answer answer = m_prompter.ask(m_state.texts.LanguageText(link_text::kNoAnswerRetry),
         Prompter::Icon::None, Prompter::Buttons::RetryCancel);
     m_asking = false;
-    if (m_lostDuringQuestion) {
-        FinishComm(false, *std::exchange(m_lostDuringQuestion, std::nullopt));
+    if (EndIfLostDuringQuestion())
         return false;
-    }
     return m_running && answer == Prompter::Answer::Retry;
+}
+
+bool CloneSession::EndIfLostDuringQuestion()
+{
+    if (!m_lostDuringQuestion)
+        return false;
+    FinishComm(false, *std::exchange(m_lostDuringQuestion, std::nullopt));
+    return true;
 }
 
 void CloneSession::OnTransportFailed(const QString& reason)
@@ -361,14 +368,14 @@ void CloneSession::OnTransportFailed(const QString& reason)
     FinishComm(false, reason);
 }
 
-void CloneSession::Cancel()
+bool CloneSession::Cancel()
 {
     if (!m_running) {
         // Prepared but never started: nothing was sent, so only the port is given back.
         if (m_transport && m_transport->isOpen())
             m_transport->close();
         m_commMode = Idle;
-        return;
+        return false;
     }
     // A radio in clone mode is told it is over; its answer is not awaited.
     if ((m_commState == IdentRequested || m_commState == BlockPhase) && m_transport->isOpen()) {
@@ -376,6 +383,7 @@ void CloneSession::Cancel()
         m_transport->write(frame::kEndRequest);
     }
     FinishComm(false);
+    return true;
 }
 
 void CloneSession::UpdateProgress()

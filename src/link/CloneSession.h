@@ -46,8 +46,9 @@ public:
     // What the progress window's load does: starts the exchange.
     void SendProgram();
     // The progress window's close box: ends a running exchange as a failure, after telling a
-    // radio in clone mode that it is over. Before SendProgram it only closes the port.
-    void Cancel();
+    // radio in clone mode that it is over. Before SendProgram it only closes the port. True when
+    // an exchange was running (its end then closes the progress window).
+    bool Cancel();
 
     int CommMode() const { return m_commMode; }
     int CommState() const { return m_commState; }
@@ -82,6 +83,8 @@ private:
     void OnWaitTimeout();
     void GiveUpOrRestart(bool portClosedForQuestion);
     bool AskRetry();
+    // A port lost while a message was open ends the exchange now; true when it did.
+    bool EndIfLostDuringQuestion();
     void OnTransportFailed(const QString& reason);
     void UpdateProgress();
     void FinishComm(bool success, const QString& reason = QString());

@@ -142,14 +142,7 @@ void MainWindow::MnuHelpAbout_Click()
 
 void MainWindow::showProgress(int commMode)
 {
-    FrmProgress progress(commMode, [this] { m_session.SendProgram(); },
-        [this] {
-            if (!m_session.isRunning())
-                return false;
-            m_session.Cancel();
-            return true;
-        },
-        this);
+    FrmProgress progress(commMode, [this] { m_session.SendProgram(); }, [this] { return m_session.Cancel(); }, this);
     connect(&m_session, &CloneSession::progressChanged, &progress, &FrmProgress::SetProgressValue);
     connect(&m_session, &CloneSession::closeProgress, &progress, &FrmProgress::closeProgress);
     progress.exec();

@@ -41,7 +41,7 @@ struct MainWindow::ToolButton {
     const char* entry;          // the menu entry it runs
     const char* themeIcon;      // the icon theme's name for it, if the theme has one
     const char* iconFile;       // the shipped icon
-    const char* fixedToolTip;   // nullptr: the entry's own text
+    const QString* fixedToolTip;    // nullptr: the entry's own text
 };
 
 struct MainWindow::MenuDef {
@@ -153,7 +153,7 @@ void MainWindow::createToolBar()
         {"TSaveFile", "mnuFileSave", "document-save", "save", nullptr},
         {nullptr, nullptr, nullptr, nullptr, nullptr},
         {"TCommRead", "mnuProRead", nullptr, "read", nullptr},
-        {"TCommPort", "MnuSetCom", nullptr, "port", "Comm Setting"},
+        {"TCommPort", "MnuSetCom", nullptr, "port", &BuiltInText::CommSetting},
         {"TCommWrite", "MnuProWrite", nullptr, "write", nullptr},
         {nullptr, nullptr, nullptr, nullptr, nullptr},
         {"TAbout", "MnuHelpAbout", "help-about", "about", nullptr},
@@ -171,7 +171,7 @@ void MainWindow::createToolBar()
         QAction* entry = action(QLatin1String(button.entry));
         entry->setIcon(ToolIcon(button.themeIcon, button.iconFile));
         if (button.fixedToolTip)
-            entry->setToolTip(QLatin1String(button.fixedToolTip));
+            entry->setToolTip(*button.fixedToolTip);
         else
             SetToolTipId(*entry, entry->property(kTextIdProperty).toInt());
         m_toolBar->addAction(entry);

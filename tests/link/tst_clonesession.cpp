@@ -164,7 +164,10 @@ private slots:
     void retryResumesWithFailedBlock();
     void radioGoneEndsExchange_data();
     void radioGoneEndsExchange();
+    void portLostWhileAMessageIsOpen_data();
+    void portLostWhileAMessageIsOpen();
     void cancelMidTransfer();
+    void cancelBeforeStartGivesPortBack();
 };
 
 void TestCloneSession::readReplacesDataSet()
@@ -496,6 +499,65 @@ void TestCloneSession::radioGoneEndsExchange()
     rig.verifyUnchanged();
 }
 
+void TestCloneSession::portLostWhileAMessageIsOpen_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QByteArray>("model");
+    QTest::addColumn<int>("band");
+    QTest::addColumn<QList<RadioFault>>("faults");
+    QTest::addColumn<QString>("lostDuring");    // the message during which the port goes
+    QTest::addColumn<QList<Answer>>("answers");
+    QTest::addColumn<QStringList>("messages");  // after the confirmation, first lines only
+    QTest::addColumn<QList<Request>>("lastRequests");
+
+    QTest::newRow("retry question") << 1 << QByteArray("QN-80K") << 0
+                                    << QList<RadioFault>{{RadioFault::Kind::Silent, RadioFault::Target::Block, 5, 3}}
+                                    << kRetryText << QList<Answer>{Answer::Ok, Answer::Retry}
+                                    << QStringList{kRetryText, kReadFailed}
+                                    << QList<Request>(3, Request::ReadBlock);
+    QTest::newRow("refused identity") << 2 << QByteArray("QN-62B") << 1 << QList<RadioFault>{} << BuiltInText::ModelTypeWrong
+                                      << QList<Answer>{Answer::Ok}
+                                      << QStringList{BuiltInText::ModelTypeWrong, BuiltInText::FrequencysWrong, kWriteFailed}
+                                      << QList<Request>{Request::Program, Request::Ident};
+}
+
+void TestCloneSession::portLostWhileAMessageIsOpen()
+{
+    QFETCH(int, mode);
+    QFETCH(QByteArray, model);
+    QFETCH(int, band);
+    QFETCH(QList<RadioFault>, faults);
+    QFETCH(QString, lostDuring);
+    QFETCH(QList<Answer>, answers);
+    QFETCH(QStringList, messages);
+    QFETCH(QList<Request>, lastRequests);
+    Rig rig;
+    rig.radio->setModelCode(model);
+    rig.radio->setBandCode(uint8_t(band));
+    for (const RadioFault& fault : faults)
+        rig.radio->addFault(fault);
+    // The cable is pulled while the message is open; its event loop runs as a message box's does.
+    rig.prompter.onQuestion = [&](const QString& text) {
+        if (text.startsWith(lostDuring)) {
+            emit rig.radio->wentAway();
+            QCoreApplication::processEvents();
+        }
+    };
+
+    QVERIFY(!rig.run(CloneSession::Mode(mode), answers));
+
+    // The exchange ends only once the open messages have been answered, and says why.
+    QStringList shown;
+    for (const QString& text : rig.prompter.texts().mid(1))
+        shown << text.section(QStringLiteral("\r\n"), 0, 0);
+    QCOMPARE(shown, messages);
+    QCOMPARE(rig.prompter.texts().last().count(QStringLiteral("\r\n")), 1);
+    QCOMPARE(rig.progressClosed, 1);
+    QCOMPARE(rig.requests().mid(rig.requests().size() - lastRequests.size()), lastRequests);
+    QVERIFY(!rig.session.isRunning());
+    rig.verifyUnchanged();
+}
+
 void TestCloneSession::cancelMidTransfer()
 {
     Rig rig;
@@ -515,6 +577,24 @@ void TestCloneSession::cancelMidTransfer()
     // Whatever the radio still says reaches nobody.
     QTest::qWait(20);
     QCOMPARE(rig.prompter.asked.size(), 2);
+}
+
+void TestCloneSession::cancelBeforeStartGivesPortBack()
+{
+    Rig rig;
+    auto transport = std::make_unique<DemoRadioTransport>(rig.radio);
+    const Transport* port = transport.get();
+    rig.prompter.answers = {Answer::Ok};
+    QVERIFY(rig.session.PrepareWrite(std::move(transport)));
+    QVERIFY(port->isOpen());
+
+    QVERIFY(!rig.session.Cancel());     // nothing ran: the window closes by itself
+
+    QVERIFY(!port->isOpen());
+    QCOMPARE(rig.session.CommMode(), 0);
+    rig.session.SendProgram();
+    QVERIFY(rig.radio->log().isEmpty());
+    QCOMPARE(rig.prompter.texts(), QStringList{BuiltInText::ConfirmWrite});
 }
 
 QTEST_GUILESS_MAIN(TestCloneSession)
