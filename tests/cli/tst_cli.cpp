@@ -1,0 +1,131 @@
+// The command line's contract, as scripts use it: what each command writes and its exit status
+// (0 done, 1 failed with the reason on standard error, 2 usage).
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs zw7j-cli in a program folder of its own, so its settings file stays out of the build.
+class Cli {
+public:
+    Cli()
+    {
+        for (const char* sub : {"language", "Init"}) {
+            QDir(m_home.path()).mkpath(QLatin1String(sub));
+        }
+        QFile::copy(QStringLiteral(ZW7J_BIN_DIR "/language/english.ini"), m_home.filePath(QStringLiteral("language/english.ini")));
+        QFile::copy(QStringLiteral(ZW7J_BIN_DIR "/Init/QN-80K_0.dat"), m_home.filePath(QStringLiteral("Init/QN-80K_0.dat")));
+    }
+
+    Run operator()(const QStringList& args) const
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ZW7J_HOME"), m_home.path());
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(ZW7J_BIN_DIR "/zw7j-cli"), args);
+        if (!process.waitForFinished(60000))
+            return {};
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
+    }
+
+    QString path(const char* name) const { return m_home.filePath(QLatin1String(name)); }
+
+private:
+    QTemporaryDir m_home;
+};
+
+} // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+private slots:
+    void newThenShowPrintsTheWholeDataSet()
+    {
+        const Cli cli;
+        QCOMPARE(cli({"new", "-o", cli.path("x.dat")}).exitCode, 0);
+        const Run shown = cli({"show", cli.path("x.dat"), "--json"});
+        QCOMPARE(shown.exitCode, 0);
+        const QJsonObject root = QJsonDocument::fromJson(shown.out).object();
+        QCOMPARE(root.value("ModelCode").toString(), QStringLiteral("QN-80K  "));
+        QCOMPARE(root.value("BandVariant").toInt(-1), 0);
+        QCOMPARE(root.value("Banks").toArray().size(), 10);
+        QCOMPARE(root.value("Banks").toArray().first().toArray().size(), 220);
+        QCOMPARE(root.value("Options").toObject().value("DtmfMemories").toArray().size(), 9);
+        QCOMPARE(root.value("Options").toObject().value("Reserved").toArray().size(), 17);
+        QVERIFY(root.value("Options").toObject().contains("P4Channel"));
+        const QJsonArray rows = root.value("Rows").toArray();
+        QVERIFY(!rows.isEmpty());
+        const QJsonObject first = rows.first().toObject();
+        for (const char* field : {"ChNum", "InUse", "Scan", "FreRx", "FreTx", "Offset", "Power", "EnCTCSS",
+                 "DeCTCSS", "EnCDCSS", "DeCDCSS", "OffsetMode", "DUP", "WN", "Step", "SQLType", "Name", "Reserved"})
+            QVERIFY2(first.contains(QLatin1String(field)), field);
+        QCOMPARE(first.value("Name").toString().size(), 8);
+        QCOMPARE(cli({"show", cli.path("x.dat")}).exitCode, 0);
+    }
+
+    void encodeDecodeAndDemoReadAgree()
+    {
+        const Cli cli;
+        QCOMPARE(cli({"new", "-o", cli.path("x.dat")}).exitCode, 0);
+        QCOMPARE(cli({"encode", cli.path("x.dat"), "-o", cli.path("x.img")}).exitCode, 0);
+        QCOMPARE(QFile(cli.path("x.img")).size(), 8528);
+        QCOMPARE(cli({"decode", cli.path("x.img"), "-o", cli.path("decoded.dat")}).exitCode, 0);
+        QCOMPARE(cli({"read", "--port", "demo", "-o", cli.path("read.dat"), "--image", cli.path("read.img")}).exitCode, 0);
+        // The demo radio starts with the template's data: reading it gives what decoding gives.
+        QCOMPARE(cli({"show", cli.path("read.dat"), "--json"}).out, cli({"show", cli.path("decoded.dat"), "--json"}).out);
+        QCOMPARE(cli({"write", "--port", "demo", cli.path("x.dat")}).exitCode, 0);
+    }
+
+    void failuresAndUsage_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("no command") << QStringList{} << 2;
+        QTest::newRow("unknown command") << QStringList{"frobnicate"} << 2;
+        QTest::newRow("new without output") << QStringList{"new"} << 2;
+        QTest::newRow("show of a missing file") << QStringList{"show", "/nonexistent/x.dat"} << 1;
+        QTest::newRow("decode of a short image") << QStringList{"decode", "@short", "-o", "@out"} << 1;
+        QTest::newRow("bad type code") << QStringList{"encode", "@dat", "-o", "@out", "--type-code", "x"} << 2;
+        QTest::newRow("read from a missing port") << QStringList{"read", "--port", "/dev/nonexistent-port", "-o", "@out"} << 1;
+        QTest::newRow("read without a port") << QStringList{"read", "-o", "@out"} << 2;
+    }
+
+    void failuresAndUsage()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        const Cli cli;
+        QFile shortImage(cli.path("short.img"));
+        QVERIFY(shortImage.open(QIODevice::WriteOnly));
+        shortImage.write(QByteArray(100, '\0'));
+        shortImage.close();
+        QCOMPARE(cli({"new", "-o", cli.path("x.dat")}).exitCode, 0);
+        for (QString& arg : args) {
+            if (arg == "@short") arg = cli.path("short.img");
+            else if (arg == "@dat") arg = cli.path("x.dat");
+            else if (arg == "@out") arg = cli.path("out.dat");
+        }
+        const Run run = cli(args);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(!run.err.trimmed().isEmpty(), "the reason goes to standard error");
+        QVERIFY(!QFile::exists(cli.path("out.dat")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
