@@ -2,12 +2,11 @@
 #include "CliPrompter.h"
 
 #include "codec/Codec.h"
+#include "codec/ImageFile.h"
 #include "core/AppState.h"
 #include "core/Startup.h"
 #include "files/DataFile.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <optional>
 
 namespace zw7j::cli {
@@ -46,28 +45,6 @@ std::optional<CodecArguments> ParseCodecArguments(const QStringList& args)
     if (parsed.input.isEmpty() || parsed.output.isEmpty())
         return std::nullopt;
     return parsed;
-}
-
-std::optional<CloneImage> ReadImageFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.read(kCloneImageSize + 1);
-    if (bytes.size() != kCloneImageSize)
-        return std::nullopt;
-    CloneImage image;
-    std::copy(bytes.begin(), bytes.end(), image.begin());
-    return image;
-}
-
-bool WriteImageFile(const QString& path, const CloneImage& image)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const auto size = static_cast<qint64>(image.size());
-    return file.write(reinterpret_cast<const char*>(image.data()), size) == size && file.commit();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "CliCommands.h"
 #include "CliPrompter.h"
 
+#include "codec/ImageFile.h"
 #include "core/ProgramFolder.h"
 #include "core/Startup.h"
 #include "files/DataFile.h"
@@ -9,7 +10,6 @@
 #include "link/TransportFactory.h"
 
 #include <QEventLoop>
-#include <QSaveFile>
 #include <cstdio>
 #include <limits>
 #include <optional>
@@ -135,14 +135,6 @@ bool RunExchange(CloneSession& session, CloneSession::Mode mode, std::unique_ptr
     if (!done)
         loop.exec();
     return success;
-}
-
-bool WriteImageFile(const QString& path, const CloneImage& image)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly)
-        && file.write(reinterpret_cast<const char*>(image.data()), kCloneImageSize) == kCloneImageSize
-        && file.commit();
 }
 
 } // namespace

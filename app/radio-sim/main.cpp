@@ -2,6 +2,7 @@
 
 #include "PseudoTerminal.h"
 
+#include "codec/ImageFile.h"
 #include "core/ProgramFolder.h"
 #include "link/RadioFault.h"
 #include "link/TemplateImage.h"
@@ -9,8 +10,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -53,27 +52,6 @@ std::optional<uint8_t> ByteValue(const QString& text)
     return static_cast<uint8_t>(value);
 }
 
-std::optional<CloneImage> LoadImage(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() != kCloneImageSize)
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() != kCloneImageSize)
-        return std::nullopt;
-    CloneImage image{};
-    std::transform(bytes.begin(), bytes.end(), image.begin(), [](char c) { return static_cast<uint8_t>(c); });
-    return image;
-}
-
-bool SaveImage(const QString& path, const CloneImage& image)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly)
-        && file.write(reinterpret_cast<const char*>(image.data()), kCloneImageSize) == kCloneImageSize
-        && file.commit();
-}
-
 // Fills `options` from the command line; a usage exit status when it cannot.
 std::optional<int> ParseOptions(const QCoreApplication& app, SimOptions& options)
 {
@@ -102,7 +80,7 @@ std::optional<int> ParseOptions(const QCoreApplication& app, SimOptions& options
         return Usage(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
 
     if (parser.isSet(image)) {
-        const auto loaded = LoadImage(parser.value(image));
+        const auto loaded = ReadImageFile(parser.value(image));
         if (!loaded)
             return Usage(QStringLiteral("\"%1\" is not an image of %2 bytes").arg(parser.value(image)).arg(kCloneImageSize));
         options.image = *loaded;
@@ -170,7 +148,7 @@ int main(int argc, char* argv[])
     QObject::connect(&terminal, &PseudoTerminal::received, &radio, &VirtualRadio::receive);
     QObject::connect(&radio, &VirtualRadio::output, &terminal, &PseudoTerminal::write);
     QObject::connect(&radio, &VirtualRadio::endReceived, &radio, [&](bool blocksWritten) {
-        if (blocksWritten && !options.saveTo.isEmpty() && !SaveImage(options.saveTo, radio.image()))
+        if (blocksWritten && !options.saveTo.isEmpty() && !WriteImageFile(options.saveTo, radio.image()))
             std::fprintf(stderr, "zw7j-radio-sim: cannot write \"%s\"\n", qPrintable(options.saveTo));
     });
     QObject::connect(&radio, &VirtualRadio::exchangeEnded, &app, [&] {
