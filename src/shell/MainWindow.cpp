@@ -53,6 +53,7 @@ QSize PreferredSize(const ChannelGrid& grid)
 MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     : QMainWindow(parent)
     , m_state(state)
+    , m_history(state)
     , m_files(state, prompter, [this] { ReShowListByData(); })
     , m_session(state, prompter)
     , m_factory(state)
@@ -80,6 +81,7 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     // The bars are shown and hidden only through the View menu, whose check marks follow them.
     setContextMenuPolicy(Qt::NoContextMenu);
     connect(m_viewBar, &ViewButtonBar::viewChosen, this, &MainWindow::showChannelView);
+    connect(&m_history, &EditHistory::dataReplaced, this, &MainWindow::ReShowListByData);
 
     ApplyLanguage(*this, state.texts);
     setMinimumWidth(TwipsToPixels(kMinimumWidthTwips));

@@ -2,6 +2,7 @@
 #include "core/AppState.h"
 #include "link/CloneSession.h"
 #include "link/TransportFactory.h"
+#include "shell/EditHistory.h"
 #include "shell/FileCommands.h"
 
 #include <QMainWindow>
@@ -29,6 +30,8 @@ public:
     ~MainWindow() override;
 
     ChannelGrid& grid() const { return *m_grid; }
+    // The user's changes, one undo step per command.
+    EditHistory& history() { return m_history; }
     // A menu entry by its name ("mnuFileNew"); the toolbar runs the same entries.
     QAction* action(const QString& name) const;
 
@@ -60,6 +63,7 @@ private:
     void showProgress(int commMode);
 
     AppState& m_state;
+    EditHistory m_history;
     FileCommands m_files;
     CloneSession m_session;
     TransportFactory m_factory;
