@@ -13,6 +13,7 @@ Prompter::Answer CliPrompter::ask(const QString& text, Icon, Buttons buttons)
     case Buttons::Ok:
     case Buttons::OkCancel:
         return Answer::Ok;
+    case Buttons::YesNo:
     case Buttons::YesNoCancel:
         return Answer::No;
     case Buttons::RetryCancel:

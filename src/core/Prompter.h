@@ -9,7 +9,7 @@ namespace zw7j {
 class Prompter {
 public:
     enum class Icon { None, Information, Warning, Question, Critical };
-    enum class Buttons { Ok, OkCancel, YesNoCancel, RetryCancel };
+    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
     enum class Answer { Ok, Cancel, Yes, No, Retry };
 
     virtual ~Prompter() = default;

@@ -8,13 +8,16 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLineEdit;
 
 namespace zw7j {
 
 // The port dialog: the serial ports the system lists (refreshed every second while open, so a
 // cable plugged in or pulled shows at once), a field for a device path the list cannot show, and
-// the built-in demo radio. OK stores the choice in the settings and the settings file.
+// the built-in demo radio. The demo radio wins over a typed path, which wins over the list; what
+// is overridden is disabled. OK stores the choice in the settings and the settings file: the
+// device itself (by its stable name where it has one) in comDevice, the list's number in comPort.
 class FrmComSet : public QDialog {
     Q_OBJECT
 public:
@@ -24,14 +27,17 @@ public:
 
     // The number of the port selected in the list, 0 when none.
     int PortID() const { return m_portId; }
-    // What the refresh timer does every second: lists the ports again and keeps the selected one
-    // when it is still there, else selects the first.
+    // What the refresh timer does every second: lists the ports again and selects the device the
+    // user chose while it is there, else the first.
     void ReShowComPortTimer_Timer();
     bool isRefreshing() const { return m_refresh.isActive(); }
 
 private:
     void FillPortList();
     void selectPort(int number);
+    void selectDevice(const QString& path);
+    void ShowWhatIsUsed();
+    QString SelectedDevice() const;
     void Combo1_Click();
     void CommandOK_Click();
 
@@ -39,7 +45,9 @@ private:
     PortLister m_listPorts;
     QList<PortInfo> m_ports;
     int m_portId = 0;
+    QString m_chosenDevice;     // the device the user picked or the settings named; kept across refreshes
     QTimer m_refresh;
+    QFormLayout* m_form = nullptr;
     QComboBox* m_combo;
     QLineEdit* m_device;
     QCheckBox* m_demo;

@@ -98,10 +98,9 @@ void FrmProgress::closeEvent(QCloseEvent* event)
 
 void FrmProgress::reject()
 {
+    // Esc lands here; only the close box stops an exchange.
     if (m_finished)
         QDialog::reject();
-    else
-        cancelExchange();
 }
 
 void FrmProgress::cancelExchange()

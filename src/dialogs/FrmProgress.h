@@ -8,14 +8,15 @@ class QProgressBar;
 namespace zw7j {
 
 // The modal window shown while the radio is read or written. Showing it starts the exchange;
-// the exchange closes it when it ends. Its close box and Esc cancel the exchange, which then
-// ends as a failure and closes the window in the usual way.
+// the exchange closes it when it ends. Its close box asks the exchange to stop, which then ends
+// as cancelled and closes the window in the usual way; Esc does nothing, so that no stray key
+// press can end a write.
 class FrmProgress : public QDialog {
     Q_OBJECT
 public:
     // commMode 1 read, 2 write. `start` runs once the window is up. `cancel` runs on the close
-    // box or Esc and asks the exchange to end; it answers false when none is running, and the
-    // window then closes by itself.
+    // box and asks the exchange to end; it answers false when none is running, and the window
+    // then closes by itself.
     FrmProgress(int commMode, std::function<void()> start, std::function<bool()> cancel, QWidget* parent = nullptr);
 
     int value() const;

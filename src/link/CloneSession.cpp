@@ -94,7 +94,7 @@ bool CloneSession::OpenCommPort()
     ResetRetries();
     const Transport::OpenResult opened = m_transport->open();
     if (!opened.ok()) {
-        m_prompter.message(PortOpenFailureText(m_state.texts, opened));
+        m_prompter.message(PortOpenFailureText(m_state.texts, opened, m_transport->portName()));
         return false;
     }
     m_lastProgress = 0;
@@ -106,6 +106,7 @@ void CloneSession::ResetRetries()
     m_programRetries = kSendsPerRequest;
     m_identRetries = kSendsPerRequest;
     m_blockRetries.fill(kSendsPerRequest);
+    m_resendRequests = 0;
 }
 
 void CloneSession::SendProgram()
@@ -121,7 +122,7 @@ void CloneSession::StartProgram()
     if (!m_transport->isOpen()) {
         const Transport::OpenResult opened = m_transport->open();
         if (!opened.ok()) {
-            m_prompter.message(PortOpenFailureText(m_state.texts, opened));
+            m_prompter.message(PortOpenFailureText(m_state.texts, opened, m_transport->portName()));
             FinishComm(false);
             return;
         }
@@ -150,6 +151,7 @@ void CloneSession::StartBlockPhase()
 void CloneSession::NextBlock()
 {
     m_commAddress += kCloneBlockSize;
+    m_resendRequests = 0;
     if (m_commAddress <= kCloneLastBlock)
         UpdateProgress();
     SendCurrentBlock();
@@ -209,9 +211,13 @@ void CloneSession::OnAnswer(const QByteArray& received)
         NextCommStep();
         break;
     case AnswerKind::ResendRequest:
-        // The radio's own request: the same block at once, without counting it as a failure.
+        // The radio's own request: the same block at once, without counting it as a failure,
+        // unless the radio never stops asking.
         m_waitTimer.stop();
-        SendCurrentBlock();
+        if (++m_resendRequests < kResendRequestsPerBlock)
+            SendCurrentBlock();
+        else
+            GiveUpOrRestart(false);
         break;
     case AnswerKind::Ident:
         OnIdent(received);
@@ -328,7 +334,7 @@ void CloneSession::GiveUpOrRestart(bool portClosedForQuestion)
     if (portClosedForQuestion) {
         const Transport::OpenResult opened = m_transport->open();
         if (!opened.ok()) {
-            m_prompter.message(PortOpenFailureText(m_state.texts, opened));
+            m_prompter.message(PortOpenFailureText(m_state.texts, opened, m_transport->portName()));
             FinishComm(false);
             return;
         }
@@ -347,6 +353,27 @@ bool CloneSession::AskRetry()
     if (EndIfLostDuringQuestion())
         return false;
     return m_running && answer == Prompter::Answer::Retry;
+}
+
+bool CloneSession::AgreesToStopWriting()
+{
+    // The exchange holds still while the user decides: an answer that arrives meanwhile waits in
+    // the port's buffer and is taken when the exchange goes on.
+    const bool waiting = m_waitTimer.isActive();
+    m_waitTimer.stop();
+    m_asking = true;
+    const Prompter::Answer answer = m_prompter.ask(m_state.texts.LanguageText(link_text::kStopWriting),
+        Prompter::Icon::Warning, Prompter::Buttons::YesNo);
+    m_asking = false;
+    if (EndIfLostDuringQuestion() || !m_running)
+        return false;
+    if (answer == Prompter::Answer::Yes)
+        return true;
+    if (waiting) {
+        m_waitTimer.start();
+        OnReadyRead();
+    }
+    return false;
 }
 
 bool CloneSession::EndIfLostDuringQuestion()
@@ -377,12 +404,19 @@ bool CloneSession::Cancel()
         m_commMode = Idle;
         return false;
     }
+    // Another question is open: the close box waits for it.
+    if (m_asking)
+        return true;
+    // Once a block has gone out, stopping leaves the radio with part of the new memory.
+    const bool blocksSent = m_commAddress >= kCloneFirstBlock;
+    if (m_commMode == Write && blocksSent && !AgreesToStopWriting())
+        return true;
     // A radio in clone mode is told it is over; its answer is not awaited.
     if ((m_commState == IdentRequested || m_commState == BlockPhase) && m_transport->isOpen()) {
         m_transport->clear();
         m_transport->write(frame::kEndRequest);
     }
-    FinishComm(false);
+    FinishComm(Outcome::Cancelled);
     return true;
 }
 
@@ -397,8 +431,14 @@ void CloneSession::UpdateProgress()
 
 void CloneSession::FinishComm(bool success, const QString& reason)
 {
+    FinishComm(success ? Outcome::Succeeded : Outcome::Failed, reason);
+}
+
+void CloneSession::FinishComm(Outcome outcome, const QString& reason)
+{
     if (!m_running)
         return;
+    const bool success = outcome == Outcome::Succeeded;
     m_running = false;
     emit closeProgress();
     m_waitTimer.stop();
@@ -416,11 +456,16 @@ void CloneSession::FinishComm(bool success, const QString& reason)
         textId = link_text::kReadDone;
     } else if (success) {
         textId = link_text::kWriteDone;
+    } else if (outcome == Outcome::Cancelled) {
+        textId = mode == Read ? link_text::kReadCancelled : link_text::kWriteCancelled;
     } else if (mode == Read) {
         textId = link_text::kReadFailed;
     }
     m_commState = StateIdle;
     m_commMode = Idle;
+    // The window shows what was read before it says so.
+    if (mode == Read && success)
+        emit dataSetReplaced();
 
     QString text = m_state.texts.LanguageText(textId);
     if (!reason.isEmpty())

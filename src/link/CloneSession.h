@@ -32,6 +32,8 @@ public:
     };
     static constexpr int kWaitMs = 300;
     static constexpr int kSendsPerRequest = 3;
+    // A radio that keeps asking for the same block again has failed that block.
+    static constexpr int kResendRequestsPerBlock = 10;
 
     CloneSession(AppState& state, Prompter& prompter, QObject* parent = nullptr);
     ~CloneSession() override;
@@ -45,9 +47,11 @@ public:
     bool PrepareWrite(std::unique_ptr<Transport> transport);
     // What the progress window's load does: starts the exchange.
     void SendProgram();
-    // The progress window's close box: ends a running exchange as a failure, after telling a
-    // radio in clone mode that it is over. Before SendProgram it only closes the port. True when
-    // an exchange was running (its end then closes the progress window).
+    // The progress window's close box: ends a running exchange as cancelled, after telling a
+    // radio in clone mode that it is over. A write is stopped only when the user agrees (the
+    // radio would keep a partly written memory); the exchange holds still while asked. Before
+    // SendProgram it only closes the port. True when an exchange was running (its end then
+    // closes the progress window).
     bool Cancel();
 
     int CommMode() const { return m_commMode; }
@@ -60,6 +64,7 @@ public:
 signals:
     void progressChanged(int percent);  // 0 after PROGRAM is acknowledged, then each new block percentage
     void closeProgress();               // FinishComm's first step, before the outcome message
+    void dataSetReplaced();             // a read has replaced the data set; before the outcome message
     void finished(bool success);        // after the outcome message
 
 private:
@@ -83,11 +88,14 @@ private:
     void OnWaitTimeout();
     void GiveUpOrRestart(bool portClosedForQuestion);
     bool AskRetry();
+    bool AgreesToStopWriting();
     // A port lost while a message was open ends the exchange now; true when it did.
     bool EndIfLostDuringQuestion();
     void OnTransportFailed(const QString& reason);
     void UpdateProgress();
+    enum class Outcome { Failed, Succeeded, Cancelled };
     void FinishComm(bool success, const QString& reason = QString());
+    void FinishComm(Outcome outcome, const QString& reason = QString());
 
     AppState& m_state;
     Prompter& m_prompter;
@@ -106,6 +114,7 @@ private:
     int m_programRetries = kSendsPerRequest;
     int m_identRetries = kSendsPerRequest;
     std::array<int, kCloneBlockCount> m_blockRetries{};
+    int m_resendRequests = 0;   // 0x0A answers in a row for the current block
     int m_lastProgress = 0;
     bool m_commDataOk = false;
 

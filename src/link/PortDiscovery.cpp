@@ -1,5 +1,7 @@
 #include "link/PortDiscovery.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSerialPortInfo>
 #include <algorithm>
 
@@ -35,8 +37,10 @@ QList<PortInfo> ListSerialPorts()
 #else
         const int number = position;
 #endif
-        if (number > 0)
-            ports.append({number, info.systemLocation(), info.description()});
+        if (number > 0) {
+            ports.append({number, info.systemLocation(), info.description(), info.manufacturer(),
+                StableDevicePath(info.systemLocation())});
+        }
     }
     return ports;
 }
@@ -58,6 +62,20 @@ QString DevicePathOfPort(int number)
     for (const PortInfo& port : ListSerialPorts()) {
         if (port.number == number)
             return port.devicePath;
+    }
+    return QString();
+}
+
+QString StableDevicePath(const QString& devicePath, const QString& stableFolder)
+{
+    const QString device = QFileInfo(devicePath).canonicalFilePath();
+    if (device.isEmpty())
+        return QString();
+    const QDir folder(stableFolder);
+    for (const QString& name : folder.entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString link = folder.absoluteFilePath(name);
+        if (QFileInfo(link).canonicalFilePath() == device)
+            return link;
     }
     return QString();
 }

@@ -6,32 +6,33 @@ namespace zw7j {
 
 namespace {
 
-QString AdviceFor(Transport::OpenFailure failure)
+QString AdviceFor(const Transport::OpenResult& result, const QString& device)
 {
-    switch (failure) {
+    if (device.isEmpty())
+        return QStringLiteral("No serial port is chosen: choose one in the Comm Port dialog of the Set menu.");
+    switch (result.failure) {
     case Transport::OpenFailure::PermissionDenied:
 #ifdef Q_OS_LINUX
-        return QStringLiteral("Your user may not use this port: add your user to the group that owns it "
-                              "(usually \"dialout\"), then log out and log in again.");
+        return QStringLiteral("Your user may not use %1: add your user to the group that owns it "
+                              "(usually \"dialout\"), then log out and log in again.").arg(device);
 #else
-        return QStringLiteral("Your user may not use this port: ask the administrator of this computer for access to it.");
+        return QStringLiteral("Your user may not use %1: ask the administrator of this computer for access to it.").arg(device);
 #endif
     case Transport::OpenFailure::NotFound:
-        return QStringLiteral("The port was not found: check that the cable is plugged in and that the port setting is right.");
+        return QStringLiteral("%1 was not found: check that the cable is plugged in and that the port setting is right.").arg(device);
     case Transport::OpenFailure::Busy:
-        return QStringLiteral("Another program is using this port: close that program and try again.");
+        return QStringLiteral("Another program is using %1: close that program and try again.").arg(device);
     default:
-        return QString();
+        return result.detail.isEmpty() ? QStringLiteral("Port: %1.").arg(device)
+                                       : QStringLiteral("Port: %1 (%2).").arg(device, result.detail);
     }
 }
 
 } // namespace
 
-QString PortOpenFailureText(const LanguageTexts& texts, const Transport::OpenResult& result)
+QString PortOpenFailureText(const LanguageTexts& texts, const Transport::OpenResult& result, const QString& devicePath)
 {
-    const QString text = texts.LanguageText(link_text::kPortCannotOpen);
-    const QString advice = AdviceFor(result.failure);
-    return advice.isEmpty() ? text : text + QStringLiteral("\r\n") + advice;
+    return texts.LanguageText(link_text::kPortCannotOpen) + QStringLiteral("\r\n") + AdviceFor(result, devicePath);
 }
 
 } // namespace zw7j

@@ -13,19 +13,19 @@ namespace {
 // Why the port is lost, or nothing when the error leaves the exchange running (a control line
 // a pseudo-terminal lacks, a timeout). The system's own words are left out: after a hang-up
 // they often name an earlier, unrelated call.
-std::optional<QString> LostPortReason(QSerialPort::SerialPortError error)
+std::optional<QString> LostPortReason(QSerialPort::SerialPortError error, const QString& device)
 {
     switch (error) {
     case QSerialPort::ResourceError:
     case QSerialPort::DeviceNotFoundError:
-        return QStringLiteral("The port has gone away (is the cable unplugged?).");
+        return QStringLiteral("The port %1 has gone away (is the cable unplugged?).").arg(device);
     case QSerialPort::PermissionError:
     case QSerialPort::OpenError:
-        return QStringLiteral("The port can no longer be used.");
+        return QStringLiteral("The port %1 can no longer be used.").arg(device);
     case QSerialPort::ReadError:
-        return QStringLiteral("The port could not be read.");
+        return QStringLiteral("The port %1 could not be read.").arg(device);
     case QSerialPort::WriteError:
-        return QStringLiteral("The port could not be written to.");
+        return QStringLiteral("The port %1 could not be written to.").arg(device);
     default:
         return std::nullopt;
     }
@@ -122,7 +122,7 @@ QByteArray SerialTransport::readAll()
 
 void SerialTransport::onError(QSerialPort::SerialPortError error)
 {
-    const auto reason = LostPortReason(error);
+    const auto reason = LostPortReason(error, m_devicePath);
     if (!reason || !m_port.isOpen() || m_failureReported)
         return;
     m_failureReported = true;

@@ -16,7 +16,7 @@ RadioCommands::RadioCommands(AppState& state, FileCommands& files, CloneSession&
     , m_showProgress(std::move(showProgress))
     , m_showDataSet(std::move(showDataSet))
 {
-    connect(&m_session, &CloneSession::finished, this, &RadioCommands::onFinished);
+    connect(&m_session, &CloneSession::dataSetReplaced, this, [this] { m_showDataSet(); });
 }
 
 void RadioCommands::mnuProRead_Click()
@@ -26,24 +26,14 @@ void RadioCommands::mnuProRead_Click()
         return;
     if (!m_session.PrepareRead(m_factory.make(m_state.settings)))
         return;
-    m_runningMode = CloneSession::Read;
     m_showProgress(CloneSession::Read);
-    m_runningMode = CloneSession::Idle;
 }
 
 void RadioCommands::MnuProWrite_Click()
 {
     if (!m_session.PrepareWrite(m_factory.make(m_state.settings)))
         return;
-    m_runningMode = CloneSession::Write;
     m_showProgress(CloneSession::Write);
-    m_runningMode = CloneSession::Idle;
-}
-
-void RadioCommands::onFinished(bool success)
-{
-    if (success && m_runningMode == CloneSession::Read)
-        m_showDataSet();
 }
 
 } // namespace zw7j

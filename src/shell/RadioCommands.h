@@ -12,8 +12,8 @@ class Prompter;
 class TransportFactory;
 
 // The read and write commands: the save question before a read, the port and the confirmation
-// (through the session), then the progress window, which runs the exchange. After a successful
-// read the window shows the new data set.
+// (through the session), then the progress window, which runs the exchange. A successful read
+// shows the new data set before its closing message.
 class RadioCommands : public QObject {
     Q_OBJECT
 public:
@@ -27,15 +27,12 @@ public:
     void MnuProWrite_Click();
 
 private:
-    void onFinished(bool success);
-
     AppState& m_state;
     FileCommands& m_files;
     CloneSession& m_session;
     TransportFactory& m_factory;
     ShowProgress m_showProgress;
     std::function<void()> m_showDataSet;
-    int m_runningMode = 0;
 };
 
 } // namespace zw7j

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace zw7j;
@@ -17,7 +18,7 @@ QList<PortInfo> Ports(std::initializer_list<int> numbers)
 {
     QList<PortInfo> ports;
     for (int number : numbers)
-        ports.append({number, QStringLiteral("/dev/ttyUSB%1").arg(number), QStringLiteral("USB serial")});
+        ports.append({number, QStringLiteral("/dev/ttyUSB%1").arg(number), QStringLiteral("USB serial"), QString(), QString()});
     return ports;
 }
 
@@ -112,9 +113,12 @@ private slots:
         QCOMPARE(combo->count(), 0);
         QCOMPARE(dialog.PortID(), 0);
 
+        // The port chosen at the start is chosen again when it comes back.
         m_present = Ports({3, 7});
         dialog.ReShowComPortTimer_Timer();
-        QCOMPARE(dialog.PortID(), 3);
+        QCOMPARE(dialog.PortID(), 7);
+        combo->setCurrentIndex(0);
+        emit combo->activated(0);
 
         // The user's own choice is what a refresh keeps.
         combo->setCurrentIndex(1);
@@ -133,9 +137,10 @@ private slots:
         QTest::addColumn<bool>("demo");
         QTest::addColumn<QString>("after");
         QTest::newRow("typed path") << "" << "/dev/pts/4" << false << "/dev/pts/4";
-        QTest::newRow("path cleared") << "/dev/pts/4" << "" << false << "";
+        // Without a typed path the device chosen in the list is kept.
+        QTest::newRow("path cleared") << "/dev/pts/4" << "" << false << "/dev/ttyUSB1";
         QTest::newRow("demo radio") << "/dev/pts/4" << "/dev/pts/4" << true << "demo";
-        QTest::newRow("demo given up") << "demo" << "" << false << "";
+        QTest::newRow("demo given up") << "demo" << "" << false << "/dev/ttyUSB1";
     }
 
     void devicePathAndDemoRadio()
@@ -159,6 +164,71 @@ private slots:
         QCOMPARE(m_state.settings.comDevice, after);
         QCOMPARE(stored("comDevice"), after);
         QCOMPARE(stored("comPort"), QStringLiteral("1"));
+    }
+
+    void chosenDeviceStaysChosen()
+    {
+        const QString usbId = QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A5XK3RJT-if00-port0");
+        const PortInfo cable{1, QStringLiteral("/dev/ttyUSB0"), QStringLiteral("FT232R USB UART"), QStringLiteral("FTDI"), usbId};
+        m_present = {cable};
+        m_state.settings.comPort = 1;
+        FrmComSet dialog(m_state, nullptr, lister());
+        auto* combo = dialog.findChild<QComboBox*>("Combo1");
+        QCOMPARE(combo->currentText(), QStringLiteral("/dev/ttyUSB0  (FT232R USB UART, FTDI)"));
+
+        // A device that sorts first is plugged in: the numbers move, the choice does not.
+        PortInfo moved = cable;
+        moved.number = 2;
+        m_present = {{1, QStringLiteral("/dev/ttyACM0"), QStringLiteral("Modem"), QString(), QString()}, moved};
+        dialog.ReShowComPortTimer_Timer();
+        QCOMPARE(dialog.PortID(), 2);
+        QVERIFY(combo->currentText().startsWith(QStringLiteral("/dev/ttyUSB0")));
+        pressOk(dialog);
+        QCOMPARE(m_state.settings.comDevice, usbId);
+        QCOMPARE(stored("comDevice"), usbId);
+        QCOMPARE(stored("comPort"), QStringLiteral("2"));
+
+        // Next time the device is found by its name, whatever number it has now.
+        m_state.settings.comPort = 1;
+        FrmComSet again(m_state, nullptr, lister());
+        QCOMPARE(again.PortID(), 2);
+        QVERIFY(again.findChild<QLineEdit*>("TextDevice")->text().isEmpty());
+    }
+
+    void overriddenControlsAreDisabled()
+    {
+        m_present = Ports({1});
+        FrmComSet dialog(m_state, nullptr, lister());
+        auto* combo = dialog.findChild<QComboBox*>("Combo1");
+        auto* device = dialog.findChild<QLineEdit*>("TextDevice");
+        auto* demo = dialog.findChild<QCheckBox*>("CheckDemo");
+        const auto enabled = [&] { return QList<bool>{combo->isEnabled(), device->isEnabled()}; };
+
+        QCOMPARE(enabled(), (QList<bool>{true, true}));
+        device->setText(QStringLiteral("/dev/pts/4"));      // a typed path beats the list
+        QCOMPARE(enabled(), (QList<bool>{false, true}));
+        demo->setChecked(true);                             // the demo radio beats both
+        QCOMPARE(enabled(), (QList<bool>{false, false}));
+        demo->setChecked(false);
+        device->clear();
+        QCOMPARE(enabled(), (QList<bool>{true, true}));
+    }
+
+    void stableNameOfADevice()
+    {
+        QTemporaryDir dev;
+        QDir folder(dev.path());
+        QVERIFY(folder.mkdir(QStringLiteral("by-id")));
+        for (const char* name : {"ttyUSB0", "ttyUSB1"}) {
+            QFile device(folder.filePath(QLatin1String(name)));
+            QVERIFY(device.open(QIODevice::WriteOnly));
+        }
+        const QString byId = folder.filePath(QStringLiteral("by-id"));
+        QVERIFY(QFile::link(QStringLiteral("../ttyUSB0"), byId + QStringLiteral("/usb-FTDI_FT232R-if00-port0")));
+
+        QCOMPARE(StableDevicePath(folder.filePath(QStringLiteral("ttyUSB0")), byId), byId + QStringLiteral("/usb-FTDI_FT232R-if00-port0"));
+        QCOMPARE(StableDevicePath(folder.filePath(QStringLiteral("ttyUSB1")), byId), QString());
+        QCOMPARE(StableDevicePath(folder.filePath(QStringLiteral("ttyUSB0")), dev.path() + QStringLiteral("/none")), QString());
     }
 
     void untrustedPortListOffersEveryNumber()

@@ -48,16 +48,18 @@ private slots:
         QCOMPARE(starts, 1);
     }
 
-    void closeBoxAndEscCancelTheExchange()
+    void closeBoxCancelsTheExchangeAndEscDoesNot()
     {
         int cancels = 0;
         FrmProgress progress(1, [] {}, [&] { ++cancels; return true; });
         progress.show();
         QVERIFY(QTest::qWaitForWindowExposed(&progress));
 
-        QVERIFY(!progress.close());
         QTest::keyClick(&progress, Qt::Key_Escape);
-        QCOMPARE(cancels, 2);
+        QCOMPARE(cancels, 0);
+        QVERIFY(progress.isVisible());
+        QVERIFY(!progress.close());
+        QCOMPARE(cancels, 1);
         QVERIFY(progress.isVisible());
 
         // The exchange ends and closes the window.

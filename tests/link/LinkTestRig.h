@@ -19,6 +19,9 @@ inline const QString kReadDone = QStringLiteral("Read done.");
 inline const QString kWriteDone = QStringLiteral("Write done.");
 inline const QString kReadFailed = QStringLiteral("Read failed.");
 inline const QString kWriteFailed = QStringLiteral("Write failed.");
+inline const QString kReadCancelled = QStringLiteral("Read cancelled.");
+inline const QString kWriteCancelled = QStringLiteral("Write cancelled.");
+inline const QString kStopWriting = QStringLiteral("Stop writing?");
 
 // A state after start-up (new data set from the init template) with the link texts above.
 inline AppState NewState()
@@ -26,8 +29,9 @@ inline AppState NewState()
     AppState state;
     RunStartup(state, ProgramFolder());
     state.texts = LanguageTexts::FromIni(IniFile::FromText(QStringLiteral(
-        "[OTHER]\n2002=%1\n2003=%2\n2004=%3\n2005=%4\n2006=%5\n2007=%6\n")
-            .arg(kPortText, kRetryText, kReadDone, kWriteDone, kReadFailed, kWriteFailed)));
+        "[OTHER]\n2002=%1\n2003=%2\n2004=%3\n2005=%4\n2006=%5\n2007=%6\n4050=%7\n4051=%8\n4052=%9\n")
+            .arg(kPortText, kRetryText, kReadDone, kWriteDone, kReadFailed, kWriteFailed, kReadCancelled,
+                kWriteCancelled, kStopWriting)));
     return state;
 }
 

@@ -29,7 +29,8 @@ int BlockAddress(int block)
 // A port whose opening fails for a given reason.
 class UnopenableTransport final : public Transport {
 public:
-    explicit UnopenableTransport(OpenFailure failure) : m_failure(failure) {}
+    explicit UnopenableTransport(OpenFailure failure, QString device = QStringLiteral("/dev/ttyNOWHERE"))
+        : m_failure(failure), m_device(std::move(device)) {}
     OpenResult open() override { return {m_failure, QStringLiteral("refused")}; }
     void close() override {}
     bool isOpen() const override { return false; }
@@ -37,10 +38,11 @@ public:
     bool write(const QByteArray&) override { return false; }
     qint64 bytesAvailable() const override { return 0; }
     QByteArray readAll() override { return {}; }
-    QString portName() const override { return QStringLiteral("nowhere"); }
+    QString portName() const override { return m_device; }
 
 private:
     OpenFailure m_failure;
+    QString m_device;
 };
 
 // One exchange: the program state, the scripted user, the radio and the session between them.
@@ -152,12 +154,14 @@ private slots:
     void portThatWillNotOpen_data();
     void portThatWillNotOpen();
     void declinedConfirmationSendsNothing();
+    void silentRadio_data();
     void silentRadio();
     void spoiledAnswerIsAskedForAgain_data();
     void spoiledAnswerIsAskedForAgain();
     void refusedIdentity_data();
     void refusedIdentity();
     void failedEncodingWritesNothing();
+    void resendRequestRepeatsBlockAtOnce_data();
     void resendRequestRepeatsBlockAtOnce();
     void unacknowledgedEndStillSucceeds();
     void retryResumesWithFailedBlock_data();
@@ -166,6 +170,7 @@ private slots:
     void radioGoneEndsExchange();
     void portLostWhileAMessageIsOpen_data();
     void portLostWhileAMessageIsOpen();
+    void cancelMidTransfer_data();
     void cancelMidTransfer();
     void cancelBeforeStartGivesPortBack();
 };
@@ -228,33 +233,37 @@ void TestCloneSession::writeSendsEncodedDataSet()
 void TestCloneSession::portThatWillNotOpen_data()
 {
     QTest::addColumn<Transport::OpenFailure>("failure");
-    QTest::addColumn<QString>("advice");     // a word of the added sentence; empty for none
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("advice");     // a word of the sentence after text 2002
 
-    QTest::newRow("no such port") << Transport::OpenFailure::NotFound << QStringLiteral("cable");
-    QTest::newRow("other") << Transport::OpenFailure::Other << QString();
-    QTest::newRow("not allowed") << Transport::OpenFailure::PermissionDenied
+    const QString device = QStringLiteral("/dev/ttyUSB3");
+    QTest::newRow("no such port") << Transport::OpenFailure::NotFound << device << QStringLiteral("cable");
+    QTest::newRow("other") << Transport::OpenFailure::Other << device << QStringLiteral("refused");
+    QTest::newRow("not allowed") << Transport::OpenFailure::PermissionDenied << device
 #ifdef Q_OS_LINUX
                                  << QStringLiteral("dialout");
 #else
                                  << QStringLiteral("administrator");
 #endif
-    QTest::newRow("in use") << Transport::OpenFailure::Busy << QStringLiteral("Another program");
+    QTest::newRow("in use") << Transport::OpenFailure::Busy << device << QStringLiteral("Another program");
+    QTest::newRow("no port chosen") << Transport::OpenFailure::NotFound << QString() << QStringLiteral("Comm Port");
 }
 
 void TestCloneSession::portThatWillNotOpen()
 {
     QFETCH(Transport::OpenFailure, failure);
+    QFETCH(QString, device);
     QFETCH(QString, advice);
     Rig rig;
 
-    QVERIFY(!rig.session.PrepareWrite(std::make_unique<UnopenableTransport>(failure)));
+    QVERIFY(!rig.session.PrepareWrite(std::make_unique<UnopenableTransport>(failure, device)));
 
     QCOMPARE(rig.prompter.asked.size(), 1);     // no confirmation question
     const QStringList lines = rig.prompter.asked.first().text.split(QStringLiteral("\r\n"));
     QCOMPARE(lines.first(), kPortText);
-    QCOMPARE(lines.size(), advice.isEmpty() ? 1 : 2);
-    if (!advice.isEmpty())
-        QVERIFY2(lines.last().contains(advice), qPrintable(lines.last()));
+    QCOMPARE(lines.size(), 2);
+    // The sentence names the device the user chose, so a wrong choice shows at once.
+    QVERIFY2(lines.last().contains(advice) && lines.last().contains(device), qPrintable(lines.last()));
     QCOMPARE(rig.session.CommMode(), 0);
     rig.session.SendProgram();
     QVERIFY(!rig.session.isRunning());
@@ -276,21 +285,40 @@ void TestCloneSession::declinedConfirmationSendsNothing()
     rig.verifyUnchanged();
 }
 
+void TestCloneSession::silentRadio_data()
+{
+    QTest::addColumn<RadioFault>("fault");
+    QTest::addColumn<QList<Request>>("requests");
+
+    const auto silent = [](RadioFault::Target target, int block = -1) {
+        return RadioFault{RadioFault::Kind::Silent, target, block, RadioFault::kAlways};
+    };
+    QTest::newRow("PROGRAM") << silent(RadioFault::Target::Program) << QList<Request>(3, Request::Program);
+    QTest::newRow("identity") << silent(RadioFault::Target::Ident)
+                              << QList<Request>{Request::Program, Request::Ident, Request::Ident, Request::Ident};
+    QTest::newRow("first block") << silent(RadioFault::Target::Block, 0)
+                                 << (QList<Request>{Request::Program, Request::Ident} + QList<Request>(3, Request::ReadBlock));
+}
+
 void TestCloneSession::silentRadio()
 {
+    QFETCH(RadioFault, fault);
+    QFETCH(QList<Request>, requests);
     Rig rig;
-    rig.radio->addFault({RadioFault::Kind::Silent, RadioFault::Target::Any, -1, RadioFault::kAlways});
+    rig.radio->addFault(fault);
 
     QVERIFY(!rig.run(CloneSession::Read, {Answer::Ok, Answer::Cancel}));
 
-    QCOMPARE(rig.requests(), QList<Request>(3, Request::Program));
+    // Exactly three sends of the request the radio does not answer, 300 ms apart, then the question.
+    QCOMPARE(rig.requests(), requests);
     const auto& log = rig.radio->log();
-    for (int i = 1; i < 3; ++i) {
+    const qsizetype last = log.size() - 1;
+    for (qsizetype i = last - 1; i <= last; ++i) {
         const qint64 gap = log[i].atMs - log[i - 1].atMs;
         QVERIFY2(gap >= kWaitMs - kEarlyMs && gap < kWaitMs + kLateMs, qPrintable(QString::number(gap)));
     }
     QCOMPARE(rig.prompter.texts(), QStringList({BuiltInText::ConfirmRead, kRetryText, kReadFailed}));
-    const qint64 askedAfter = rig.prompter.asked[1].atMs - log[2].atMs;
+    const qint64 askedAfter = rig.prompter.asked[1].atMs - log[last].atMs;
     QVERIFY2(askedAfter >= kWaitMs - kEarlyMs && askedAfter < kWaitMs + kLateMs, qPrintable(QString::number(askedAfter)));
     QCOMPARE(rig.prompter.asked[1].buttons, Prompter::Buttons::RetryCancel);
     rig.verifyUnchanged();
@@ -412,20 +440,40 @@ void TestCloneSession::failedEncodingWritesNothing()
     rig.verifyUnchanged();
 }
 
+void TestCloneSession::resendRequestRepeatsBlockAtOnce_data()
+{
+    QTest::addColumn<int>("times");     // how often the radio asks for block 7 again
+    QTest::addColumn<int>("sends");     // of block 7
+    QTest::addColumn<QStringList>("messages");   // after the confirmation
+
+    QTest::newRow("three times") << 3 << 4 << QStringList{kWriteDone};
+    QTest::newRow("nine times") << 9 << 10 << QStringList{kWriteDone};
+    // The tenth request in a row is a failed block, as silence would be.
+    QTest::newRow("without end") << int(RadioFault::kAlways) << 10 << QStringList{kRetryText, kWriteFailed};
+}
+
 void TestCloneSession::resendRequestRepeatsBlockAtOnce()
 {
+    QFETCH(int, times);
+    QFETCH(int, sends);
+    QFETCH(QStringList, messages);
     Rig rig;
-    rig.radio->addFault({RadioFault::Kind::Resend, RadioFault::Target::Block, 7, 3});
+    rig.radio->addFault({RadioFault::Kind::Resend, RadioFault::Target::Block, 7, times});
     const CloneImage expected = Encoded(rig.state.data.working, 0);
 
-    QVERIFY(rig.run(CloneSession::Write));
+    QCOMPARE(rig.run(CloneSession::Write, {Answer::Ok, Answer::Cancel}), messages.last() == kWriteDone);
 
-    const auto sends = rig.blockRequests(BlockAddress(7));
-    QCOMPARE(sends.size(), 4);
-    QVERIFY(sends.last()->atMs - sends.first()->atMs < kWaitMs - kEarlyMs);   // no waiting for the timer
-    QCOMPARE(rig.blockRequests(BlockAddress(8)).size(), 1);
-    QCOMPARE(Transferred(rig.radio->image()), Transferred(expected));
-    QCOMPARE(rig.prompter.texts().last(), kWriteDone);
+    QCOMPARE(rig.prompter.texts().mid(1), messages);
+    const auto frames = rig.blockRequests(BlockAddress(7));
+    QCOMPARE(frames.size(), sends);
+    QVERIFY(frames.last()->atMs - frames.first()->atMs < kWaitMs - kEarlyMs);   // no waiting for the timer
+    if (messages.last() == kWriteDone) {
+        QCOMPARE(rig.blockRequests(BlockAddress(8)).size(), 1);
+        QCOMPARE(Transferred(rig.radio->image()), Transferred(expected));
+    } else {
+        QCOMPARE(rig.blockRequests(BlockAddress(8)).size(), 0);
+        QCOMPARE(rig.prompter.asked[1].buttons, Prompter::Buttons::RetryCancel);
+    }
 }
 
 void TestCloneSession::unacknowledgedEndStillSucceeds()
@@ -446,14 +494,17 @@ void TestCloneSession::unacknowledgedEndStillSucceeds()
 void TestCloneSession::retryResumesWithFailedBlock_data()
 {
     QTest::addColumn<int>("mode");
-    QTest::newRow("read") << 1;
-    QTest::newRow("write") << 2;
+    QTest::addColumn<int>("kFailing");
+    QTest::newRow("read") << 1 << 100;
+    QTest::newRow("write") << 2 << 100;
+    QTest::newRow("read, first block") << 1 << 0;
+    QTest::newRow("write, first block") << 2 << 0;
 }
 
 void TestCloneSession::retryResumesWithFailedBlock()
 {
     QFETCH(int, mode);
-    constexpr int kFailing = 100;
+    QFETCH(int, kFailing);
     Rig rig;
     rig.radio->addFault({RadioFault::Kind::Silent, RadioFault::Target::Block, kFailing, 3});
     const CloneImage toWrite = Encoded(rig.state.data.working, 0);
@@ -558,25 +609,53 @@ void TestCloneSession::portLostWhileAMessageIsOpen()
     rig.verifyUnchanged();
 }
 
+void TestCloneSession::cancelMidTransfer_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QList<Answer>>("answers");
+    QTest::addColumn<QStringList>("messages");   // after the confirmation
+
+    // A read stops without a question; a write only when the user agrees.
+    QTest::newRow("read") << 1 << QList<Answer>{Answer::Ok} << QStringList{kReadCancelled};
+    QTest::newRow("write, stopped") << 2 << QList<Answer>{Answer::Ok, Answer::Yes}
+                                    << QStringList{kStopWriting, kWriteCancelled};
+    QTest::newRow("write, goes on") << 2 << QList<Answer>{Answer::Ok, Answer::No}
+                                    << QStringList{kStopWriting, kWriteDone};
+}
+
 void TestCloneSession::cancelMidTransfer()
 {
+    QFETCH(int, mode);
+    QFETCH(QList<Answer>, answers);
+    QFETCH(QStringList, messages);
     Rig rig;
+    // The close box is clicked while a block's answer is awaited, and the radio answers while
+    // the question is open (its event loop runs as a message box's does).
     QObject::connect(&rig.session, &CloneSession::progressChanged, &rig.session, [&](int percent) {
         if (percent == 10)
-            rig.session.Cancel();
+            QTimer::singleShot(0, &rig.session, [&] { rig.session.Cancel(); });
     });
+    rig.prompter.onQuestion = [](const QString&) { QTest::qWait(20); };
+    const bool goesOn = messages.last() == kWriteDone;
 
-    QVERIFY(!rig.run(CloneSession::Read));
+    QCOMPARE(rig.run(CloneSession::Mode(mode), answers), goesOn);
 
-    QCOMPARE(rig.requests().last(), Request::End);
-    QVERIFY(rig.blockAddresses().size() < kCloneBlockCount / 5);
-    QCOMPARE(rig.prompter.texts(), QStringList({BuiltInText::ConfirmRead, kReadFailed}));
+    QCOMPARE(rig.prompter.texts().mid(1), messages);
     QCOMPARE(rig.progressClosed, 1);
     QVERIFY(!rig.session.isRunning());
     rig.verifyUnchanged();
+    if (goesOn) {
+        // The answer that came during the question was taken: no block twice, none left out.
+        QCOMPARE(rig.blockAddresses(), Rig::AllBlockAddresses());
+        return;
+    }
+    QCOMPARE(rig.requests().last(), Request::End);
+    QVERIFY(rig.blockAddresses().size() < kCloneBlockCount / 5);
+    if (mode == 2)
+        QCOMPARE(rig.prompter.asked[1].buttons, Prompter::Buttons::YesNo);
     // Whatever the radio still says reaches nobody.
     QTest::qWait(20);
-    QCOMPARE(rig.prompter.asked.size(), 2);
+    QCOMPARE(rig.prompter.asked.size(), messages.size() + 1);
 }
 
 void TestCloneSession::cancelBeforeStartGivesPortBack()
