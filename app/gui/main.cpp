@@ -1,5 +1,6 @@
 #include "core/AppState.h"
 #include "core/Startup.h"
+#include "shell/ApplicationIcon.h"
 #include "shell/MainWindow.h"
 #include "shell/WidgetPrompter.h"
 
@@ -42,11 +43,15 @@ int main(int argc, char* argv[])
     // The per-user settings store (window placement) lives under these names.
     QCoreApplication::setOrganizationName(QStringLiteral("zw7j"));
     QCoreApplication::setApplicationName(QStringLiteral("zw7j"));
+    // The desktop matches the running program to its entry (and icon) by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("zw7j"));
+    QApplication::setWindowIcon(zw7j::ApplicationIcon());
 
     zw7j::AppState state;
     zw7j::RunStartup(state, zw7j::ProgramFolder());
     zw7j::WidgetPrompter prompter(state.texts.LanguageText(kTitleText));
     zw7j::MainWindow window(state, prompter);
+    prompter.setMainWindow(&window);
     window.show();
 
     const QString screenshot = qEnvironmentVariable("ZW7J_SCREENSHOT");

@@ -83,6 +83,9 @@ QString ToolTipOfMenuText(const QString& text)
             ++i;
         result += text[i];
     }
+    // The dots say a menu entry opens a dialog; a tooltip has no use for them.
+    if (result.endsWith(QLatin1String("...")))
+        result.chop(3);
     return result;
 }
 

@@ -7,6 +7,7 @@
 #include "grid/ChannelTableModel.h"
 #include "grid/GridColumns.h"
 #include "grid/Twips.h"
+#include "shell/ApplicationIcon.h"
 #include "shell/ApplyLanguage.h"
 #include "shell/MainCaption.h"
 #include "shell/RadioCommands.h"
@@ -25,12 +26,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
-
-// Resources of a static library are registered by hand, outside any namespace.
-static void InitIconResources()
-{
-    Q_INIT_RESOURCE(icons);
-}
 
 namespace zw7j {
 
@@ -62,9 +57,8 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     , m_viewBar(new ViewButtonBar)
     , m_statusBar(new StatusPanels(this))
 {
-    InitIconResources();
     setObjectName(QStringLiteral("frmMain"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/zw7j-48.png")));
+    setWindowIcon(ApplicationIcon());
     m_radio = new RadioCommands(state, m_files, m_session, m_factory,
         [this](int commMode) { showProgress(commMode); }, [this] { ReShowListByData(); }, this);
 
@@ -84,7 +78,8 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     connect(&m_history, &EditHistory::dataReplaced, this, &MainWindow::ReShowListByData);
 
     ApplyLanguage(*this, state.texts);
-    setMinimumWidth(TwipsToPixels(kMinimumWidthTwips));
+    // Never so narrow that the view buttons would lie on top of each other.
+    setMinimumWidth(std::max(TwipsToPixels(kMinimumWidthTwips), m_viewBar->minimumSizeHint().width()));
     restorePlacement();
     ShowListByData();
     m_grid->setFocus();

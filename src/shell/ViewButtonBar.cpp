@@ -5,8 +5,10 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <algorithm>
 
 namespace zw7j {
 
@@ -18,6 +20,8 @@ constexpr int kButtonHeightTwips = 375;
 constexpr int kButtonTopTwips = 240;
 constexpr int kButtonLeftTwips = 240;
 constexpr int kButtonPitchTwips = 1560;
+// Room on each side of a caption in a button that has given way.
+constexpr int kCaptionPaddingPixels = 8;
 
 } // namespace
 
@@ -36,15 +40,33 @@ ViewButtonBar::ViewButtonBar(QWidget* parent)
         auto* button = new QPushButton(QLatin1String(kChannelViews[view].buttonCaption), this);
         button->setObjectName(QStringLiteral("Command_CH%1").arg(view));
         button->setCheckable(true);
-        button->setFixedSize(TwipsToPixels(kButtonWidthTwips), TwipsToPixels(kButtonHeightTwips));
+        button->setFixedHeight(TwipsToPixels(kButtonHeightTwips));
+        button->setMaximumWidth(TwipsToPixels(kButtonWidthTwips));
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         button->setFocusPolicy(Qt::TabFocus);
         m_buttons->addButton(button, view);
         layout->addWidget(button);
     }
     layout->addStretch(1);
     m_buttons->setExclusive(true);
+    FitButtonsToCaptions();
     showView(ViewNormal);
     connect(m_buttons, &QButtonGroup::idClicked, this, &ViewButtonBar::viewChosen);
+}
+
+void ViewButtonBar::FitButtonsToCaptions()
+{
+    for (QAbstractButton* button : m_buttons->buttons()) {
+        const int caption = button->fontMetrics().horizontalAdvance(button->text()) + 2 * kCaptionPaddingPixels;
+        button->setMinimumWidth(std::min(caption, TwipsToPixels(kButtonWidthTwips)));
+    }
+}
+
+void ViewButtonBar::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        FitButtonsToCaptions();
 }
 
 void ViewButtonBar::showView(int view)

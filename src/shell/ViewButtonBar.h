@@ -6,7 +6,8 @@ class QButtonGroup;
 namespace zw7j {
 
 // The row of six buttons under the grid, one per channel view. The button of the view shown
-// stays pressed.
+// stays pressed. The buttons have their full width where there is room and give way, down to
+// what their captions need, in a narrow window.
 class ViewButtonBar : public QFrame {
     Q_OBJECT
 public:
@@ -17,7 +18,12 @@ public:
 signals:
     void viewChosen(int view);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void FitButtonsToCaptions();
+
     QButtonGroup* m_buttons;
 };
 

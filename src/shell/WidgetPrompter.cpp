@@ -9,13 +9,6 @@ namespace zw7j {
 
 namespace {
 
-QWidget* DialogParent()
-{
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
-    return QApplication::activeWindow();
-}
-
 QMessageBox::Icon BoxIcon(Prompter::Icon icon)
 {
     switch (icon) {
@@ -32,6 +25,7 @@ QMessageBox::StandardButtons BoxButtons(Prompter::Buttons buttons)
 {
     switch (buttons) {
     case Prompter::Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case Prompter::Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
     case Prompter::Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case Prompter::Buttons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
     case Prompter::Buttons::Ok: break;
@@ -57,11 +51,20 @@ std::optional<QString> Chosen(const QString& path)
 
 } // namespace
 
+QWidget* WidgetPrompter::dialogParent() const
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (m_mainWindow)
+        return m_mainWindow;
+    return QApplication::activeWindow();
+}
+
 Prompter::Answer WidgetPrompter::ask(const QString& text, Icon icon, Buttons buttons)
 {
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QMessageBox box(BoxIcon(icon), m_title, shown, BoxButtons(buttons), DialogParent());
+    QMessageBox box(BoxIcon(icon), m_title, shown, BoxButtons(buttons), dialogParent());
     box.setTextFormat(Qt::PlainText);
     const int button = box.exec();
     // A box with only OK that is closed another way has still been acknowledged.
@@ -70,12 +73,12 @@ Prompter::Answer WidgetPrompter::ask(const QString& text, Icon icon, Buttons but
 
 std::optional<QString> WidgetPrompter::openFileName(const QString& startFolder, const QString& filter)
 {
-    return Chosen(QFileDialog::getOpenFileName(DialogParent(), QString(), startFolder, filter));
+    return Chosen(QFileDialog::getOpenFileName(dialogParent(), QString(), startFolder, filter));
 }
 
 std::optional<QString> WidgetPrompter::saveFileName(const QString& startFolder, const QString& filter)
 {
-    return Chosen(QFileDialog::getSaveFileName(DialogParent(), QString(), startFolder, filter));
+    return Chosen(QFileDialog::getSaveFileName(dialogParent(), QString(), startFolder, filter));
 }
 
 } // namespace zw7j

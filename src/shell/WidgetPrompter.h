@@ -1,10 +1,14 @@
 #pragma once
 #include "core/Prompter.h"
 
+#include <QPointer>
+#include <QWidget>
+
 namespace zw7j {
 
-// Real message boxes and file dialogs, captioned with the application title. Texts always show
-// as plain text: they come from files, radios and users.
+// Real message boxes and file dialogs, captioned with the application title and placed over the
+// open dialog, else over the main window. Texts always show as plain text: they come from files,
+// radios and users.
 class WidgetPrompter final : public Prompter {
 public:
     explicit WidgetPrompter(QString applicationTitle) : m_title(std::move(applicationTitle)) {}
@@ -13,8 +17,13 @@ public:
     std::optional<QString> openFileName(const QString& startFolder, const QString& filter) override;
     std::optional<QString> saveFileName(const QString& startFolder, const QString& filter) override;
 
+    void setMainWindow(QWidget* window) { m_mainWindow = window; }
+    // What a box or dialog shown now would be placed over.
+    QWidget* dialogParent() const;
+
 private:
     QString m_title;
+    QPointer<QWidget> m_mainWindow;
 };
 
 } // namespace zw7j

@@ -44,7 +44,10 @@ void SavePlacement(QSettings& settings, const QRect& placement)
 
 QRect DefaultPlacement(const QRect& available, const QSize& preferred)
 {
-    const QSize size = preferred.boundedTo(available.size() * kLargestShare);
+    QSize size = preferred.boundedTo(available.size() * kLargestShare);
+    // Every column in view is worth more than a free margin, wherever the screen can hold them.
+    if (preferred.width() <= available.width())
+        size.setWidth(preferred.width());
     return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, available);
 }
 

@@ -12,8 +12,9 @@ std::optional<QRect> LoadPlacement(QSettings& settings);
 void SavePlacement(QSettings& settings, const QRect& placement);
 
 // Where the window goes on a first start, or when the stored place lies on no screen any more:
-// the preferred size (all columns, a good many rows) where the screen allows, at most nine
-// tenths of the screen's free area each way, and centred in it.
+// the preferred size (all columns, a good many rows) where the screen allows, centred in the
+// screen's free area. It is at most nine tenths of that area each way, except that the full
+// width is used whenever every column then fits.
 QRect DefaultPlacement(const QRect& available, const QSize& preferred);
 
 } // namespace zw7j

@@ -9,9 +9,14 @@
 #include "lang/IniFile.h"
 #include "shell/MainWindow.h"
 #include "shell/ViewButtonBar.h"
+#include "shell/WidgetPrompter.h"
+#include "shell/WindowPlacement.h"
 #include "values/Frequency.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
@@ -103,9 +108,36 @@ private slots:
         }
         QCOMPARE(keys, (QStringList{"TNewFile", "TOpenFile", "TSaveFile", "TCommRead", "TCommPort", "TCommWrite", "TAbout"}));
         QCOMPARE(window.findChild<QToolButton*>("TCommPort")->toolTip(), QStringLiteral("Comm Setting"));
-        QCOMPARE(window.findChild<QToolButton*>("TCommRead")->toolTip(), m_state.texts.LanguageText(1041));
+        QCOMPARE(window.findChild<QToolButton*>("TCommRead")->toolTip(), QStringLiteral("Read from Radio"));
         QVERIFY(!window.findChild<QToolButton*>("TNewFile")->icon().isNull());
         QCOMPARE(window.statusBar()->findChild<QWidget*>("statusText")->property("text").toString(), QStringLiteral("Status"));
+    }
+
+    void everyMenuEntryHasAShortcutLetter()
+    {
+        MainWindow window(m_state, m_prompter);
+        const QStringList opensADialog{"mnuFileOpen", "mnuFileSaveAs", "mnuFilePrint", "MnuViewSetMode",
+            "MnuViewBankChannel", "MnuSetCom", "mnuProRead", "MnuProWrite", "MnuHelpAbout"};
+        // The menu bar and each menu: every entry has its own letter.
+        QList<QList<QAction*>> groups{window.menuBar()->actions()};
+        for (const QMenu* menu : window.menuBar()->findChildren<QMenu*>())
+            groups << menu->actions();
+        QVERIFY(groups.size() >= 8);
+        for (const QList<QAction*>& group : groups) {
+            QSet<QChar> letters;
+            for (const QAction* entry : group) {
+                if (entry->isSeparator())
+                    continue;
+                const QString text = entry->text();
+                const qsizetype mark = text.indexOf(QLatin1Char('&'));
+                QVERIFY2(mark >= 0 && mark + 1 < text.size(), qPrintable(text));
+                const QChar letter = text[mark + 1].toLower();
+                QVERIFY2(!letters.contains(letter), qPrintable(text));
+                letters.insert(letter);
+                const QString name = entry->menu() ? entry->menu()->objectName() : entry->objectName();
+                QCOMPARE(text.endsWith(QStringLiteral("...")), opensADialog.contains(name));
+            }
+        }
     }
 
     void viewButtonsAndMenuAgree()
@@ -232,7 +264,56 @@ private slots:
         QVERIFY(window.width() < available.width() || window.height() < available.height());
         window.show();
         window.resize(50, 400);
-        QCOMPARE(window.width(), 200);
+        QVERIFY(window.minimumWidth() >= 200);
+        QCOMPARE(window.width(), window.minimumWidth());
+
+        // At the narrowest the view buttons still stand side by side, each caption whole.
+        QTRY_COMPARE(window.findChild<ViewButtonBar*>()->width(), window.width());
+        QList<QPushButton*> buttons;
+        for (int view = 0; view < 6; ++view)
+            buttons << window.findChild<QPushButton*>(QStringLiteral("Command_CH%1").arg(view));
+        for (int view = 0; view < 6; ++view) {
+            const QRect place = buttons[view]->geometry();
+            QVERIFY(place.width() > buttons[view]->fontMetrics().horizontalAdvance(buttons[view]->text()));
+            QVERIFY(place.right() < (view < 5 ? buttons[view + 1]->x() : window.width()));
+        }
+    }
+
+    void messageBoxesSitOverTheMainWindow()
+    {
+        WidgetPrompter prompter(QStringLiteral("Programmer"));
+        MainWindow window(m_state, prompter);
+        prompter.setMainWindow(&window);
+        // No window is active: the box still belongs to the main window, and shows its text plainly.
+        QWidget* parent = nullptr;
+        QString text;
+        QTimer::singleShot(0, &window, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                parent = box->parentWidget();
+                text = box->text();
+                box->accept();
+            }
+        });
+        QCOMPARE(prompter.ask(QStringLiteral("<b>file error.</b>"), Prompter::Icon::None, Prompter::Buttons::Ok), Answer::Ok);
+        QCOMPARE(parent, &window);
+        QCOMPARE(text, QStringLiteral("<b>file error.</b>"));
+        QVERIFY(!window.windowIcon().isNull());
+    }
+
+    void firstPlacement_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("expected");     // for a preferred size of 1600 x 760
+        QTest::newRow("narrow screen: nine tenths") << QRect(0, 0, 1280, 800) << QRect(64, 40, 1152, 720);
+        QTest::newRow("just wide enough: every column") << QRect(0, 0, 1680, 1050) << QRect(40, 145, 1600, 760);
+        QTest::newRow("wide screen") << QRect(0, 30, 1920, 1050) << QRect(160, 175, 1600, 760);
+    }
+
+    void firstPlacement()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QRect, expected);
+        QCOMPARE(DefaultPlacement(available, QSize(1600, 760)), expected);
     }
 
     void writeThenReadThroughTheDemoRadio()
@@ -249,9 +330,16 @@ private slots:
                 highest = std::max(highest, progress->value());
         });
         sampler.start(0);
-        m_prompter.onQuestion = [&](const QString&) {
+        // What the window shows when the read's closing message is up.
+        QString nameAtReadDone;
+        QString captionAtReadDone;
+        m_prompter.onQuestion = [&](const QString& text) {
             auto* progress = window.findChild<FrmProgress*>();
             progressShownDuringQuestion = progressShownDuringQuestion || (progress && progress->isVisible());
+            if (text == m_state.texts.LanguageText(2004)) {
+                nameAtReadDone = cellText(window, 1, ColName);
+                captionAtReadDone = window.windowTitle();
+            }
         };
 
         // The write sends the edited data set and leaves it as it was.
@@ -273,6 +361,8 @@ private slots:
         QCOMPARE(m_prompter.texts(), (QStringList{m_state.texts.LanguageMessage(), BuiltInText::ConfirmRead,
                                          m_state.texts.LanguageText(2004)}));
         QVERIFY(highest >= 0 && highest < 100);
+        QCOMPARE(nameAtReadDone, QStringLiteral("WRITE"));
+        QVERIFY(captionAtReadDone.endsWith(QStringLiteral(":new.dat]")));
         QCOMPARE(cellText(window, 1, ColName), QStringLiteral("WRITE"));
         QVERIFY(!modified());
         QVERIFY(m_state.file.IsUntitled);
