@@ -19,7 +19,7 @@ QString AdviceFor(const Transport::OpenResult& result, const QString& device)
         return QStringLiteral("Your user may not use %1: ask the administrator of this computer for access to it.").arg(device);
 #endif
     case Transport::OpenFailure::NotFound:
-        return QStringLiteral("%1 was not found: check that the cable is plugged in and that the port setting is right.").arg(device);
+        return QStringLiteral("The port %1 was not found: check that the cable is plugged in and that the port setting is right.").arg(device);
     case Transport::OpenFailure::Busy:
         return QStringLiteral("Another program is using %1: close that program and try again.").arg(device);
     default:

@@ -66,6 +66,9 @@ Prompter::Answer WidgetPrompter::ask(const QString& text, Icon icon, Buttons but
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     QMessageBox box(BoxIcon(icon), m_title, shown, BoxButtons(buttons), dialogParent());
     box.setTextFormat(Qt::PlainText);
+    // A yes-or-no question asks before something that cannot be undone: Enter keeps things as they are.
+    if (buttons == Buttons::YesNo)
+        box.setDefaultButton(QMessageBox::No);
     const int button = box.exec();
     // A box with only OK that is closed another way has still been acknowledged.
     return buttons == Buttons::Ok ? Answer::Ok : AnswerOf(button);
