@@ -2,6 +2,7 @@
 
 #include "core/BankLists.h"
 #include "core/BankOps.h"
+#include "grid/Twips.h"
 #include "shell/ApplyLanguage.h"
 #include "values/ChannelLabel.h"
 #include "values/ChoiceLists.h"
@@ -12,20 +13,26 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace zw7j {
 
 namespace {
 
 constexpr int kChannelRole = Qt::UserRole;
+constexpr int kListHeightTwips = 5910;
+constexpr int kBankListWidthTwips = 2295;
+constexpr int kChannelListWidthTwips = 2655;
 
 QListWidget* ChannelList(const char* name, QWidget* parent)
 {
     auto* list = new QListWidget(parent);
     list->setObjectName(QLatin1String(name));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Wide enough for "Channel 200" and "Channel U10" in any font.
-    list->setMinimumWidth(list->fontMetrics().horizontalAdvance(QStringLiteral("Channel 200")) * 2);
+    // Wide enough for "Channel 200" in any font, with room for the scroll bar.
+    list->setMinimumWidth(std::max(TwipsToPixels(kChannelListWidthTwips),
+        list->fontMetrics().horizontalAdvance(QStringLiteral("Channel 200")) * 2));
+    list->setMinimumHeight(TwipsToPixels(kListHeightTwips));
     return list;
 }
 
@@ -66,6 +73,7 @@ FrmBank::FrmBank(const DataCopy& data, const LanguageTexts& texts, QWidget* pare
     m_banks->setObjectName(QStringLiteral("List1"));
     m_banks->setSelectionMode(QAbstractItemView::SingleSelection);
     m_banks->addItems(BankList());
+    m_banks->setMinimumWidth(TwipsToPixels(kBankListWidthTwips));
     LoadBankWork(data.header.Banks, m_work);
 
     QPushButton* add = Button("CommandL", QStringLiteral("<<"), this);
@@ -94,8 +102,9 @@ FrmBank::FrmBank(const DataCopy& data, const LanguageTexts& texts, QWidget* pare
     layout->addLayout(moves, 1, 2);
     layout->addWidget(m_others, 1, 3);
     layout->addLayout(buttons, 2, 0, 1, 4);
-    layout->setColumnStretch(1, 1);
-    layout->setColumnStretch(3, 1);
+    layout->setColumnStretch(0, 2);
+    layout->setColumnStretch(1, 3);
+    layout->setColumnStretch(3, 3);
     layout->setRowStretch(1, 1);
     SetOkCancelCaptions(*this, texts);
 

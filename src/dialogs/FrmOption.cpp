@@ -161,7 +161,7 @@ FrmOption::FrmOption(const DataCopy& data, const LanguageTexts& texts, Prompter&
     layout->addWidget(middle, 0, 1, Qt::AlignTop);
     layout->addWidget(right, 0, 2, Qt::AlignTop);
     layout->addWidget(pagerFrame(), 1, 1, 1, 2);
-    layout->addWidget(keyFrame(), 0, 3, 2, 1, Qt::AlignTop);
+    layout->addWidget(keyFrame(), 0, 3, 2, 1);
     layout->addLayout(buttons, 2, 0, 1, 4);
     layout->setRowStretch(1, 1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -291,6 +291,7 @@ QGroupBox* FrmOption::keyFrame()
         grid->addWidget(m_keyChannels[key], row++, 2);
     for (int key = 0; key < kPKeyCount; ++key)
         m_keyChannels[key]->setToolTip(QStringLiteral("P%1 channel").arg(key + 1));
+    grid->setRowStretch(row, 1);
     return frame;
 }
 
