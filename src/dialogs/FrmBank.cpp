@@ -23,6 +23,8 @@ constexpr int kChannelRole = Qt::UserRole;
 constexpr int kListHeightTwips = 5910;
 constexpr int kBankListWidthTwips = 2295;
 constexpr int kChannelListWidthTwips = 2655;
+constexpr int kClientWidthTwips = 9075;
+constexpr int kClientHeightTwips = 7005;
 
 QListWidget* ChannelList(const char* name, QWidget* parent)
 {
@@ -107,6 +109,8 @@ FrmBank::FrmBank(const DataCopy& data, const LanguageTexts& texts, QWidget* pare
     layout->setColumnStretch(3, 3);
     layout->setRowStretch(1, 1);
     SetOkCancelCaptions(*this, texts);
+    // The lists' own size hints would make the dialog wider than it needs to be.
+    resize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
 
     connect(m_banks, &QListWidget::itemSelectionChanged, this, &FrmBank::List1_Click);
     connect(add, &QPushButton::clicked, this, &FrmBank::CommandL_Click);

@@ -110,6 +110,15 @@ QLabel* FixedLabel(const char* text, QWidget* parent)
     return new QLabel(QString::fromLatin1(text), parent);
 }
 
+// A label with its list below it, a little apart from the pair above.
+void AddLabelled(QVBoxLayout& column, const char* label, QWidget* list)
+{
+    if (column.count() > 0)
+        column.addSpacing(6);
+    column.addWidget(FixedLabel(label, column.parentWidget()));
+    column.addWidget(list);
+}
+
 } // namespace
 
 FrmOption::FrmOption(const DataCopy& data, const LanguageTexts& texts, Prompter& prompter, QWidget* parent)
@@ -130,19 +139,21 @@ FrmOption::FrmOption(const DataCopy& data, const LanguageTexts& texts, Prompter&
     left->addWidget(passwordFrame());
     left->addStretch(1);
 
-    auto* dtmf = new QPushButton(QStringLiteral("DTMF"), this);
-    dtmf->setObjectName(QStringLiteral("Command_DTMF"));
-    connect(dtmf, &QPushButton::clicked, this, &FrmOption::Command_DTMF_Click);
-
-    m_vfoScan = new QComboBox(this);
+    // Controls are made in the order Tab and Enter move through them.
+    QWidget* middle = labelledColumn(kMiddleColumn.data(), kMiddleColumn.data() + kMiddleColumn.size());
+    QWidget* right = labelledColumn(kRightColumn.data(), kRightColumn.data() + kRightColumn.size());
+    auto* rightLayout = static_cast<QVBoxLayout*>(right->layout());
+    m_vfoScan = new QComboBox(right);
     m_vfoScan->setObjectName(QStringLiteral("ComboVfoScan"));
     m_vfoScan->addItems(m_vfoScanOffered);
     m_enterMoves->watch(*m_vfoScan);
     connect(m_vfoScan, &QComboBox::activated, this, &FrmOption::ComboVfoScan_Click);
-
-    auto* middle = labelledColumn(kMiddleColumn.data(), kMiddleColumn.data() + kMiddleColumn.size(), nullptr);
-    auto* right = labelledColumn(kRightColumn.data(), kRightColumn.data() + kRightColumn.size(), m_vfoScan);
-    right->layout()->addWidget(dtmf);
+    AddLabelled(*rightLayout, "VFO Scan", m_vfoScan);
+    rightLayout->addSpacing(12);
+    auto* dtmf = new QPushButton(QStringLiteral("DTMF"), right);
+    dtmf->setObjectName(QStringLiteral("Command_DTMF"));
+    connect(dtmf, &QPushButton::clicked, this, &FrmOption::Command_DTMF_Click);
+    rightLayout->addWidget(dtmf);
 
     auto* ok = new QPushButton(this);
     ok->setObjectName(QStringLiteral("CommandOK"));
@@ -197,24 +208,15 @@ QCheckBox* FrmOption::addCheck(const CheckField& check)
     return box;
 }
 
-// Each list below its label, then `below` when given.
-QWidget* FrmOption::labelledColumn(const ChoiceField* first, const ChoiceField* last, QWidget* below)
+// Each list below its label.
+QWidget* FrmOption::labelledColumn(const ChoiceField* first, const ChoiceField* last)
 {
     auto* column = new QWidget(this);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    auto addLabelled = [&](const char* label, QWidget* list) {
-        if (layout->count() > 0)
-            layout->addSpacing(6);
-        layout->addWidget(FixedLabel(label, column));
-        layout->addWidget(list);
-    };
     for (const ChoiceField* choice = first; choice != last; ++choice)
-        addLabelled(choice->label, addChoice(*choice));
-    if (below)
-        addLabelled("VFO Scan", below);
-    layout->addSpacing(12);
+        AddLabelled(*layout, choice->label, addChoice(*choice));
     return column;
 }
 
@@ -268,29 +270,29 @@ QGroupBox* FrmOption::keyFrame()
 {
     auto* frame = new QGroupBox(QStringLiteral("Programmable Key Assignments"), this);
     auto* grid = new QGridLayout(frame);
-    for (const Choice& channel : kKeyChannels) {
-        QComboBox* list = addChoice(channel);
+    auto addChannelList = [&](int key, int row) {
+        QComboBox* list = addChoice(kKeyChannels[key]);
+        list->setToolTip(QStringLiteral("P%1 channel").arg(key + 1));
         // Showing or hiding a channel list never moves the other controls.
         QSizePolicy policy = list->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         list->setSizePolicy(policy);
+        grid->addWidget(list, row, 2);
         m_keyChannels.append(list);
-    }
+    };
     int row = 0;
-    for (std::size_t key = 0; key < kKeyRows.size(); ++key) {
+    for (int key = 0; key < static_cast<int>(kKeyRows.size()); ++key) {
         const KeyRow& keyRow = kKeyRows[key];
         grid->addWidget(FixedLabel(keyRow.mode.label, frame), row, 0);
         grid->addWidget(addChoice(keyRow.mode), row, 1);
-        grid->addWidget(m_keyChannels[static_cast<int>(key)], row++, 2);
+        addChannelList(key, row++);
         grid->addWidget(FixedLabel(keyRow.menu.label, frame), row, 0);
         grid->addWidget(addChoice(keyRow.menu), row++, 1);
     }
     // P3 and P4 have no mode or function list here; their channel lists show when the stored
     // mode gives them a channel.
     for (int key = static_cast<int>(kKeyRows.size()); key < kPKeyCount; ++key)
-        grid->addWidget(m_keyChannels[key], row++, 2);
-    for (int key = 0; key < kPKeyCount; ++key)
-        m_keyChannels[key]->setToolTip(QStringLiteral("P%1 channel").arg(key + 1));
+        addChannelList(key, row++);
     grid->setRowStretch(row, 1);
     return frame;
 }

@@ -54,7 +54,7 @@ private:
 
     QComboBox* addChoice(const ChoiceField& choice);
     QCheckBox* addCheck(const CheckField& check);
-    QWidget* labelledColumn(const ChoiceField* first, const ChoiceField* last, QWidget* below);
+    QWidget* labelledColumn(const ChoiceField* first, const ChoiceField* last);
     QGroupBox* zonarFrame();
     QGroupBox* passwordFrame();
     QGroupBox* pagerFrame();

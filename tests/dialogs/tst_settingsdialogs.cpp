@@ -320,16 +320,25 @@ private slots:
 
     void enterMovesTheFocusOn()
     {
-        FrmOption dialog(TableOf({1}), m_texts, m_prompter);
+        DataCopy data = TableOf({1});
+        data.header.Options.P1Mode = 2;
+        FrmOption dialog(data, m_texts, m_prompter);
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        for (const char* name : {"ComboBeep", "CheckVox", "TextCwId"}) {
-            auto* control = Child<QWidget>(dialog, name);
+        const std::pair<const char*, const char*> steps[] = {
+            {"ComboBeep", "ComboBell"},
+            {"CheckVox", "CheckWeatherAlert"},
+            {"TextCwId", "CheckPasswordOn"},
+            {"ComboSqlLevel", "ComboVfoScan"},
+            {"ComboP1Mode", "ComboP1Channel"},
+        };
+        for (const auto& [from, to] : steps) {
+            auto* control = Child<QWidget>(dialog, from);
             control->setFocus();
             QVERIFY(control->hasFocus());
             QTest::keyClick(control, Qt::Key_Return);
-            QVERIFY2(!control->hasFocus(), name);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(to));
             QVERIFY(dialog.isVisible());
         }
     }
