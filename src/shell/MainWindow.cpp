@@ -1,7 +1,10 @@
 #include "shell/MainWindow.h"
 
+#include "core/BankOps.h"
 #include "dialogs/AboutBox.h"
+#include "dialogs/FrmBank.h"
 #include "dialogs/FrmComSet.h"
+#include "dialogs/FrmOption.h"
 #include "dialogs/FrmProgress.h"
 #include "grid/ChannelGrid.h"
 #include "grid/ChannelTableModel.h"
@@ -48,6 +51,7 @@ QSize PreferredSize(const ChannelGrid& grid)
 MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     : QMainWindow(parent)
     , m_state(state)
+    , m_prompter(prompter)
     , m_history(state)
     , m_files(state, prompter, [this] { ReShowListByData(); })
     , m_session(state, prompter)
@@ -123,6 +127,21 @@ void MainWindow::MnuViewStatusBar_Click()
 {
     m_statusBar->setVisible(action(QStringLiteral("MnuViewStatusBar"))->isChecked());
     SizeControls();
+}
+
+void MainWindow::MnuViewSetMode_Click()
+{
+    FrmOption dialog(m_state.data.working, m_state.texts, m_prompter, this);
+    if (dialog.exec() == QDialog::Accepted)
+        m_history.Apply(QStringLiteral("Function Settings"), [&] { m_state.data.working.header.Options = dialog.work(); });
+}
+
+void MainWindow::MnuViewBankChannel_Click()
+{
+    FrmBank dialog(m_state.data.working, m_state.texts, this);
+    if (dialog.exec() == QDialog::Accepted)
+        m_history.Apply(QStringLiteral("Banks"), [&] { StoreBankWork(dialog.work(), m_state.data.working.header.Banks); });
+    ReShowListByData();
 }
 
 void MainWindow::MnuSetCom_Click()

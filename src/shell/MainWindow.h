@@ -58,11 +58,14 @@ private:
     void showChannelView(int view);
     void MnuViewToolBar_Click();
     void MnuViewStatusBar_Click();
+    void MnuViewSetMode_Click();
+    void MnuViewBankChannel_Click();
     void MnuSetCom_Click();
     void MnuHelpAbout_Click();
     void showProgress(int commMode);
 
     AppState& m_state;
+    Prompter& m_prompter;
     EditHistory m_history;
     FileCommands m_files;
     CloneSession m_session;

@@ -78,8 +78,8 @@ void MainWindow::createMenus()
         }},
         {"mnuEdit", 1010, {
             {"mnuEditCH", 1011, {}, QKeySequence::UnknownKey, S::ViewSubmenu},
-            {"MnuViewSetMode", 1021, {}},
-            {"MnuViewBankChannel", 3501, {}},
+            {"MnuViewSetMode", 1021, [this] { MnuViewSetMode_Click(); }},
+            {"MnuViewBankChannel", 3501, [this] { MnuViewBankChannel_Click(); }},
         }},
         {"MnuSet", 1030, {
             {"MnuSetCom", 1031, [this] { MnuSetCom_Click(); }},

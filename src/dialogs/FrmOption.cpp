@@ -1,0 +1,351 @@
+#include "dialogs/FrmOption.h"
+
+#include "core/OptionStoring.h"
+#include "core/Prompter.h"
+#include "dialogs/EnterMovesFocus.h"
+#include "dialogs/Frm_DTMF2.h"
+#include "dialogs/KeyFilteredEdit.h"
+#include "lang/LanguageTexts.h"
+#include "shell/ApplyLanguage.h"
+#include "values/FixedText.h"
+#include "values/OptionLists.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <array>
+
+namespace zw7j {
+
+namespace {
+
+constexpr int kCaptionText = 1701;
+const QString kSameToneMessage = QStringLiteral("Cannot be the same, the operation is incorrect!");
+
+#define ZW7J_FIELD(f) [](OptionSettings& o) -> int16_t& { return o.f; }
+using Choice = FrmOption::ChoiceField;
+using Check = FrmOption::CheckField;
+
+// clang-format off
+const std::array<Choice, 7> kMiddleColumn{{
+    {"ComboAutoPowerOff", "Auto Power Off", ZW7J_FIELD(AutoPowerOff), AutoPowerOffList},
+    {"ComboRxSave", "RX Save", ZW7J_FIELD(RxSave), RxSaveList},
+    {"ComboBusyLockOut", "Busy Channel Lock-Out", ZW7J_FIELD(BusyLockOut), OffOnList},
+    {"ComboBeep", "Beep", ZW7J_FIELD(Beep), BeepList},
+    {"ComboBell", "Bell", ZW7J_FIELD(Bell), BellList},
+    {"ComboKeyLock", "Key Lock", ZW7J_FIELD(KeyLock), KeyLockList},
+    {"ComboLamp", "Lamp", ZW7J_FIELD(Lamp), LampList},
+}};
+// The VFO scan list closes this column; its entries depend on the channel table.
+const std::array<Choice, 6> kRightColumn{{
+    {"ComboRfSql", "RF SQL", ZW7J_FIELD(RfSql), RfSqlList},
+    {"ComboMonitorTcall", "Monitor/Tcall", ZW7J_FIELD(MonitorTcall), MonitorTcallList},
+    {"ComboScanResume", "Scan Resume", ZW7J_FIELD(ScanResume), ScanResumeList},
+    {"ComboWfm", "WFM", ZW7J_FIELD(Wfm), OffOnList},
+    {"ComboTot", "TOT", ZW7J_FIELD(Tot), TotList},
+    {"ComboSqlLevel", "SQL Level", ZW7J_FIELD(SqlLevel), SqlLevelList},
+}};
+const std::array<Check, 9> kLeftChecks{{
+    {"CheckEdgeBeep", "Band Edge Beep", ZW7J_FIELD(EdgeBeep)},
+    {"CheckTxLed", "Tx Led", ZW7J_FIELD(TxLed)},
+    {"CheckBusyLed", "Busy Led", ZW7J_FIELD(BusyLed)},
+    {"CheckPriorityRevert", "Priority Revert ", ZW7J_FIELD(PriorityRevert)},
+    {"CheckScanLamp", "Scan Lamp", ZW7J_FIELD(ScanLamp)},
+    {"CheckTxSave", "Tx Save", ZW7J_FIELD(TxSave)},
+    {"CheckVfoSplit", "VFO Split", ZW7J_FIELD(VfoSplit)},
+    {"CheckVox", "VOX", ZW7J_FIELD(Vox)},
+    {"CheckWeatherAlert", "Weather Alert ", ZW7J_FIELD(WeatherAlert)},
+}};
+const std::array<Choice, 2> kZonarChoices{{
+    {"ComboZonarMode", "Mode", ZW7J_FIELD(ZonarMode), ZonarModeList},
+    {"ComboZonarInterval", "Interval", ZW7J_FIELD(ZonarInterval), ZonarIntervalList},
+}};
+const Check kCwIdOn{"CheckCwIdOn", "CW ID", ZW7J_FIELD(CwIdOn)};
+const Check kPasswordOn{"CheckPasswordOn", "Enable", ZW7J_FIELD(PasswordOn)};
+const Check kAnswerBack{"CheckPagerAnswerBack", "Answer Back", ZW7J_FIELD(PagerAnswerBack)};
+// Each row of the pager frame: its label and the two tones that must differ.
+struct PagerRow {
+    const char* label;
+    std::array<Choice, 2> tones;
+};
+const std::array<PagerRow, 2> kPagerRows{{
+    {"Receive", {{{"ComboPagerRxTone1", nullptr, ZW7J_FIELD(PagerRxTone1), PagerToneList},
+                  {"ComboPagerRxTone2", nullptr, ZW7J_FIELD(PagerRxTone2), PagerToneList}}}},
+    {"Transmit", {{{"ComboPagerTxTone1", nullptr, ZW7J_FIELD(PagerTxTone1), PagerToneList},
+                   {"ComboPagerTxTone2", nullptr, ZW7J_FIELD(PagerTxTone2), PagerToneList}}}},
+}};
+// The keys the frame shows in full; P3 and P4 appear only by their channel lists.
+struct KeyRow {
+    Choice mode;
+    Choice menu;
+};
+const std::array<KeyRow, 2> kKeyRows{{
+    {{"ComboP1Mode", "P1 Mode", ZW7J_FIELD(P1Mode), KeyModeList}, {"ComboP1Menu", "P1 Menu", ZW7J_FIELD(P1Menu), KeyFunctionList}},
+    {{"ComboP2Mode", "P2 Mode", ZW7J_FIELD(P2Mode), KeyModeList}, {"ComboP2Menu", "P2 Menu", ZW7J_FIELD(P2Menu), KeyFunctionList}},
+}};
+const std::array<Choice, kPKeyCount> kKeyChannels{{
+    {"ComboP1Channel", nullptr, ZW7J_FIELD(PChannel[0]), KeyChannelList},
+    {"ComboP2Channel", nullptr, ZW7J_FIELD(PChannel[1]), KeyChannelList},
+    {"ComboP3Channel", nullptr, ZW7J_FIELD(PChannel[2]), KeyChannelList},
+    {"ComboP4Channel", nullptr, ZW7J_FIELD(PChannel[3]), KeyChannelList},
+}};
+const std::array<FrmOption::FieldOf, kPKeyCount> kKeyModes{
+    ZW7J_FIELD(P1Mode), ZW7J_FIELD(P2Mode), ZW7J_FIELD(P3Mode), ZW7J_FIELD(P4Mode)};
+// clang-format on
+#undef ZW7J_FIELD
+
+// A stored position outside the list shows the first entry; the field keeps its value.
+int ShownIndex(int value, int count)
+{
+    return value >= 0 && value < count ? value : 0;
+}
+
+QLabel* FixedLabel(const char* text, QWidget* parent)
+{
+    return new QLabel(QString::fromLatin1(text), parent);
+}
+
+// A label with its list below it, a little apart from the pair above.
+void AddLabelled(QVBoxLayout& column, const char* label, QWidget* list)
+{
+    if (column.count() > 0)
+        column.addSpacing(6);
+    column.addWidget(FixedLabel(label, column.parentWidget()));
+    column.addWidget(list);
+}
+
+} // namespace
+
+FrmOption::FrmOption(const DataCopy& data, const LanguageTexts& texts, Prompter& prompter, QWidget* parent)
+    : QDialog(parent)
+    , m_stored(data.header.Options)
+    , m_texts(texts)
+    , m_prompter(prompter)
+    , m_vfoScanOffered(VfoScanOffered(data))
+    , m_enterMoves(new EnterMovesFocus(this))
+{
+    setObjectName(QStringLiteral("FrmOption"));
+    setWindowTitle(texts.LanguageText(kCaptionText));
+
+    auto* left = new QVBoxLayout;
+    for (const Check& check : kLeftChecks)
+        left->addWidget(addCheck(check));
+    left->addWidget(zonarFrame());
+    left->addWidget(passwordFrame());
+    left->addStretch(1);
+
+    // Controls are made in the order Tab and Enter move through them.
+    QWidget* middle = labelledColumn(kMiddleColumn.data(), kMiddleColumn.data() + kMiddleColumn.size());
+    QWidget* right = labelledColumn(kRightColumn.data(), kRightColumn.data() + kRightColumn.size());
+    auto* rightLayout = static_cast<QVBoxLayout*>(right->layout());
+    m_vfoScan = new QComboBox(right);
+    m_vfoScan->setObjectName(QStringLiteral("ComboVfoScan"));
+    m_vfoScan->addItems(m_vfoScanOffered);
+    m_enterMoves->watch(*m_vfoScan);
+    connect(m_vfoScan, &QComboBox::activated, this, &FrmOption::ComboVfoScan_Click);
+    AddLabelled(*rightLayout, "VFO Scan", m_vfoScan);
+    rightLayout->addSpacing(12);
+    auto* dtmf = new QPushButton(QStringLiteral("DTMF"), right);
+    dtmf->setObjectName(QStringLiteral("Command_DTMF"));
+    connect(dtmf, &QPushButton::clicked, this, &FrmOption::Command_DTMF_Click);
+    rightLayout->addWidget(dtmf);
+
+    auto* ok = new QPushButton(this);
+    ok->setObjectName(QStringLiteral("CommandOK"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(this);
+    cancel->setObjectName(QStringLiteral("CommandCancel"));
+    connect(ok, &QPushButton::clicked, this, &FrmOption::CommandOK_Click);
+    connect(cancel, &QPushButton::clicked, this, &FrmOption::LoadControls);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    auto* layout = new QGridLayout(this);
+    layout->addLayout(left, 0, 0, 2, 1);
+    layout->addWidget(middle, 0, 1, Qt::AlignTop);
+    layout->addWidget(right, 0, 2, Qt::AlignTop);
+    layout->addWidget(pagerFrame(), 1, 1, 1, 2);
+    layout->addWidget(keyFrame(), 0, 3, 2, 1);
+    layout->addLayout(buttons, 2, 0, 1, 4);
+    layout->setRowStretch(1, 1);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    SetOkCancelCaptions(*this, texts);
+
+    LoadControls();
+    m_loaded = true;
+}
+
+QComboBox* FrmOption::addChoice(const ChoiceField& choice)
+{
+    auto* combo = new QComboBox(this);
+    combo->setObjectName(QLatin1String(choice.control));
+    combo->addItems(choice.entries());
+    m_enterMoves->watch(*combo);
+    m_choices.append({combo, choice.field});
+    const BoundChoice bound = m_choices.last();
+    connect(combo, &QComboBox::activated, this, [this, bound](int position) { Combo_Click(bound, position); });
+    return combo;
+}
+
+QCheckBox* FrmOption::addCheck(const CheckField& check)
+{
+    auto* box = new QCheckBox(QString::fromLatin1(check.caption), this);
+    box->setObjectName(QLatin1String(check.control));
+    m_enterMoves->watch(*box);
+    m_checks.append({box, check.field});
+    const FieldOf field = check.field;
+    connect(box, &QCheckBox::clicked, this, [this, field](bool on) {
+        if (m_loaded)
+            field(m_work) = on ? 1 : 0;
+    });
+    return box;
+}
+
+// Each list below its label.
+QWidget* FrmOption::labelledColumn(const ChoiceField* first, const ChoiceField* last)
+{
+    auto* column = new QWidget(this);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    for (const ChoiceField* choice = first; choice != last; ++choice)
+        AddLabelled(*layout, choice->label, addChoice(*choice));
+    return column;
+}
+
+QGroupBox* FrmOption::zonarFrame()
+{
+    auto* frame = new QGroupBox(QStringLiteral("ZONAR"), this);
+    auto* grid = new QGridLayout(frame);
+    int row = 0;
+    for (const Choice& choice : kZonarChoices) {
+        grid->addWidget(FixedLabel(choice.label, frame), row, 0);
+        grid->addWidget(addChoice(choice), row++, 1);
+    }
+    grid->addWidget(addCheck(kCwIdOn), row++, 0, 1, 2);
+    m_cwId = new KeyFilteredEdit(kCwIdWidth, CwIdChar, frame);
+    m_cwId->setObjectName(QStringLiteral("TextCwId"));
+    grid->addWidget(FixedLabel("CW ID", frame), row, 0);
+    grid->addWidget(m_cwId, row, 1);
+    return frame;
+}
+
+QGroupBox* FrmOption::passwordFrame()
+{
+    auto* frame = new QGroupBox(QStringLiteral("Password"), this);
+    auto* row = new QHBoxLayout(frame);
+    row->addWidget(addCheck(kPasswordOn));
+    m_password = new KeyFilteredEdit(kPasswordWidth, PasswordChar, frame);
+    m_password->setObjectName(QStringLiteral("TextPassword"));
+    connect(m_password, &KeyFilteredEdit::focusLost, this,
+        [this] { m_password->setText(TrimFixedText(m_password->text())); });
+    row->addWidget(m_password, 1);
+    return frame;
+}
+
+QGroupBox* FrmOption::pagerFrame()
+{
+    auto* frame = new QGroupBox(QStringLiteral("Pager"), this);
+    auto* grid = new QGridLayout(frame);
+    grid->addWidget(addCheck(kAnswerBack), 0, 0, 1, 3);
+    int row = 1;
+    for (const PagerRow& pager : kPagerRows) {
+        grid->addWidget(FixedLabel(pager.label, frame), row, 0);
+        grid->addWidget(addChoice(pager.tones[0]), row, 1);
+        grid->addWidget(addChoice(pager.tones[1]), row++, 2);
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
+    return frame;
+}
+
+QGroupBox* FrmOption::keyFrame()
+{
+    auto* frame = new QGroupBox(QStringLiteral("Programmable Key Assignments"), this);
+    auto* grid = new QGridLayout(frame);
+    auto addChannelList = [&](int key, int row) {
+        QComboBox* list = addChoice(kKeyChannels[key]);
+        list->setToolTip(QStringLiteral("P%1 channel").arg(key + 1));
+        // Showing or hiding a channel list never moves the other controls.
+        QSizePolicy policy = list->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        list->setSizePolicy(policy);
+        grid->addWidget(list, row, 2);
+        m_keyChannels.append(list);
+    };
+    int row = 0;
+    for (int key = 0; key < static_cast<int>(kKeyRows.size()); ++key) {
+        const KeyRow& keyRow = kKeyRows[key];
+        grid->addWidget(FixedLabel(keyRow.mode.label, frame), row, 0);
+        grid->addWidget(addChoice(keyRow.mode), row, 1);
+        addChannelList(key, row++);
+        grid->addWidget(FixedLabel(keyRow.menu.label, frame), row, 0);
+        grid->addWidget(addChoice(keyRow.menu), row++, 1);
+    }
+    // P3 and P4 have no mode or function list here; their channel lists show when the stored
+    // mode gives them a channel.
+    for (int key = static_cast<int>(kKeyRows.size()); key < kPKeyCount; ++key)
+        addChannelList(key, row++);
+    grid->setRowStretch(row, 1);
+    return frame;
+}
+
+void FrmOption::LoadControls()
+{
+    m_work = m_stored;
+    for (const BoundChoice& choice : std::as_const(m_choices))
+        choice.combo->setCurrentIndex(ShownIndex(choice.field(m_work), choice.combo->count()));
+    for (const BoundCheck& check : std::as_const(m_checks))
+        check.box->setChecked(check.field(m_work) != 0);
+    m_vfoScan->setCurrentIndex(VfoScanShownIndex(m_vfoScanOffered, m_work.VfoScan));
+    m_password->setText(TrimFixedText(m_work.Password));
+    m_cwId->setText(TrimFixedText(m_work.CwId));
+    ShowKeyChannels();
+}
+
+void FrmOption::ShowKeyChannels()
+{
+    for (int key = 0; key < kPKeyCount; ++key)
+        m_keyChannels[key]->setVisible(kKeyModes[key](m_work) == kKeyModeChannel);
+}
+
+void FrmOption::Combo_Click(const BoundChoice& choice, int position)
+{
+    if (!m_loaded)
+        return;
+    int16_t& field = choice.field(m_work);
+    if (PagerToneClashes(m_work, field, position)) {
+        m_prompter.message(kSameToneMessage);
+        choice.combo->setCurrentIndex(ShownIndex(field, choice.combo->count()));
+        return;
+    }
+    field = static_cast<int16_t>(position);
+    ShowKeyChannels();
+}
+
+void FrmOption::ComboVfoScan_Click(int position)
+{
+    if (m_loaded)
+        m_work.VfoScan = VfoScanValue(m_vfoScan->itemText(position));
+}
+
+void FrmOption::CommandOK_Click()
+{
+    StoreOptionTexts(m_work, m_password->text(), m_cwId->text());
+    accept();
+}
+
+void FrmOption::Command_DTMF_Click()
+{
+    Frm_DTMF2 dtmf(m_work, m_texts, this);
+    dtmf.exec();
+}
+
+} // namespace zw7j

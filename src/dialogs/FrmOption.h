@@ -1,0 +1,85 @@
+#pragma once
+#include "core/DataSet.h"
+
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QGridLayout;
+
+namespace zw7j {
+
+class EnterMovesFocus;
+class KeyFilteredEdit;
+class LanguageTexts;
+class Prompter;
+
+// The function settings dialog. It edits a working copy of the data set's function settings
+// (every field, also those it does not show); the caller stores that copy when the dialog ends
+// with OK. Cancel shows the stored settings again and keeps the dialog open; the close box drops
+// the copy. The DTMF button edits the DTMF memories of the same working copy.
+class FrmOption : public QDialog {
+    Q_OBJECT
+public:
+    FrmOption(const DataCopy& data, const LanguageTexts& texts, Prompter& prompter, QWidget* parent = nullptr);
+
+    const OptionSettings& work() const { return m_work; }
+
+    // A list bound to a field: the field by reference into an OptionSettings, the entries.
+    using FieldOf = int16_t& (*)(OptionSettings&);
+    struct ChoiceField {
+        const char* control;
+        const char* label;      // nullptr: no label of its own
+        FieldOf field;
+        const QStringList& (*entries)();
+    };
+    struct CheckField {
+        const char* control;
+        const char* caption;
+        FieldOf field;
+    };
+
+private:
+    struct BoundChoice {
+        QComboBox* combo;
+        FieldOf field;
+    };
+    struct BoundCheck {
+        QCheckBox* box;
+        FieldOf field;
+    };
+
+    QComboBox* addChoice(const ChoiceField& choice);
+    QCheckBox* addCheck(const CheckField& check);
+    QWidget* labelledColumn(const ChoiceField* first, const ChoiceField* last);
+    QGroupBox* zonarFrame();
+    QGroupBox* passwordFrame();
+    QGroupBox* pagerFrame();
+    QGroupBox* keyFrame();
+
+    void LoadControls();
+    void ShowKeyChannels();
+    void Combo_Click(const BoundChoice& choice, int position);
+    void ComboVfoScan_Click(int position);
+    void CommandOK_Click();
+    void Command_DTMF_Click();
+
+    const OptionSettings& m_stored;
+    const LanguageTexts& m_texts;
+    Prompter& m_prompter;
+    OptionSettings m_work;
+    bool m_loaded = false;
+    QStringList m_vfoScanOffered;
+    QList<BoundChoice> m_choices;
+    QList<BoundCheck> m_checks;
+    QList<QComboBox*> m_keyChannels;    // P1 … P4
+    QComboBox* m_vfoScan = nullptr;
+    KeyFilteredEdit* m_password = nullptr;
+    KeyFilteredEdit* m_cwId = nullptr;
+    EnterMovesFocus* m_enterMoves;
+};
+
+} // namespace zw7j

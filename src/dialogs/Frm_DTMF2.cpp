@@ -1,0 +1,138 @@
+#include "dialogs/Frm_DTMF2.h"
+
+#include "core/OptionStoring.h"
+#include "dialogs/KeyFilteredEdit.h"
+#include "grid/Twips.h"
+#include "shell/ApplyLanguage.h"
+#include "values/FixedText.h"
+#include "values/OptionLists.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace zw7j {
+
+namespace {
+
+constexpr int kNumberColumnTwips = 500;
+constexpr int kMemoryColumnTwips = 2500;
+
+// A list showing the entry at the stored position, or its first entry when out of range.
+QComboBox* StoredList(const char* name, const QStringList& entries, int16_t value, QWidget* parent)
+{
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QLatin1String(name));
+    list->addItems(entries);
+    list->setCurrentIndex(value >= 0 && value < entries.size() ? value : 0);
+    return list;
+}
+
+} // namespace
+
+Frm_DTMF2::Frm_DTMF2(OptionSettings& ownerWork, const LanguageTexts& texts, QWidget* parent)
+    : QDialog(parent)
+    , m_owner(ownerWork)
+    , m_work(ownerWork)
+    , m_delay(StoredList("Combo1_0", DtmfDelayList(), m_work.DtmfDelay, this))
+    , m_speed(StoredList("Combo1_1", DtmfSpeedList(), m_work.DtmfSpeed, this))
+    , m_mode(StoredList("Combo1_2", DtmfModeList(), m_work.DtmfMode, this))
+    , m_grid(new QTableWidget(kDtmfMemoryCount, 1, this))
+    , m_edit(new KeyFilteredEdit(kDtmfMemoryWidth, DtmfChar, m_grid->viewport()))
+{
+    setObjectName(QStringLiteral("Frm_DTMF2"));
+    setWindowTitle(QStringLiteral("DTMF"));
+
+    m_grid->setObjectName(QStringLiteral("MSFlexGrid1"));
+    m_grid->setHorizontalHeaderLabels({QStringLiteral("DTMF")});
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionMode(QAbstractItemView::NoSelection);
+    // Tab and Enter leave the grid (and its edit box) for the next control.
+    m_grid->setTabKeyNavigation(false);
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    m_grid->verticalHeader()->setFixedWidth(TwipsToPixels(kNumberColumnTwips));
+    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->setColumnWidth(0, TwipsToPixels(kMemoryColumnTwips));
+    for (int memory = 0; memory < kDtmfMemoryCount; ++memory) {
+        auto* cell = new QTableWidgetItem(TrimFixedText(m_work.DtmfMemories[memory]));
+        cell->setTextAlignment(Qt::AlignCenter);
+        m_grid->setItem(memory, 0, cell);
+    }
+    // The whole grid shows, without scrolling.
+    m_grid->setFixedSize(m_grid->verticalHeader()->width() + m_grid->columnWidth(0) + 2 * m_grid->frameWidth(),
+        m_grid->horizontalHeader()->sizeHint().height() + m_grid->verticalHeader()->length() + 2 * m_grid->frameWidth());
+    connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { MSFlexGrid1_DblClick(row + 1); });
+
+    m_edit->setObjectName(QStringLiteral("Text1"));
+    m_edit->setAlignment(Qt::AlignCenter);
+    m_edit->hide();
+    connect(m_edit, &KeyFilteredEdit::focusLost, this, &Frm_DTMF2::Text1_LostFocus);
+
+    auto* lists = new QFormLayout;
+    lists->addRow(QStringLiteral("DTMF Mode"), m_mode);
+    lists->addRow(QStringLiteral("DTMF Delay"), m_delay);
+    lists->addRow(QStringLiteral("DTMF Speed"), m_speed);
+
+    auto* ok = new QPushButton(this);
+    ok->setObjectName(QStringLiteral("CommandOK"));
+    auto* cancel = new QPushButton(this);
+    cancel->setObjectName(QStringLiteral("CommandCancel"));
+    // Enter belongs to the edit box, which moves the focus on; it never closes the dialog.
+    ok->setAutoDefault(false);
+    cancel->setAutoDefault(false);
+    connect(ok, &QPushButton::clicked, this, &Frm_DTMF2::CommandOK_Click);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(lists);
+    layout->addWidget(m_grid, 0, Qt::AlignHCenter);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    SetOkCancelCaptions(*this, texts);
+}
+
+void Frm_DTMF2::MSFlexGrid1_DblClick(int row)
+{
+    if (row < 1 || row > kDtmfMemoryCount)
+        return;
+    m_editRow = row;
+    QTableWidgetItem* cell = m_grid->item(row - 1, 0);
+    m_edit->setGeometry(m_grid->visualItemRect(cell));
+    m_edit->setText(cell->text());
+    m_edit->show();
+    m_edit->setFocus();
+    if (!m_edit->text().isEmpty())
+        m_edit->selectAll();
+}
+
+void Frm_DTMF2::Text1_LostFocus()
+{
+    if (!m_edit->isVisible() || m_editRow < 1)
+        return;
+    m_work.DtmfMemories[m_editRow - 1] = PadFixedText(m_edit->text(), kDtmfMemoryWidth);
+    m_grid->item(m_editRow - 1, 0)->setText(m_edit->text());
+    m_edit->hide();
+}
+
+void Frm_DTMF2::CommandOK_Click()
+{
+    Text1_LostFocus();
+    m_work.DtmfDelay = static_cast<int16_t>(m_delay->currentIndex());
+    m_work.DtmfSpeed = static_cast<int16_t>(m_speed->currentIndex());
+    m_work.DtmfMode = static_cast<int16_t>(m_mode->currentIndex());
+    m_owner = m_work;
+    accept();
+}
+
+} // namespace zw7j

@@ -1,0 +1,40 @@
+#pragma once
+#include "core/OptionSettings.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QTableWidget;
+
+namespace zw7j {
+
+class KeyFilteredEdit;
+class LanguageTexts;
+
+// The DTMF dialog: mode, delay and speed, and the nine DTMF memories in a grid whose cells are
+// edited in a box laid over them. It works on a copy of the function settings dialog's working
+// copy and writes back into that copy only, on OK; the data set sees the change only when the
+// function settings dialog ends with OK.
+class Frm_DTMF2 : public QDialog {
+    Q_OBJECT
+public:
+    Frm_DTMF2(OptionSettings& ownerWork, const LanguageTexts& texts, QWidget* parent = nullptr);
+
+    // Starts editing memory row 1-9 of the grid, as a double-click on its cell does.
+    void MSFlexGrid1_DblClick(int row);
+
+private:
+    void Text1_LostFocus();
+    void CommandOK_Click();
+
+    OptionSettings& m_owner;
+    OptionSettings m_work;
+    int m_editRow = 0;      // 1-9 while a memory is edited, 0 before the first edit
+    QComboBox* m_delay;
+    QComboBox* m_speed;
+    QComboBox* m_mode;
+    QTableWidget* m_grid;
+    KeyFilteredEdit* m_edit;
+};
+
+} // namespace zw7j

@@ -1,0 +1,75 @@
+#include "dialogs/KeyFilteredEdit.h"
+
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace zw7j {
+
+namespace {
+
+constexpr char16_t kFirstPrintable = 0x20;
+constexpr char16_t kDelete = 0x7F;
+constexpr char16_t kLastAscii = 0x7F;
+
+} // namespace
+
+KeyFilteredEdit::KeyFilteredEdit(int maxLength, CharRule rule, QWidget* parent)
+    : QLineEdit(parent)
+    , m_rule(rule)
+{
+    setMaxLength(maxLength);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(false);
+}
+
+void KeyFilteredEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)
+        || event->matches(QKeySequence::Paste))
+        return;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        focusNextChild();
+        return;
+    }
+    const QString typed = event->text();
+    if (typed.size() != 1 || typed.at(0).unicode() < kFirstPrintable || typed.at(0).unicode() == kDelete) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const QChar taken = typed.at(0).unicode() > kLastAscii ? QChar() : m_rule(typed.at(0));
+    if (taken.isNull())
+        return;
+    if (taken == typed.at(0))
+        QLineEdit::keyPressEvent(event);
+    else
+        insert(QString(taken));
+}
+
+void KeyFilteredEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    // After the click that brought the focus has placed the cursor.
+    QTimer::singleShot(0, this, &QLineEdit::selectAll);
+}
+
+void KeyFilteredEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    // Another window taking the focus for a while (a menu, an alt-tab) does not end the edit.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        emit focusLost();
+}
+
+void KeyFilteredEdit::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::MiddleButton)
+        QLineEdit::mousePressEvent(event);
+}
+
+void KeyFilteredEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::MiddleButton)
+        QLineEdit::mouseReleaseEvent(event);
+}
+
+} // namespace zw7j

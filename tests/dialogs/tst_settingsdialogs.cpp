@@ -1,0 +1,555 @@
+#include "support/ScriptedPrompter.h"
+#include "support/TestChannels.h"
+#include "shell/TempProgramFolder.h"
+
+#include "dialogs/FrmBank.h"
+#include "dialogs/FrmOption.h"
+#include "dialogs/Frm_DTMF2.h"
+#include "dialogs/KeyFilteredEdit.h"
+#include "codec/Codec.h"
+#include "core/BankOps.h"
+#include "core/Startup.h"
+#include "files/DataFile.h"
+#include "grid/ChannelGrid.h"
+#include "grid/ChannelTableModel.h"
+#include "grid/GridColumns.h"
+#include "lang/LanguageTexts.h"
+#include "shell/MainWindow.h"
+#include "values/ChannelLabel.h"
+#include "values/FixedText.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+using namespace zw7j;
+
+namespace {
+
+const QString kSameTone = QStringLiteral("Cannot be the same, the operation is incorrect!");
+
+template <class T>
+T* Child(const QObject& parent, const char* name)
+{
+    T* child = parent.findChild<T*>(QLatin1String(name));
+    if (!child)
+        qFatal("no child %s", name);
+    return child;
+}
+
+// What a user's pick does: the list shows the entry and reports it as chosen.
+void Pick(QComboBox* list, int position)
+{
+    list->setCurrentIndex(position);
+    emit list->activated(position);
+}
+
+void PickText(QComboBox* list, const QString& text)
+{
+    const int position = list->findText(text);
+    QVERIFY2(position >= 0, qPrintable(text));
+    Pick(list, position);
+}
+
+QStringList Entries(const QListWidget& list)
+{
+    QStringList entries;
+    for (int row = 0; row < list.count(); ++row)
+        entries << list.item(row)->text();
+    return entries;
+}
+
+void SelectEntry(QListWidget& list, const QString& text)
+{
+    const QList<QListWidgetItem*> found = list.findItems(text, Qt::MatchExactly);
+    QVERIFY2(found.size() == 1, qPrintable(text));
+    list.setCurrentItem(found.first());
+}
+
+// Runs `act` on the modal dialog of type T as soon as it is open (it runs inside exec()).
+template <class T>
+void WhenModal(std::function<void(T&)> act)
+{
+    QTimer::singleShot(0, [act] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!dialog)
+            qFatal("the expected dialog is not open");
+        act(*dialog);
+    });
+}
+
+// Opens the DTMF dialog of `options`, sets memory `row` to `text` and presses its OK.
+void EditDtmfMemory(FrmOption& options, int row, const QString& text)
+{
+    WhenModal<Frm_DTMF2>([row, text](Frm_DTMF2& dtmf) {
+        dtmf.MSFlexGrid1_DblClick(row);
+        auto* edit = Child<KeyFilteredEdit>(dtmf, "Text1");
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        Child<QPushButton>(dtmf, "CommandOK")->click();
+    });
+    Child<QPushButton>(options, "Command_DTMF")->click();
+}
+
+// Types each character as its own key, also characters no keyboard layout of the test has.
+void TypeText(QWidget* widget, const QString& text)
+{
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+    }
+}
+
+DataCopy TableOf(std::initializer_list<int> channels)
+{
+    DataCopy data;
+    for (int chNum : channels)
+        data.AppendRow(ChannelRow(chNum, 145.0), 145.0);
+    return data;
+}
+
+} // namespace
+
+class TestSettingsDialogs : public QObject {
+    Q_OBJECT
+
+    TempProgramFolder m_folder;
+    LanguageTexts m_texts{m_folder.filePath(QStringLiteral("language/english.ini"))};
+    ScriptedPrompter m_prompter;
+
+    QTemporaryDir m_settingsHome;
+
+    // A started program with its window, as a user has it.
+    struct Program {
+        TempProgramFolder folder;
+        AppState state;
+        ScriptedPrompter prompter;
+        std::unique_ptr<MainWindow> window;
+        Program()
+        {
+            RunStartup(state, folder.path());
+            window = std::make_unique<MainWindow>(state, prompter);
+        }
+        QString bankCell(int chNum) const
+        {
+            const QAbstractItemModel* model = window->grid().model();
+            return model->data(model->index(ChannelTableModel::RowOfChannel(chNum), ColBanks)).toString();
+        }
+    };
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("zw7j-test"));
+        QCoreApplication::setApplicationName(QStringLiteral("zw7j-test"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsHome.path());
+    }
+
+    void init() { m_prompter = ScriptedPrompter{}; }
+
+    void opensWithTheStoredChoicesAndCaptions()
+    {
+        DataCopy data = TableOf({1});
+        OptionSettings& stored = data.header.Options;
+        stored.RfSql = 7;
+        stored.Tot = 30;
+        stored.EdgeBeep = 1;
+        stored.CwId = QStringLiteral("AB12  ");
+        stored.Password = QStringLiteral("12") + QChar(0) + QChar(' ');
+        FrmOption dialog(data, m_texts, m_prompter);
+        QCOMPARE(dialog.windowTitle(), m_texts.LanguageText(1701));
+        QCOMPARE(Child<QPushButton>(dialog, "CommandOK")->text(), m_texts.LanguageText(101));
+        QCOMPARE(Child<QComboBox>(dialog, "ComboRfSql")->currentText(), QStringLiteral("S-8"));
+        QCOMPARE(Child<QComboBox>(dialog, "ComboTot")->currentText(), QStringLiteral("30 min"));
+        QCOMPARE(Child<QComboBox>(dialog, "ComboPagerRxTone1")->itemText(49), QStringLiteral("50 - 254.1 Hz"));
+        QVERIFY(Child<QCheckBox>(dialog, "CheckEdgeBeep")->isChecked());
+        QCOMPARE(Child<KeyFilteredEdit>(dialog, "TextCwId")->text(), QStringLiteral("AB12"));
+        QCOMPARE(Child<KeyFilteredEdit>(dialog, "TextPassword")->text(), QStringLiteral("12"));
+    }
+
+    // Values outside their lists show the first entry and come back untouched; fields the
+    // dialog does not show are kept.
+    void untouchedFieldsSurviveOk()
+    {
+        DataCopy data = TableOf({1, 201});    // no scan range is complete
+        OptionSettings& stored = data.header.Options;
+        stored.AutoPowerOff = 99;
+        stored.Lamp = -3;
+        stored.VfoScan = 8;
+        stored.PChannel = {500, 3, 219, -1};
+        stored.P3Mode = 2;
+        stored.P4Menu = 46;
+        stored.VoiceCompander = 1;
+        stored.Scramble = 1;
+        stored.EdgeBeep = 5;
+        stored.DtmfDelay = 9;
+        stored.Reserved[3] = 77;
+        FrmOption dialog(data, m_texts, m_prompter);
+        QCOMPARE(Child<QComboBox>(dialog, "ComboAutoPowerOff")->currentText(), QStringLiteral("Off"));
+        QCOMPARE(Child<QComboBox>(dialog, "ComboLamp")->currentText(), QStringLiteral("5 Seconds"));
+        QCOMPARE(Child<QComboBox>(dialog, "ComboVfoScan")->count(), 5);
+        QCOMPARE(Child<QComboBox>(dialog, "ComboVfoScan")->currentText(), QStringLiteral("Band"));
+        Child<QPushButton>(dialog, "CommandOK")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(dialog.work() == stored);
+    }
+
+    void vfoScanStoresThePositionInTheFullList()
+    {
+        const DataCopy data = TableOf({1, 201, 205, 206, 207});
+        FrmOption dialog(data, m_texts, m_prompter);
+        auto* scan = Child<QComboBox>(dialog, "ComboVfoScan");
+        QCOMPARE(scan->itemText(5), QStringLiteral("PMS -3"));
+        QCOMPARE(scan->count(), 6);
+        Pick(scan, 5);
+        QCOMPARE(dialog.work().VfoScan, int16_t(7));
+        Pick(scan, 2);
+        QCOMPARE(dialog.work().VfoScan, int16_t(2));
+    }
+
+    void equalPagerTonesAreRefusedAndPutBack()
+    {
+        DataCopy data = TableOf({1});
+        data.header.Options.PagerTxTone1 = 2;
+        data.header.Options.PagerTxTone2 = 3;
+        FrmOption dialog(data, m_texts, m_prompter);
+        QVERIFY(m_prompter.asked.isEmpty());    // both receive tones 0: no complaint on opening
+        auto* rx1 = Child<QComboBox>(dialog, "ComboPagerRxTone1");
+        auto* rx2 = Child<QComboBox>(dialog, "ComboPagerRxTone2");
+        auto* tx2 = Child<QComboBox>(dialog, "ComboPagerTxTone2");
+
+        Pick(rx1, 0);
+        QCOMPARE(m_prompter.texts(), QStringList{kSameTone});
+        Pick(rx2, 5);
+        Pick(rx1, 5);
+        QCOMPARE(m_prompter.asked.size(), 2);
+        QCOMPARE(rx1->currentIndex(), 0);
+        Pick(rx1, 3);
+        Pick(tx2, 2);
+        QCOMPARE(m_prompter.asked.size(), 3);
+        QCOMPARE(tx2->currentIndex(), 3);
+        QCOMPARE(dialog.work().PagerRxTone1, int16_t(3));
+        QCOMPARE(dialog.work().PagerRxTone2, int16_t(5));
+        QCOMPARE(dialog.work().PagerTxTone2, int16_t(3));
+    }
+
+    void keyChannelListsShowOnlyInChannelMode()
+    {
+        DataCopy data = TableOf({1});
+        OptionSettings& stored = data.header.Options;
+        stored.P1Mode = 2;
+        stored.P3Mode = 2;
+        stored.P4Mode = 1;
+        stored.PChannel = {200, 0, 4, 0};
+        FrmOption dialog(data, m_texts, m_prompter);
+        const auto shown = [&](const char* name) { return !Child<QComboBox>(dialog, name)->isHidden(); };
+        QVERIFY(shown("ComboP1Channel"));
+        QVERIFY(!shown("ComboP2Channel"));
+        QVERIFY(shown("ComboP3Channel"));
+        QVERIFY(!shown("ComboP4Channel"));
+        QCOMPARE(Child<QComboBox>(dialog, "ComboP1Channel")->currentText(), QStringLiteral("L1"));
+
+        PickText(Child<QComboBox>(dialog, "ComboP1Mode"), QStringLiteral("Menu"));
+        QVERIFY(!shown("ComboP1Channel"));
+        PickText(Child<QComboBox>(dialog, "ComboP2Mode"), QStringLiteral("Channel"));
+        QVERIFY(shown("ComboP2Channel"));
+        QCOMPARE(dialog.work().PChannel[0], int16_t(200));
+    }
+
+    void cancelShowsTheStoredValuesAndStaysOpen()
+    {
+        DataCopy data = TableOf({1});
+        data.header.Options.Beep = 1;
+        data.header.Options.Password = QStringLiteral("42  ");
+        FrmOption dialog(data, m_texts, m_prompter);
+        dialog.show();
+        auto* beep = Child<QComboBox>(dialog, "ComboBeep");
+        Pick(beep, 2);
+        Child<QCheckBox>(dialog, "CheckVox")->click();
+        QTest::keyClicks(Child<KeyFilteredEdit>(dialog, "TextPassword"), QStringLiteral("7"));
+        EditDtmfMemory(dialog, 1, QStringLiteral("999"));
+        QCOMPARE(dialog.work().Beep, int16_t(2));
+        QCOMPARE(dialog.work().Vox, int16_t(1));
+        QCOMPARE(TrimFixedText(dialog.work().DtmfMemories[0]), QStringLiteral("999"));
+
+        Child<QPushButton>(dialog, "CommandCancel")->click();
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(beep->currentText(), QStringLiteral("Key"));
+        QVERIFY(!Child<QCheckBox>(dialog, "CheckVox")->isChecked());
+        QCOMPARE(Child<KeyFilteredEdit>(dialog, "TextPassword")->text(), QStringLiteral("42"));
+        QVERIFY(dialog.work() == data.header.Options);
+        QVERIFY(m_prompter.asked.isEmpty());
+        Child<QPushButton>(dialog, "CommandOK")->click();
+        QVERIFY(dialog.work() == data.header.Options);
+    }
+
+    void textBoxesFilterTheirKeys_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("password: digits only, four") << "TextPassword" << "1a2B-3 456" << "1234";
+        QTest::newRow("CW ID: capitals, six") << "TextCwId" << "ab-c 12345" << "ABC123";
+        QTest::newRow("CW ID: nothing above 127") << "TextCwId" << QString::fromUtf8("Aé1") << "A1";
+    }
+    void textBoxesFilterTheirKeys()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        FrmOption dialog(TableOf({1}), m_texts, m_prompter);
+        auto* edit = Child<KeyFilteredEdit>(dialog, qPrintable(box));
+        edit->clear();
+        TypeText(edit, typed);
+        QTEST(edit->text(), "shown");
+        // Pasting would go around the filter.
+        QGuiApplication::clipboard()->setText(QStringLiteral("zz--"));
+        edit->end(false);
+        QTest::keySequence(edit, QKeySequence::Paste);
+        QTEST(edit->text(), "shown");
+    }
+
+    void enterMovesTheFocusOn()
+    {
+        DataCopy data = TableOf({1});
+        data.header.Options.P1Mode = 2;
+        FrmOption dialog(data, m_texts, m_prompter);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        const std::pair<const char*, const char*> steps[] = {
+            {"ComboBeep", "ComboBell"},
+            {"CheckVox", "CheckWeatherAlert"},
+            {"TextCwId", "CheckPasswordOn"},
+            {"ComboSqlLevel", "ComboVfoScan"},
+            {"ComboP1Mode", "ComboP1Channel"},
+        };
+        for (const auto& [from, to] : steps) {
+            auto* control = Child<QWidget>(dialog, from);
+            control->setFocus();
+            QVERIFY(control->hasFocus());
+            QTest::keyClick(control, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(to));
+            QVERIFY(dialog.isVisible());
+        }
+    }
+
+    void dtmfEditsMemoriesAndLists()
+    {
+        OptionSettings owner;
+        owner.DtmfDelay = 7;
+        owner.DtmfMode = 1;
+        owner.DtmfMemories[4] = QStringLiteral("12--------------");
+        Frm_DTMF2 dtmf(owner, m_texts);
+        dtmf.show();
+        QApplication::setActiveWindow(&dtmf);
+        QVERIFY(QTest::qWaitForWindowActive(&dtmf));
+        auto* grid = Child<QTableWidget>(dtmf, "MSFlexGrid1");
+        auto* edit = Child<KeyFilteredEdit>(dtmf, "Text1");
+        QCOMPARE(Child<QComboBox>(dtmf, "Combo1_0")->currentText(), QStringLiteral("50 ms"));
+        QCOMPARE(grid->item(4, 0)->text(), QStringLiteral("12--------------"));
+
+        // Row 3, Enter: memory 2 is stored and the focus moves on.
+        dtmf.MSFlexGrid1_DblClick(3);
+        QVERIFY(edit->isVisible());
+        QTest::keyClicks(edit, QStringLiteral("12ab*#Ex -"));
+        QCOMPARE(edit->text(), QStringLiteral("12AB*#-"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(!edit->isVisible());
+        QCOMPARE(grid->item(2, 0)->text(), QStringLiteral("12AB*#-"));
+
+        // The filler of a memory read from the radio edits like any text; seventeen is one too many.
+        dtmf.MSFlexGrid1_DblClick(5);
+        QCOMPARE(edit->text(), QStringLiteral("12--------------"));
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClicks(edit, QStringLiteral("9"));
+        QCOMPARE(edit->text().size(), 16);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, QStringLiteral("D"));
+
+        // OK while the box is still open keeps that edit; the lists store their positions.
+        QCOMPARE(owner.DtmfMemories[2], QStringLiteral("                "));
+        Child<QPushButton>(dtmf, "CommandOK")->click();
+        QCOMPARE(owner.DtmfMemories[2], QStringLiteral("12AB*#-         "));
+        QCOMPARE(owner.DtmfMemories[4], QStringLiteral("12-------------D"));
+        QCOMPARE(owner.DtmfDelay, int16_t(0));
+        QCOMPARE(owner.DtmfMode, int16_t(1));
+    }
+
+    void dtmfCancelChangesNothing()
+    {
+        OptionSettings owner;
+        const OptionSettings before = owner;
+        Frm_DTMF2 dtmf(owner, m_texts);
+        dtmf.MSFlexGrid1_DblClick(1);
+        QTest::keyClicks(Child<KeyFilteredEdit>(dtmf, "Text1"), QStringLiteral("55"));
+        Pick(Child<QComboBox>(dtmf, "Combo1_1"), 1);
+        Child<QPushButton>(dtmf, "CommandCancel")->click();
+        QVERIFY(owner == before);
+    }
+
+    void bankSlotsFillInOrderOfAddition()
+    {
+        const DataCopy data = TableOf({12, 3, 221, 7, 202, 5, 201, 200, 229});
+        FrmBank dialog(data, m_texts);
+        auto* banks = Child<QListWidget>(dialog, "List1");
+        auto* members = Child<QListWidget>(dialog, "List2");
+        auto* others = Child<QListWidget>(dialog, "List3");
+        auto* add = Child<QPushButton>(dialog, "CommandL");
+        auto* remove = Child<QPushButton>(dialog, "CommandR");
+        QCOMPARE(banks->count(), 10);
+        QCOMPARE(others->count(), 0);
+        add->click();    // no bank selected: nothing happens
+
+        banks->setCurrentRow(3);
+        QCOMPARE(Entries(*others), QStringList({"Channel 3", "Channel 5", "Channel 7", "Channel 12",
+            "Channel 200", "Channel L1", "Channel U1"}));
+        add->click();    // no channel selected
+        for (const char* channel : {"Channel 12", "Channel 3", "Channel 7", "Channel U1"}) {
+            SelectEntry(*others, QLatin1String(channel));
+            add->click();
+        }
+        QCOMPARE(Entries(*members), QStringList({"Channel 3", "Channel 7", "Channel 12", "Channel U1"}));
+        QCOMPARE(Entries(*others), QStringList({"Channel 5", "Channel 200", "Channel L1"}));
+        SelectEntry(*members, QStringLiteral("Channel 3"));
+        remove->click();
+        SelectEntry(*others, QStringLiteral("Channel 5"));
+        add->click();
+        const auto& bank4 = dialog.work()[3];
+        QCOMPARE(QList<int16_t>(bank4.begin(), bank4.begin() + 5), QList<int16_t>({12, 5, 7, 202, 0}));
+        QVERIFY(data.header.Banks == BankTable{});    // only OK's caller stores the copy
+
+        // Another bank starts from its own members.
+        banks->setCurrentRow(0);
+        QCOMPARE(members->count(), 0);
+        QCOMPARE(others->count(), 7);
+    }
+
+    void dtmfReachesTheDataSetOnlyWithOk_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("OK") << "OK" << true;
+        QTest::newRow("Cancel, then OK") << "Cancel" << false;
+        QTest::newRow("close box") << "close" << false;
+    }
+    void dtmfReachesTheDataSetOnlyWithOk()
+    {
+        QFETCH(QString, ending);
+        Program program;
+        WhenModal<FrmOption>([ending](FrmOption& dialog) {
+            EditDtmfMemory(dialog, 1, QStringLiteral("777"));
+            if (ending == "close") {
+                dialog.close();
+                return;
+            }
+            if (ending == "Cancel")
+                Child<QPushButton>(dialog, "CommandCancel")->click();
+            Child<QPushButton>(dialog, "CommandOK")->click();
+        });
+        program.window->action(QStringLiteral("MnuViewSetMode"))->trigger();
+        const DataSet& data = program.state.data;
+        QTEST(TrimFixedText(data.working.header.Options.DtmfMemories[0]) == QStringLiteral("777"), "kept");
+        QTEST(data.IsModified(program.state.identity.BandVariant), "kept");
+    }
+
+    void bankCancelLeavesTheBanksAlone()
+    {
+        Program program;
+        const BankTable before = program.state.data.working.header.Banks;
+        int added = 0;
+        WhenModal<FrmBank>([&added](FrmBank& dialog) {
+            auto* members = Child<QListWidget>(dialog, "List2");
+            Child<QListWidget>(dialog, "List1")->setCurrentRow(0);
+            Child<QListWidget>(dialog, "List3")->setCurrentRow(0);
+            added = -members->count();
+            Child<QPushButton>(dialog, "CommandL")->click();
+            added += members->count();
+            Child<QPushButton>(dialog, "CommandCancel")->click();
+        });
+        program.window->action(QStringLiteral("MnuViewBankChannel"))->trigger();
+        QCOMPARE(added, 1);
+        QVERIFY(program.state.data.working.header.Banks == before);
+        QVERIFY(!program.state.data.IsModified(program.state.identity.BandVariant));
+    }
+
+    // Settings, a DTMF memory and a bank changed in the dialogs come back the same from the
+    // data file and from the radio's image.
+    void changesSurviveFileAndImage()
+    {
+        Program program;
+        WhenModal<FrmOption>([](FrmOption& dialog) {
+            PickText(Child<QComboBox>(dialog, "ComboBeep"), QStringLiteral("Off"));
+            PickText(Child<QComboBox>(dialog, "ComboRfSql"), QStringLiteral("S-Full"));
+            PickText(Child<QComboBox>(dialog, "ComboPagerTxTone1"), QStringLiteral("17 - 114.8 Hz"));
+            PickText(Child<QComboBox>(dialog, "ComboP2Mode"), QStringLiteral("Channel"));
+            PickText(Child<QComboBox>(dialog, "ComboP2Channel"), QStringLiteral("150"));
+            Child<QCheckBox>(dialog, "CheckVox")->click();
+            auto* cwId = Child<KeyFilteredEdit>(dialog, "TextCwId");
+            cwId->clear();
+            QTest::keyClicks(cwId, QStringLiteral("zw7j"));
+            EditDtmfMemory(dialog, 2, QStringLiteral("123abc"));
+            Child<QPushButton>(dialog, "CommandOK")->click();
+        });
+        program.window->action(QStringLiteral("MnuViewSetMode"))->trigger();
+
+        int joined = 0;
+        WhenModal<FrmBank>([&joined](FrmBank& dialog) {
+            Child<QListWidget>(dialog, "List1")->setCurrentRow(2);
+            auto* others = Child<QListWidget>(dialog, "List3");
+            others->setCurrentRow(0);
+            joined = ChannelFromLabel(others->item(0)->text().section(QLatin1Char(' '), 1));
+            Child<QPushButton>(dialog, "CommandL")->click();
+            Child<QPushButton>(dialog, "CommandOK")->click();
+        });
+        program.window->action(QStringLiteral("MnuViewBankChannel"))->trigger();
+        QVERIFY(joined > 0);
+        const BankTable& banks = program.state.data.working.header.Banks;
+        QVERIFY(IsInBankWork(banks, joined, 3));
+        QCOMPARE(program.bankCell(joined), BankListText(banks, joined));
+
+        const OptionSettings& options = program.state.data.working.header.Options;
+        QCOMPARE(options.Beep, int16_t(2));
+        QCOMPARE(options.RfSql, int16_t(8));
+        QCOMPARE(options.PagerTxTone1, int16_t(16));
+        QCOMPARE(options.P2Mode, int16_t(2));
+        QCOMPARE(options.PChannel[1], int16_t(149));
+        QCOMPARE(options.Vox, int16_t(1));
+        QCOMPARE(options.CwId, QStringLiteral("ZW7J  "));
+        QCOMPARE(options.DtmfMemories[1], QStringLiteral("123ABC          "));
+
+        const QString path = program.folder.filePath(QStringLiteral("settings.dat"));
+        QVERIFY(SaveDataFile(program.state, program.prompter, path));
+        DataFileRead read = ReadDataFile(path, QString());
+        QVERIFY(read.copy);
+        QVERIFY(read.copy->header.Options == options);
+        QVERIFY(read.copy->header.Banks == program.state.data.working.header.Banks);
+
+        CloneImage image;
+        QVERIFY(SetCommData(image, *read.copy, 0, program.prompter));
+        Program radio;
+        DataCopy& decoded = radio.state.data.working;
+        SetDataByCommData(image, decoded, 0, radio.state.PChannelDefaults);
+        const OptionSettings& back = decoded.header.Options;
+        for (auto field : {&OptionSettings::Beep, &OptionSettings::RfSql, &OptionSettings::PagerTxTone1,
+                 &OptionSettings::P2Mode, &OptionSettings::Vox})
+            QCOMPARE(back.*field, options.*field);
+        QCOMPARE(back.PChannel[1], options.PChannel[1]);
+        QCOMPARE(back.CwId, options.CwId);
+        QCOMPARE(TrimFixedText(back.DtmfMemories[1]).remove(QLatin1Char('-')), QStringLiteral("123ABC"));
+        QCOMPARE(BankListText(decoded.header.Banks, joined), BankListText(banks, joined));
+        QVERIFY(program.prompter.asked.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestSettingsDialogs)
+#include "tst_settingsdialogs.moc"
