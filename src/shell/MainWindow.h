@@ -15,6 +15,7 @@ namespace zw7j {
 
 class ChannelGrid;
 class ChannelTableModel;
+class InterchangeCommands;
 class Prompter;
 class RadioCommands;
 class StatusPanels;
@@ -60,7 +61,8 @@ private:
     void MnuViewStatusBar_Click();
     void MnuSetCom_Click();
     void MnuHelpAbout_Click();
-    void showProgress(int commMode);
+    // The progress window for an exchange of `session`, until it has ended.
+    void showProgress(CloneSession& session, int commMode);
 
     AppState& m_state;
     EditHistory m_history;
@@ -68,6 +70,8 @@ private:
     CloneSession m_session;
     TransportFactory m_factory;
     RadioCommands* m_radio;
+    std::unique_ptr<InterchangeCommands> m_interchange;
+    int m_exchangeMode = CloneSession::Idle;   // of the exchange the progress window shows
     ChannelTableModel* m_model;
     ChannelGrid* m_grid;
     ViewButtonBar* m_viewBar;
