@@ -60,8 +60,11 @@ std::optional<int> DcsIndex(const QString& text)
 int16_t ReadCode(const QString& text, bool isDcs, bool used, const char* what, QStringList& changes)
 {
     const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
+    if (trimmed.isEmpty()) {
+        if (used)
+            changes << QStringLiteral("%1 is empty: Off").arg(QLatin1String(what));
         return 0;
+    }
     const auto indexOf = isDcs ? DcsIndex : CtcssIndex;
     const std::optional<int> index = indexOf(trimmed);
     if (!used && index == indexOf(isDcs ? kUnusedCode : kUnusedTone))

@@ -138,7 +138,7 @@ CsvImport ImportCsv(const QString& text, DataCopy& copy, const BandLimits& limit
 
 QString CsvImportSummary(const CsvImport& result)
 {
-    return QStringLiteral("%1 channels imported, %2 lines skipped, %3 notes.")
+    return QStringLiteral("Channels imported: %1. Lines skipped: %2. Values changed on the way: %3.")
         .arg(result.imported).arg(result.skipped).arg(result.report.size() - result.skipped);
 }
 

@@ -147,6 +147,7 @@ private slots:
         row("Cross DTCS->DTCS", "Tone=Cross;CrossMode=DTCS->DTCS;DtcsCode=023;RxDtcsCode=754",
             {"SQLType=DCS", "EnCDCSS=023", "DeCDCSS=754"});
         row("unused tone kept", "rToneFreq=100.0", {"SQLType=Off", "EnCTCSS=100.0", "DeCTCSS=Off"});
+        row("tone left empty", "Tone=Tone;rToneFreq=", {"SQLType=T-Tone", "EnCTCSS=Off"}, "rToneFreq is empty: Off");
         row("tone not in list", "Tone=Tone;rToneFreq=69.4", {"SQLType=T-Tone", "EnCTCSS=Off"}, "rToneFreq 69.4 is not in the radio's list");
         row("code not in list", "Tone=DTCS;DtcsCode=999", {"SQLType=DCS", "EnCDCSS=Off"}, "DtcsCode 999 is not in the radio's list");
         row("cross mode unknown", "Tone=Cross;CrossMode=DTCS->Tone", {"SQLType=Off"}, "Cross DTCS->Tone has no squelch type");

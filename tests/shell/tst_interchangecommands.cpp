@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(TrimFixedText(working.rows[working.FindRow(150)].Name), QStringLiteral("NEWCH"));
         QCOMPARE(m_shown, 1);
         QCOMPARE(m_prompter.reports.size(), 1);
-        QVERIFY(m_prompter.reports[0].summary.startsWith(QStringLiteral("1 channels imported, 1 lines skipped")));
+        QVERIFY(m_prompter.reports[0].summary.startsWith(QStringLiteral("Channels imported: 1. Lines skipped: 1.")));
         QCOMPARE(m_prompter.reports[0].lines.size(), 1);
         QVERIFY(m_prompter.reports[0].lines[0].startsWith(QStringLiteral("line 3: skipped")));
         QVERIFY(m_state.data.IsModified(m_state.identity.BandVariant));
