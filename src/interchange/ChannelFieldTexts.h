@@ -2,6 +2,7 @@
 #include "core/ChannelRecord.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace zw7j {

@@ -4,7 +4,6 @@
 #include "interchange/Csv.h"
 #include "values/ChannelLabel.h"
 
-#include <QHash>
 #include <map>
 
 namespace zw7j {

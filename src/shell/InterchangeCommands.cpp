@@ -32,7 +32,6 @@ enum Text : int {
     kCannotWrite = 4311,        // %1: the file
     kBackupFolderIs = 4312,     // %1: the folder
     kCsvFilter = 4313,
-    kImportStep = 4314,
 };
 
 } // namespace
@@ -67,7 +66,7 @@ void InterchangeCommands::ImportCsv()
         m_prompter.message(*result.error, Prompter::Icon::Warning);
         return;
     }
-    m_history.Apply(m_state.texts.LanguageText(kImportStep), [&] { m_state.data.working = imported; });
+    m_history.Apply(m_state.texts.LanguageText(kImportTitle), [&] { m_state.data.working = imported; });
     m_showDataSet();
     m_prompter.showReport(m_state.texts.LanguageText(kImportTitle), CsvImportSummary(result), result.report);
 }
