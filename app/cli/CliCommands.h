@@ -16,6 +16,11 @@ int RunDecode(const QStringList& args);
 int RunRead(const QStringList& args);
 int RunWrite(const QStringList& args);
 int RunPorts(const QStringList& args);
+int RunVerify(const QStringList& args);
+int RunImportCsv(const QStringList& args);
+int RunExportCsv(const QStringList& args);
+// Exit status 0 equal, 1 different, 2 usage or a file that cannot be read (as diff does).
+int RunDiff(const QStringList& args);
 
 // Prints a usage error to standard error and returns kUsage.
 int UsageError(const QString& message);

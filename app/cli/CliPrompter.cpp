@@ -26,4 +26,11 @@ Prompter::Answer CliPrompter::ask(const QString& text, Icon, Buttons buttons)
     return Answer::Cancel;
 }
 
+void CliPrompter::showReport(const QString&, const QString& summary, const QStringList& lines)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(summary));
+    for (const QString& line : lines)
+        std::fprintf(stderr, "%s\n", qPrintable(line));
+}
+
 } // namespace zw7j

@@ -13,6 +13,8 @@ public:
     explicit CliPrompter(int retries = 0) : m_retriesLeft(retries) {}
 
     Answer ask(const QString& text, Icon icon, Buttons buttons) override;
+    // The summary and every line on standard error, one per line.
+    void showReport(const QString& title, const QString& summary, const QStringList& lines) override;
     std::optional<QString> openFileName(const QString&, const QString&) override { return std::nullopt; }
     std::optional<QString> saveFileName(const QString&, const QString&) override { return std::nullopt; }
 

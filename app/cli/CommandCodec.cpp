@@ -56,7 +56,7 @@ int RunEncode(const QStringList& args)
         return UsageError(QStringLiteral("encode needs FILE.dat -o OUT.img and at most --type-code N (0-255)"));
 
     AppState state;
-    RunStartup(state, ProgramFolder());
+    RunStartup(state, ProgramFolder(), SettingsFileUse::ReadOnly);
     CliPrompter prompter;
     if (!OpenDataFile(state, prompter, parsed->input, state.identity.SupportedModel))
         return kFailed;
@@ -84,7 +84,7 @@ int RunDecode(const QStringList& args)
     // and the P channels of keys not in "Frequency" mode come from the init template. Saving
     // commits the result.
     AppState state;
-    RunStartup(state, ProgramFolder());
+    RunStartup(state, ProgramFolder(), SettingsFileUse::ReadOnly);
     SetDataByCommData(*image, state.data.working, parsed->typeCode, state.PChannelDefaults);
     CliPrompter prompter;
     return SaveDataFile(state, prompter, parsed->output) ? kOk : kFailed;

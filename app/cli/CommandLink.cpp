@@ -5,6 +5,8 @@
 #include "core/ProgramFolder.h"
 #include "core/Startup.h"
 #include "files/DataFile.h"
+#include "files/ImageBackup.h"
+#include "interchange/RadioCompare.h"
 #include "link/CloneSession.h"
 #include "link/PortDiscovery.h"
 #include "link/TransportFactory.h"
@@ -25,6 +27,7 @@ struct LinkArgs {
     QString image;      // read: the raw image, when asked for
     QString input;      // write: the data file
     int retries = 0;
+    bool backup = true; // keep the image of the exchange in the backup folder
 };
 
 // Fills `parsed` from the arguments of read (`isRead`) or write; a usage exit status when they
@@ -51,6 +54,8 @@ std::optional<int> ParseLinkArgs(const QStringList& args, bool isRead, LinkArgs&
                 if (!ok || parsed.retries < 0)
                     return UsageError(QStringLiteral("--retries takes a number of 0 or more"));
             }
+        } else if (arg == QLatin1String("--no-backup")) {
+            parsed.backup = false;
         } else if (!isRead && !arg.startsWith(QLatin1Char('-')) && parsed.input.isEmpty()) {
             parsed.input = arg;
         } else {
@@ -137,6 +142,16 @@ bool RunExchange(CloneSession& session, CloneSession::Mode mode, std::unique_ptr
     return success;
 }
 
+// A backup that cannot be kept is said on standard error and never fails the command.
+void KeepBackup(const LinkArgs& parsed, const CloneSession& session, const char* kind)
+{
+    if (!parsed.backup)
+        return;
+    const ImageBackupResult kept = KeepImageBackup(session.image(), QLatin1String(kind));
+    if (!kept.ok())
+        std::fprintf(stderr, "%s\n", qPrintable(kept.error));
+}
+
 } // namespace
 
 int RunRead(const QStringList& args)
@@ -145,13 +160,14 @@ int RunRead(const QStringList& args)
     if (const auto usage = ParseLinkArgs(args, true, parsed))
         return *usage;
     AppState state;
-    RunStartup(state, ProgramFolder());
+    RunStartup(state, ProgramFolder(), SettingsFileUse::ReadOnly);
     state.settings = SettingsForPort(state.settings, parsed.port);
     CliPrompter prompter(parsed.retries);
     TransportFactory transports(state);
     CloneSession session(state, prompter);
     if (!RunExchange(session, CloneSession::Read, transports.make(state.settings)))
         return kFailed;
+    KeepBackup(parsed, session, "read");
     if (!SaveDataFile(state, prompter, parsed.output))
         return kFailed;
     if (!parsed.image.isEmpty() && !WriteImageFile(parsed.image, session.image()))
@@ -165,14 +181,46 @@ int RunWrite(const QStringList& args)
     if (const auto usage = ParseLinkArgs(args, false, parsed))
         return *usage;
     AppState state;
-    RunStartup(state, ProgramFolder());
+    RunStartup(state, ProgramFolder(), SettingsFileUse::ReadOnly);
     state.settings = SettingsForPort(state.settings, parsed.port);
     CliPrompter prompter(parsed.retries);
     if (!OpenDataFile(state, prompter, parsed.input, state.identity.SupportedModel))
         return kFailed;
     TransportFactory transports(state);
     CloneSession session(state, prompter);
-    return RunExchange(session, CloneSession::Write, transports.make(state.settings)) ? kOk : kFailed;
+    if (!RunExchange(session, CloneSession::Write, transports.make(state.settings)))
+        return kFailed;
+    KeepBackup(parsed, session, "write");
+    return kOk;
+}
+
+int RunVerify(const QStringList& args)
+{
+    LinkArgs parsed;
+    if (const auto usage = ParseLinkArgs(args, false, parsed))
+        return *usage;
+    AppState state;
+    RunStartup(state, ProgramFolder(), SettingsFileUse::ReadOnly);
+    state.settings = SettingsForPort(state.settings, parsed.port);
+    CliPrompter prompter(parsed.retries);
+    if (!OpenDataFile(state, prompter, parsed.input, state.identity.SupportedModel))
+        return kFailed;
+    const DataCopy file = state.data.working;   // the read replaces the working copy
+    TransportFactory transports(state);
+    CloneSession session(state, prompter);
+    if (!RunExchange(session, CloneSession::Read, transports.make(state.settings)))
+        return kFailed;
+    KeepBackup(parsed, session, "read");
+    const auto differences = CompareWithRadio(file, session.image(), session.radio().RadioTypeCode,
+        state.PChannelDefaults, prompter);
+    if (!differences)
+        return kFailed;
+    for (const QString& line : DifferenceTexts(*differences))
+        std::printf("%s\n", qPrintable(line));
+    if (!differences->isEmpty())
+        return Failure(QStringLiteral("The radio does not hold what %1 would write.").arg(parsed.input));
+    std::printf("The radio holds exactly what %s would write.\n", qPrintable(parsed.input));
+    return kOk;
 }
 
 int RunPorts(const QStringList& args)

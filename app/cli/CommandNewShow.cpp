@@ -16,7 +16,7 @@ int RunNew(const QStringList& args)
     if (args.size() != 2 || args[0] != QLatin1String("-o"))
         return UsageError(QStringLiteral("new needs -o OUT.dat"));
     AppState state;
-    RunStartup(state, ProgramFolder());
+    RunStartup(state, ProgramFolder(), SettingsFileUse::ReadOnly);
     CliPrompter prompter;
     return SaveDataFile(state, prompter, args[1]) ? kOk : kFailed;
 }

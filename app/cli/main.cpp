@@ -15,13 +15,18 @@ constexpr const char* kUsageText =
     "  zw7j-cli show FILE.dat [--json]\n"
     "  zw7j-cli encode FILE.dat -o OUT.img [--type-code N]\n"
     "  zw7j-cli decode IN.img -o OUT.dat [--type-code N]\n"
-    "  zw7j-cli read  --port PORT -o OUT.dat [--image OUT.img] [--retries N]\n"
-    "  zw7j-cli write --port PORT FILE.dat [--retries N]\n"
-    "  zw7j-cli ports\n";
+    "  zw7j-cli read  --port PORT -o OUT.dat [--image OUT.img] [--retries N] [--no-backup]\n"
+    "  zw7j-cli write --port PORT FILE.dat [--retries N] [--no-backup]\n"
+    "  zw7j-cli ports\n"
+    "  zw7j-cli import-csv IN.csv -o OUT.dat [--base BASE.dat]\n"
+    "  zw7j-cli export-csv IN.dat -o OUT.csv\n"
+    "  zw7j-cli diff A.dat B.dat [--json]\n"
+    "  zw7j-cli verify --port PORT FILE.dat [--retries N] [--no-backup]\n";
 
-constexpr std::array<std::pair<const char*, int (*)(const QStringList&)>, 7> kCommands{{
+constexpr std::array<std::pair<const char*, int (*)(const QStringList&)>, 11> kCommands{{
     {"new", RunNew}, {"show", RunShow}, {"encode", RunEncode}, {"decode", RunDecode},
-    {"read", RunRead}, {"write", RunWrite}, {"ports", RunPorts},
+    {"read", RunRead}, {"write", RunWrite}, {"ports", RunPorts}, {"verify", RunVerify},
+    {"import-csv", RunImportCsv}, {"export-csv", RunExportCsv}, {"diff", RunDiff},
 }};
 
 } // namespace
@@ -47,6 +52,9 @@ int Failure(const QString& message)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    // The same per-user data folder as the window program: image backups are kept there.
+    QCoreApplication::setOrganizationName(QStringLiteral("zw7j"));
+    QCoreApplication::setApplicationName(QStringLiteral("zw7j"));
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty())
         return UsageError(QStringLiteral("a command is needed"));

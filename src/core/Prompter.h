@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace zw7j {
@@ -21,6 +22,16 @@ public:
     virtual std::optional<QString> saveFileName(const QString& startFolder, const QString& filter) = 0;
 
     void message(const QString& text, Icon icon = Icon::None) { ask(text, icon, Buttons::Ok); }
+
+    // A long result the user may want to keep (an import report, a list of differences): a
+    // summary line and the lines under it, which the user can select and copy. Without a
+    // window of its own it is one message holding every line.
+    virtual void showReport(const QString& title, const QString& summary, const QStringList& lines)
+    {
+        QStringList all{title, summary};
+        all << lines;
+        message(all.join(QStringLiteral("\r\n")));
+    }
 };
 
 } // namespace zw7j

@@ -9,7 +9,7 @@
 
 namespace zw7j {
 
-void RunStartup(AppState& state, const QString& programFolder)
+void RunStartup(AppState& state, const QString& programFolder, SettingsFileUse use)
 {
     state.paths = ProgramPaths::In(programFolder);
     state.texts = LanguageTexts(state.paths.LanguageFile);
@@ -28,10 +28,12 @@ void RunStartup(AppState& state, const QString& programFolder)
     // A typed device path is not in the system's list, so only a numbered port is checked.
     if (!state.OsIsVista && state.settings.comDevice.isEmpty() && !PortExists(state.settings.comPort))
         state.settings.comPort = static_cast<int16_t>(FirstPort());
-    if (state.settings.IsFirstRun)
-        IniFile::WriteValue(state.paths.SettingsFile, kSettingsSection, QStringLiteral("IsFirstRun"), QStringLiteral("0"));
-    IniFile::WriteValue(state.paths.SettingsFile, kSettingsSection, QStringLiteral("comPort"),
-        QString::number(state.settings.comPort));
+    if (use == SettingsFileUse::ReadAndUpdate) {
+        if (state.settings.IsFirstRun)
+            IniFile::WriteValue(state.paths.SettingsFile, kSettingsSection, QStringLiteral("IsFirstRun"), QStringLiteral("0"));
+        IniFile::WriteValue(state.paths.SettingsFile, kSettingsSection, QStringLiteral("comPort"),
+            QString::number(state.settings.comPort));
+    }
 
     NewDataSet(state);
 }

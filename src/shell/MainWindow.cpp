@@ -12,6 +12,7 @@
 #include "grid/Twips.h"
 #include "shell/ApplicationIcon.h"
 #include "shell/ApplyLanguage.h"
+#include "shell/InterchangeCommands.h"
 #include "shell/MainCaption.h"
 #include "shell/RadioCommands.h"
 #include "shell/StatusPanels.h"
@@ -64,7 +65,15 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(ApplicationIcon());
     m_radio = new RadioCommands(state, m_files, m_session, m_factory,
-        [this](int commMode) { showProgress(commMode); }, [this] { ReShowListByData(); }, this);
+        [this](int commMode) { showProgress(m_session, commMode); }, [this] { ReShowListByData(); }, this);
+    m_interchange = std::make_unique<InterchangeCommands>(state, prompter, m_history, m_factory,
+        [this](CloneSession& session, int commMode) { showProgress(session, commMode); },
+        [this] { ReShowListByData(); }, [this](const QString& text) { m_statusBar->showMessage(text); });
+    // Every successful read and write leaves the radio's image in the backup folder.
+    connect(&m_session, &CloneSession::finished, this, [this](bool success) {
+        if (success)
+            m_interchange->KeepBackup(m_session.image(), m_exchangeMode);
+    });
 
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);
@@ -156,12 +165,14 @@ void MainWindow::MnuHelpAbout_Click()
     about.exec();
 }
 
-void MainWindow::showProgress(int commMode)
+void MainWindow::showProgress(CloneSession& session, int commMode)
 {
-    FrmProgress progress(commMode, [this] { m_session.SendProgram(); }, [this] { return m_session.Cancel(); }, this);
-    connect(&m_session, &CloneSession::progressChanged, &progress, &FrmProgress::SetProgressValue);
-    connect(&m_session, &CloneSession::closeProgress, &progress, &FrmProgress::closeProgress);
+    FrmProgress progress(commMode, [&session] { session.SendProgram(); }, [&session] { return session.Cancel(); }, this);
+    connect(&session, &CloneSession::progressChanged, &progress, &FrmProgress::SetProgressValue);
+    connect(&session, &CloneSession::closeProgress, &progress, &FrmProgress::closeProgress);
+    m_exchangeMode = commMode;
     progress.exec();
+    m_exchangeMode = CloneSession::Idle;
 }
 
 void MainWindow::restorePlacement()

@@ -15,6 +15,7 @@ namespace zw7j {
 
 class ChannelGrid;
 class ChannelTableModel;
+class InterchangeCommands;
 class Prompter;
 class RadioCommands;
 class StatusPanels;
@@ -62,7 +63,8 @@ private:
     void MnuViewBankChannel_Click();
     void MnuSetCom_Click();
     void MnuHelpAbout_Click();
-    void showProgress(int commMode);
+    // The progress window for an exchange of `session`, until it has ended.
+    void showProgress(CloneSession& session, int commMode);
 
     AppState& m_state;
     Prompter& m_prompter;
@@ -71,6 +73,8 @@ private:
     CloneSession m_session;
     TransportFactory m_factory;
     RadioCommands* m_radio;
+    std::unique_ptr<InterchangeCommands> m_interchange;
+    int m_exchangeMode = CloneSession::Idle;   // of the exchange the progress window shows
     ChannelTableModel* m_model;
     ChannelGrid* m_grid;
     ViewButtonBar* m_viewBar;

@@ -4,6 +4,7 @@
 #include "grid/ChannelViews.h"
 #include "lang/BuiltInTexts.h"
 #include "shell/ApplyLanguage.h"
+#include "shell/InterchangeCommands.h"
 #include "shell/RadioCommands.h"
 
 #include <QAction>
@@ -74,6 +75,9 @@ void MainWindow::createMenus()
             {"mnuFileSaveAs", 1004, [this] { m_files.SaveAs(); }, QKeySequence::SaveAs},
             {"mnuFilePrint", 1005, {}, QKeySequence::UnknownKey, S::Hidden},
             separator,
+            {"mnuFileImportCsv", 4300, [this] { m_interchange->ImportCsv(); }},
+            {"mnuFileExportCsv", 4301, [this] { m_interchange->ExportCsv(); }},
+            separator,
             {"mnuFileExit", 1006, [this] { close(); }, QKeySequence::Quit},
         }},
         {"mnuEdit", 1010, {
@@ -89,6 +93,7 @@ void MainWindow::createMenus()
         {"mnuPro", 1040, {
             {"mnuProRead", 1041, [this] { m_radio->mnuProRead_Click(); }},
             {"MnuProWrite", 1042, [this] { m_radio->MnuProWrite_Click(); }},
+            {"MnuProCompare", 4302, [this] { m_interchange->CompareWithRadio(); }},
         }},
         {"MnuView", 1020, {
             {"MnuViewToolBar", 1026, [this] { MnuViewToolBar_Click(); }, QKeySequence::UnknownKey, S::Toggle},
@@ -96,6 +101,7 @@ void MainWindow::createMenus()
         }},
         {"MnuHelp", 1050, {
             {"MnuHelpContent", 1051, {}, QKeySequence::UnknownKey, S::Hidden},
+            {"MnuHelpBackups", 4303, [this] { m_interchange->OpenBackupFolder(); }},
             {"MnuHelpAbout", 1052, [this] { MnuHelpAbout_Click(); }},
         }},
     };

@@ -1,5 +1,7 @@
 #include "shell/WidgetPrompter.h"
 
+#include "dialogs/ReportDialog.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -72,6 +74,12 @@ Prompter::Answer WidgetPrompter::ask(const QString& text, Icon icon, Buttons but
     const int button = box.exec();
     // A box with only OK that is closed another way has still been acknowledged.
     return buttons == Buttons::Ok ? Answer::Ok : AnswerOf(button);
+}
+
+void WidgetPrompter::showReport(const QString& title, const QString& summary, const QStringList& lines)
+{
+    ReportDialog dialog(title, summary, lines, DialogParent());
+    dialog.exec();
 }
 
 std::optional<QString> WidgetPrompter::openFileName(const QString& startFolder, const QString& filter)

@@ -1,55 +1,15 @@
 // The command line's contract, as scripts use it: what each command writes and its exit status
 // (0 done, 1 failed with the reason on standard error, 2 usage).
 
-#include <QDir>
-#include <QFile>
+#include "support/CliRunner.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-// Runs zw7j-cli in a program folder of its own, so its settings file stays out of the build.
-class Cli {
-public:
-    Cli()
-    {
-        for (const char* sub : {"language", "Init"}) {
-            QDir(m_home.path()).mkpath(QLatin1String(sub));
-        }
-        QFile::copy(QStringLiteral(ZW7J_BIN_DIR "/language/english.ini"), m_home.filePath(QStringLiteral("language/english.ini")));
-        QFile::copy(QStringLiteral(ZW7J_BIN_DIR "/Init/QN-80K_0.dat"), m_home.filePath(QStringLiteral("Init/QN-80K_0.dat")));
-    }
-
-    Run operator()(const QStringList& args) const
-    {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("ZW7J_HOME"), m_home.path());
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(ZW7J_BIN_DIR "/zw7j-cli"), args);
-        if (!process.waitForFinished(60000))
-            return {};
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
-    }
-
-    QString path(const char* name) const { return m_home.filePath(QLatin1String(name)); }
-
-private:
-    QTemporaryDir m_home;
-};
-
-} // namespace
+using Run = CliRun;
+using Cli = CliRunner;
 
 class TestCli : public QObject {
     Q_OBJECT

@@ -3,6 +3,7 @@
 
 #include "core/Startup.h"
 #include "dialogs/FrmProgress.h"
+#include "files/ImageBackup.h"
 #include "grid/ChannelGrid.h"
 #include "grid/ChannelTableModel.h"
 #include "grid/GridColumns.h"
@@ -19,6 +20,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -62,11 +64,14 @@ private slots:
         QCoreApplication::setOrganizationName(QStringLiteral("zw7j-test"));
         QCoreApplication::setApplicationName(QStringLiteral("zw7j-test"));
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsHome.path());
+        // Image backups go to a folder of the test's own.
+        QStandardPaths::setTestModeEnabled(true);
     }
 
     void init()
     {
         QSettings().clear();
+        QDir(ImageBackupFolder()).removeRecursively();
         m_folder = std::make_unique<TempProgramFolder>();
         m_state = AppState{};
         RunStartup(m_state, m_folder->path());
@@ -350,6 +355,9 @@ private slots:
         QVERIFY(modified());
         QVERIFY(!progressShownDuringQuestion);
         QVERIFY(highest >= 0 && highest < 100);
+        const auto backups = [] { return QDir(ImageBackupFolder()).entryList(QDir::Files, QDir::Name); };
+        QCOMPARE(backups().size(), 1);
+        QVERIFY(backups().first().endsWith(QStringLiteral("-write.img")));
 
         // Another edit, not saved; the read brings back what the radio holds.
         renameChannelOne(QStringLiteral("LOCAL   "));
@@ -367,6 +375,10 @@ private slots:
         QVERIFY(!modified());
         QVERIFY(m_state.file.IsUntitled);
         QVERIFY(window.windowTitle().endsWith(QStringLiteral(":new.dat]")));
+        QCOMPARE(backups().size(), 2);
+        QCOMPARE(backups().filter(QStringLiteral("-read.img")).size(), 1);
+        QCOMPARE(backups().size(), 2);
+        QCOMPARE(backups().filter(QStringLiteral("-read.img")).size(), 1);
     }
 
     void readCancelledAtTheSaveQuestion()

@@ -17,6 +17,11 @@ public:
         Buttons buttons;
         qint64 atMs;    // from `clock`, 0 without one
     };
+    struct Report {
+        QString title;
+        QString summary;
+        QStringList lines;
+    };
     struct FileDialog {
         bool save;
         QString startFolder;
@@ -32,6 +37,7 @@ public:
 
     QList<Question> asked;
     QList<FileDialog> dialogs;
+    QList<Report> reports;
 
     Answer ask(const QString& text, Icon icon, Buttons buttons) override
     {
@@ -41,6 +47,11 @@ public:
         if (!answers.isEmpty())
             return answers.takeFirst();
         return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+    }
+
+    void showReport(const QString& title, const QString& summary, const QStringList& lines) override
+    {
+        reports.append({title, summary, lines});
     }
 
     std::optional<QString> openFileName(const QString& startFolder, const QString& filter) override

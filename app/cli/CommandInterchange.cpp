@@ -1,0 +1,129 @@
+#include "CliCommands.h"
+#include "CliPrompter.h"
+
+#include "core/AppState.h"
+#include "core/Startup.h"
+#include "files/DataFile.h"
+#include "interchange/Csv.h"
+#include "interchange/CsvExchange.h"
+#include "interchange/DataSetDiff.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <cstdio>
+#include <optional>
+
+namespace zw7j::cli {
+
+namespace {
+
+// "IN -o OUT" with the options in any order; `extraOption` (when given) takes a value too.
+struct InOutArguments {
+    QString input;
+    QString output;
+    QString extra;
+};
+
+std::optional<InOutArguments> ParseInOut(const QStringList& args, const QString& extraOption = QString())
+{
+    InOutArguments parsed;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == QLatin1String("-o") && hasValue && parsed.output.isEmpty())
+            parsed.output = args[++i];
+        else if (!extraOption.isEmpty() && arg == extraOption && hasValue && parsed.extra.isEmpty())
+            parsed.extra = args[++i];
+        else if (!arg.startsWith(QLatin1Char('-')) && parsed.input.isEmpty())
+            parsed.input = arg;
+        else
+            return std::nullopt;
+    }
+    if (parsed.input.isEmpty() || parsed.output.isEmpty())
+        return std::nullopt;
+    return parsed;
+}
+
+void PrintLines(std::FILE* stream, const QStringList& lines)
+{
+    for (const QString& line : lines)
+        std::fprintf(stream, "%s\n", qPrintable(line));
+}
+
+std::optional<DataCopy> ReadForDiff(const QString& path)
+{
+    const DataFileRead read = ReadDataFile(path, kSupportedModel);
+    if (!read.copy) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(path),
+            read.error == DataFileError::ModelMismatch ? "Model type is wrong." : "file error.");
+    }
+    return read.copy;
+}
+
+} // namespace
+
+int RunImportCsv(const QStringList& args)
+{
+    const auto parsed = ParseInOut(args, QStringLiteral("--base"));
+    if (!parsed)
+        return UsageError(QStringLiteral("import-csv needs IN.csv -o OUT.dat and at most --base BASE.dat"));
+
+    AppState state;
+    RunStartup(state, ProgramFolder(), SettingsFileUse::ReadOnly);
+    CliPrompter prompter;
+    if (!parsed->extra.isEmpty() && !OpenDataFile(state, prompter, parsed->extra, state.identity.SupportedModel))
+        return kFailed;
+    QFile file(parsed->input);
+    if (!file.open(QIODevice::ReadOnly))
+        return Failure(QStringLiteral("%1 cannot be read: %2").arg(parsed->input, file.errorString()));
+    const CsvImport result = ImportCsv(CsvTextFromBytes(file.readAll()), state.data.working, state.identity.limits);
+    if (result.error)
+        return Failure(*result.error);
+    prompter.showReport(QStringLiteral("Import CSV"), CsvImportSummary(result), result.report);
+    return SaveDataFile(state, prompter, parsed->output) ? kOk : kFailed;
+}
+
+int RunExportCsv(const QStringList& args)
+{
+    const auto parsed = ParseInOut(args);
+    if (!parsed)
+        return UsageError(QStringLiteral("export-csv needs IN.dat -o OUT.csv"));
+
+    AppState state;
+    RunStartup(state, ProgramFolder(), SettingsFileUse::ReadOnly);
+    CliPrompter prompter;
+    if (!OpenDataFile(state, prompter, parsed->input, state.identity.SupportedModel))
+        return kFailed;
+    const CsvExport exported = ExportCsv(state.data.working, state.identity.limits);
+    QSaveFile out(parsed->output);
+    if (!out.open(QIODevice::WriteOnly) || out.write(exported.text.toUtf8()) < 0 || !out.commit())
+        return Failure(QStringLiteral("%1 cannot be written: %2").arg(parsed->output, out.errorString()));
+    if (!exported.losses.isEmpty()) {
+        prompter.showReport(QStringLiteral("Export CSV"),
+            QStringLiteral("%1 channels exported. What the CSV layout cannot carry:").arg(exported.channels), exported.losses);
+    }
+    return kOk;
+}
+
+int RunDiff(const QStringList& args)
+{
+    QStringList files = args;
+    const bool json = files.removeAll(QStringLiteral("--json")) > 0;
+    if (files.size() != 2 || files[0].startsWith(QLatin1Char('-')) || files[1].startsWith(QLatin1Char('-')))
+        return UsageError(QStringLiteral("diff needs A.dat B.dat and at most --json"));
+    const std::optional<DataCopy> a = ReadForDiff(files[0]);
+    const std::optional<DataCopy> b = ReadForDiff(files[1]);
+    if (!a || !b)
+        return kUsage;
+    const QList<Difference> differences = CompareDataCopies(*a, *b);
+    if (json) {
+        const QByteArray text = QJsonDocument(DifferencesJson(differences)).toJson(QJsonDocument::Compact) + '\n';
+        std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+    } else {
+        PrintLines(stdout, DifferenceTexts(differences));
+    }
+    return differences.isEmpty() ? kOk : kFailed;
+}
+
+} // namespace zw7j::cli

@@ -1,0 +1,63 @@
+#include "dialogs/ReportDialog.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zw7j {
+
+ReportDialog::ReportDialog(const QString& title, const QString& summary, const QStringList& lines, QWidget* parent)
+    : QDialog(parent)
+    , m_summary(summary)
+    , m_lines(lines)
+    , m_list(new QListWidget(this))
+{
+    setObjectName(QStringLiteral("ReportDialog"));
+    setWindowTitle(title);
+    auto* layout = new QVBoxLayout(this);
+    auto* summaryLabel = new QLabel(summary, this);
+    summaryLabel->setTextFormat(Qt::PlainText);
+    summaryLabel->setWordWrap(true);
+    summaryLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(summaryLabel);
+
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_list->addItems(lines);
+    m_list->setVisible(!lines.isEmpty());
+    auto* copy = new QAction(m_list);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    connect(copy, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setText(selectedText()); });
+    m_list->addAction(copy);
+    layout->addWidget(m_list, 1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton* copyAll = buttons->addButton(tr("Copy &All"), QDialogButtonBox::ActionRole);
+    copyAll->setEnabled(!lines.isEmpty());
+    connect(copyAll, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(allText()); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    resize(640, lines.isEmpty() ? 120 : 420);
+}
+
+QString ReportDialog::selectedText() const
+{
+    QStringList selected;
+    for (int row = 0; row < m_list->count(); ++row) {
+        if (m_list->item(row)->isSelected())
+            selected << m_list->item(row)->text();
+    }
+    return selected.join(QLatin1Char('\n'));
+}
+
+QString ReportDialog::allText() const
+{
+    return (QStringList{m_summary} + m_lines).join(QLatin1Char('\n'));
+}
+
+} // namespace zw7j

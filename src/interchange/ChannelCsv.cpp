@@ -1,0 +1,371 @@
+#include "interchange/ChannelCsv.h"
+
+#include "interchange/ChannelFieldTexts.h"
+#include "values/ChannelLabel.h"
+#include "values/ChannelName.h"
+#include "values/ChoiceLists.h"
+#include "values/FixedText.h"
+#include "values/Frequency.h"
+
+#include <QRegularExpression>
+
+namespace zw7j {
+
+const std::array<const char*, kCsvColumnCount> kCsvHeader{
+    "Location", "Name", "Frequency", "Duplex", "Offset", "Tone", "rToneFreq", "cToneFreq", "DtcsCode",
+    "DtcsPolarity", "RxDtcsCode", "CrossMode", "Mode", "TStep", "Skip", "Power", "Comment", "URCALL",
+    "RPT1CALL", "RPT2CALL", "DVCODE"};
+
+namespace {
+
+// Written where the layout wants a tone or code that the channel does not use.
+const QString kUnusedTone = QStringLiteral("88.5");
+const QString kUnusedCode = QStringLiteral("023");
+const QString kDefaultCrossMode = QStringLiteral("Tone->Tone");
+
+enum SqlType : int16_t { SqlOff = 0, SqlRTone = 1, SqlTTone = 2, SqlTsql = 3, SqlRevTone = 4, SqlDcs = 5 };
+enum Dup : int16_t { DupPlus = 0, DupMinus = 1, DupSimplex = 2 };
+
+QString SixDecimals(double mhz)
+{
+    return QString::number(mhz, 'f', 6);
+}
+
+bool Same(const QString& a, const char* b)
+{
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+std::optional<int> CtcssIndex(const QString& text)
+{
+    const std::optional<double> value = ParseDecimalText(text);
+    if (!value)
+        return std::nullopt;
+    const int index = ListIndexOfText(CtcssList(), QString::number(*value, 'f', 1));
+    return index > 0 ? std::optional<int>(index) : std::nullopt;
+}
+
+std::optional<int> DcsIndex(const QString& text)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-7]{1,3}$"));
+    const QString trimmed = text.trimmed();
+    if (!digits.match(trimmed).hasMatch())
+        return std::nullopt;
+    const int index = ListIndexOfText(DcsList(), trimmed.rightJustified(3, QLatin1Char('0')));
+    return index > 0 ? std::optional<int>(index) : std::nullopt;
+}
+
+// A tone or code column: the list position it names. A column the tone mode does not use and
+// that holds the layout's filler (88.5, 023) means Off.
+int16_t ReadCode(const QString& text, bool isDcs, bool used, const char* what, QStringList& changes)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) {
+        if (used)
+            changes << QStringLiteral("%1 is empty: Off").arg(QLatin1String(what));
+        return 0;
+    }
+    const auto indexOf = isDcs ? DcsIndex : CtcssIndex;
+    const std::optional<int> index = indexOf(trimmed);
+    if (!used && index == indexOf(isDcs ? kUnusedCode : kUnusedTone))
+        return 0;
+    if (!index) {
+        changes << QStringLiteral("%1 %2 is not in the radio's list: Off").arg(QLatin1String(what), trimmed);
+        return 0;
+    }
+    return static_cast<int16_t>(*index);
+}
+
+QString CodeText(const QStringList& list, int index, const QString& unused)
+{
+    return index > 0 && index < list.size() ? list.at(index) : unused;
+}
+
+// Which of the four tone columns the squelch type reads, and how the fields follow from them.
+struct ToneMode {
+    int16_t sqlType = SqlOff;
+    bool txTone = false, rxTone = false, txCode = false, rxCode = false;
+    bool toneBothWays = false;  // the receive tone is also sent
+    bool codeBothWays = false;  // the transmit code is also expected
+};
+
+std::optional<ToneMode> ToneModeOf(const QString& tone, const QString& cross)
+{
+    if (tone.isEmpty())
+        return ToneMode{};
+    if (Same(tone, "Tone"))
+        return ToneMode{SqlTTone, true, false, false, false, false, false};
+    if (Same(tone, "TSQL"))
+        return ToneMode{SqlTsql, false, true, false, false, true, false};
+    if (Same(tone, "TSQL-R"))
+        return ToneMode{SqlRevTone, false, true, false, false, true, false};
+    if (Same(tone, "DTCS"))
+        return ToneMode{SqlDcs, false, false, true, false, false, true};
+    if (!Same(tone, "Cross"))
+        return std::nullopt;
+    if (Same(cross, "->Tone"))
+        return ToneMode{SqlRTone, false, true, false, false, false, false};
+    if (Same(cross, "Tone->"))
+        return ToneMode{SqlTTone, true, false, false, false, false, false};
+    if (Same(cross, "Tone->Tone"))
+        return ToneMode{SqlTsql, true, true, false, false, false, false};
+    if (Same(cross, "DTCS->DTCS"))
+        return ToneMode{SqlDcs, false, false, true, true, false, false};
+    return std::nullopt;
+}
+
+void ReadTones(const CsvChannelFields& f, ChannelRecord& row, QStringList& changes)
+{
+    const QString tone = f[CsvTone].trimmed();
+    const QString cross = f[CsvCrossMode].trimmed();
+    std::optional<ToneMode> mode = ToneModeOf(tone, cross);
+    if (!mode) {
+        const QString given = Same(tone, "Cross") ? QStringLiteral("Cross ") + cross : tone;
+        changes << QStringLiteral("tone mode %1 has no squelch type on the radio: Off").arg(given);
+        mode = ToneMode{};
+    }
+    row.SQLType = mode->sqlType;
+    row.EnCTCSS = ReadCode(f[CsvRToneFreq], false, mode->txTone, "rToneFreq", changes);
+    row.DeCTCSS = ReadCode(f[CsvCToneFreq], false, mode->rxTone, "cToneFreq", changes);
+    row.EnCDCSS = ReadCode(f[CsvDtcsCode], true, mode->txCode, "DtcsCode", changes);
+    row.DeCDCSS = ReadCode(f[CsvRxDtcsCode], true, mode->rxCode, "RxDtcsCode", changes);
+    if (mode->toneBothWays)
+        row.EnCTCSS = row.DeCTCSS;
+    if (mode->codeBothWays)
+        row.DeCDCSS = row.EnCDCSS;
+}
+
+void WriteTones(const ChannelRecord& row, CsvChannelFields& f)
+{
+    f[CsvRToneFreq] = CodeText(CtcssList(), row.EnCTCSS, kUnusedTone);
+    f[CsvCToneFreq] = CodeText(CtcssList(), row.DeCTCSS, kUnusedTone);
+    f[CsvDtcsCode] = CodeText(DcsList(), row.EnCDCSS, kUnusedCode);
+    f[CsvRxDtcsCode] = CodeText(DcsList(), row.DeCDCSS, kUnusedCode);
+    f[CsvDtcsPolarity] = QStringLiteral("NN");
+    f[CsvCrossMode] = kDefaultCrossMode;
+    const auto cross = [&](const char* crossMode) {
+        f[CsvTone] = QStringLiteral("Cross");
+        f[CsvCrossMode] = QLatin1String(crossMode);
+    };
+    switch (row.SQLType) {
+    case SqlRTone: cross("->Tone"); break;
+    case SqlTTone: f[CsvTone] = QStringLiteral("Tone"); break;
+    case SqlTsql:
+        if (row.EnCTCSS == row.DeCTCSS)
+            f[CsvTone] = QStringLiteral("TSQL");
+        else
+            cross("Tone->Tone");
+        break;
+    case SqlRevTone: f[CsvTone] = QStringLiteral("TSQL-R"); break;
+    case SqlDcs:
+        if (row.EnCDCSS == row.DeCDCSS)
+            f[CsvTone] = QStringLiteral("DTCS");
+        else
+            cross("DTCS->DTCS");
+        break;
+    default: break;     // Off, and PAGER, which the layout has no word for
+    }
+}
+
+// "12.5 KHz" -> 12.5
+std::optional<double> StepKhz(int step)
+{
+    if (step <= 0 || step >= StepList().size())
+        return std::nullopt;
+    return ParseDecimalText(StepList().at(step).section(QLatin1Char(' '), 0, 0));
+}
+
+int16_t ReadStep(const QString& text, QStringList& changes)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return 0;
+    const std::optional<double> khz = ParseDecimalText(trimmed);
+    for (int step = 1; khz && step < StepList().size(); ++step) {
+        if (StepKhz(step) == khz)
+            return static_cast<int16_t>(step);
+    }
+    changes << QStringLiteral("step %1 kHz is not one of the radio's steps: Auto").arg(trimmed);
+    return 0;
+}
+
+// High, Mid, Low, or a power in watts as other tools write it ("5.0W").
+int16_t ReadPower(const QString& text, QStringList& changes)
+{
+    constexpr int16_t kLow = 0, kMid = 1, kHigh = 2;
+    const QString trimmed = text.trimmed();
+    for (int16_t power : {kLow, kMid, kHigh}) {
+        if (trimmed.compare(PowerWord(power), Qt::CaseInsensitive) == 0)
+            return power;
+    }
+    if (trimmed.isEmpty())
+        return kHigh;
+    QString number = trimmed;
+    if (number.endsWith(QLatin1Char('W'), Qt::CaseInsensitive))
+        number.chop(1);
+    const std::optional<double> watts = ParseDecimalText(number);
+    const int16_t power = !watts ? kHigh : *watts < 1.0 ? kLow : *watts < 3.0 ? kMid : kHigh;
+    changes << QStringLiteral("power %1 taken as %2").arg(trimmed, PowerWord(power));
+    return power;
+}
+
+int16_t ReadWidth(const QString& text, QStringList& changes)
+{
+    const QString mode = text.trimmed();
+    if (Same(mode, "NFM"))
+        return 1;
+    if (!mode.isEmpty() && !Same(mode, "FM") && !Same(mode, "WFM"))
+        changes << QStringLiteral("mode %1 is not on the radio: Wide").arg(mode);
+    return 0;
+}
+
+QString ReadName(const QString& text, QStringList& changes)
+{
+    QString kept;
+    for (QChar c : text) {
+        if (IsNameChar(c))
+            kept.append(c);
+    }
+    const QString name = TrimFixedText(kept).left(kRadioNameLength);
+    if (name != TrimFixedText(text))
+        changes << QStringLiteral("name \"%1\" becomes \"%2\"").arg(text, name);
+    return name;
+}
+
+// A frequency of the line on the channel grid of its band, or why it cannot be one.
+std::optional<double> ReadFrequency(const QString& text, const char* what, const BandLimits& limits,
+    QString& skipReason, QStringList& changes)
+{
+    const std::optional<double> value = ParseDecimalText(text);
+    if (!value) {
+        skipReason = QStringLiteral("%1 \"%2\" is not a number").arg(QLatin1String(what), text);
+        return std::nullopt;
+    }
+    if (BandCodeOf(*value, limits) == kNoBandCode) {
+        skipReason = QStringLiteral("%1 %2 MHz lies in none of the radio's bands").arg(QLatin1String(what), text.trimmed());
+        return std::nullopt;
+    }
+    const double snapped = SnapToGrid(*value, BandIndexOf(*value, limits), limits);
+    if (ToTenHertzUnits(snapped) != ToTenHertzUnits(*value))
+        changes << QStringLiteral("%1 %2 moved onto the channel grid: %3").arg(QLatin1String(what), text.trimmed(), SixDecimals(snapped));
+    return snapped;
+}
+
+} // namespace
+
+std::optional<int> ChannelOfLocation(const QString& location)
+{
+    static const QRegularExpression memory(QStringLiteral("^[0-9]{1,3}$"));
+    static const QRegularExpression limit(QStringLiteral("^[LU]([0-9]{1,2})$"));
+    const QString trimmed = location.trimmed();
+    if (memory.match(trimmed).hasMatch()) {
+        const int channel = trimmed.toInt();
+        return channel >= 1 && channel <= kLastMemoryChannel ? std::optional<int>(channel) : std::nullopt;
+    }
+    const QRegularExpressionMatch pair = limit.match(trimmed);
+    const int range = pair.hasMatch() ? pair.captured(1).toInt() : 0;
+    if (range < 1 || range > (kLastBankChannel - kLastMemoryChannel) / 2)
+        return std::nullopt;
+    return ChannelFromLabel(trimmed);
+}
+
+CsvChannelFields ChannelToCsv(const ChannelRecord& row, double freTx, const BandLimits& limits)
+{
+    CsvChannelFields f;
+    f[CsvLocation] = ChannelLabel(row.ChNum);
+    f[CsvName] = ShowName(row.Name);
+    f[CsvFrequency] = SixDecimals(row.FreRx);
+    if (freTx != row.FreRx) {
+        f[CsvDuplex] = QStringLiteral("split");
+        f[CsvOffset] = SixDecimals(freTx);
+    } else {
+        f[CsvDuplex] = row.DUP == DupPlus ? QStringLiteral("+") : row.DUP == DupMinus ? QStringLiteral("-") : QString();
+        f[CsvOffset] = SixDecimals(row.Offset);
+    }
+    WriteTones(row, f);
+    f[CsvMode] = BandCodeOf(row.FreRx, limits) == BandFm + 1 ? QStringLiteral("WFM")
+        : row.WN == 1                                        ? QStringLiteral("NFM")
+                                                             : QStringLiteral("FM");
+    // Auto has no size of its own; the radio's smallest step stands in for it.
+    f[CsvTStep] = QString::number(StepKhz(row.Step).value_or(*StepKhz(1)), 'f', 2);
+    f[CsvSkip] = row.Scan == 0 ? QStringLiteral("S") : QString();
+    f[CsvPower] = PowerWord(row.Power >= 0 && row.Power <= 2 ? row.Power : 2);
+    return f;
+}
+
+CsvChannelRead ChannelFromCsv(const CsvChannelFields& f, const ChannelRecord& base, const BandLimits& limits)
+{
+    CsvChannelRead result;
+    ChannelRecord row = base;
+    row.InUse = 1;
+
+    const std::optional<double> rx = ReadFrequency(f[CsvFrequency], "frequency", limits, result.skipReason, result.changes);
+    if (!rx)
+        return result;
+    row.FreRx = *rx;
+    result.FreTx = *rx;
+
+    const QString duplex = f[CsvDuplex].trimmed();
+    const QString offsetText = f[CsvOffset].trimmed();
+    if (Same(duplex, "split")) {
+        const std::optional<double> tx = ReadFrequency(offsetText, "transmit frequency", limits, result.skipReason, result.changes);
+        if (!tx)
+            return result;
+        result.FreTx = *tx;
+        row.OffsetMode = 1;
+        row.DUP = DupSimplex;
+        row.Offset = DefaultShift(row.FreRx, limits);
+    } else {
+        std::optional<int16_t> dup;
+        if (duplex.isEmpty()) {
+            dup = DupSimplex;
+        } else if (duplex == QLatin1String("+")) {
+            dup = DupPlus;
+        } else if (duplex == QLatin1String("-")) {
+            dup = DupMinus;
+        } else if (Same(duplex, "off")) {
+            dup = DupSimplex;
+            result.changes << QStringLiteral("duplex off (transmit inhibited) becomes Simplex");
+        }
+        const std::optional<double> shift = offsetText.isEmpty() ? 0.0 : ParseDecimalText(offsetText);
+        if (!dup || !shift) {
+            result.skipReason = !dup ? QStringLiteral("duplex \"%1\" is not understood").arg(duplex)
+                                     : QStringLiteral("offset \"%1\" is not a number").arg(offsetText);
+            return result;
+        }
+        row.OffsetMode = 0;
+        row.DUP = *dup;
+        row.Offset = AdjustOffset(std::min(*shift, kMaxOffset), row.DUP, row.FreRx, limits);
+        if (ToTenHertzUnits(row.Offset) != ToTenHertzUnits(*shift))
+            result.changes << QStringLiteral("offset %1 becomes %2").arg(offsetText, SixDecimals(row.Offset));
+    }
+
+    ReadTones(f, row, result.changes);
+    row.WN = ReadWidth(f[CsvMode], result.changes);
+    row.Step = ReadStep(f[CsvTStep], result.changes);
+    const QString skip = f[CsvSkip].trimmed();
+    row.Scan = Same(skip, "S") ? 0 : 1;
+    if (!skip.isEmpty() && row.Scan == 1)
+        result.changes << QStringLiteral("skip %1 is not on the radio: scanned").arg(skip);
+    row.Power = ReadPower(f[CsvPower], result.changes);
+    row.Name = StoreName(ReadName(f[CsvName], result.changes));
+    result.row = row;
+    return result;
+}
+
+QStringList CsvLosses(const ChannelRecord& row, double freTx, const BandLimits& limits)
+{
+    const CsvChannelRead back = ChannelFromCsv(ChannelToCsv(row, freTx, limits), row, limits);
+    if (!back.row)
+        return {QStringLiteral("the channel cannot be read back: ") + back.skipReason};
+    QStringList losses;
+    for (const ChannelFieldText& field : kChannelFieldTexts) {
+        const QString before = field.text(row, freTx);
+        const QString after = field.text(*back.row, back.FreTx);
+        if (before != after)
+            losses << QStringLiteral("%1 %2 reads back as %3").arg(QLatin1String(field.name), before, after);
+    }
+    return losses;
+}
+
+} // namespace zw7j

@@ -1,0 +1,129 @@
+#include "shell/InterchangeCommands.h"
+
+#include "core/Prompter.h"
+#include "files/ImageBackup.h"
+#include "interchange/Csv.h"
+#include "interchange/CsvExchange.h"
+#include "interchange/RadioCompare.h"
+#include "link/CloneSession.h"
+#include "link/TransportFactory.h"
+#include "shell/EditHistory.h"
+#include "shell/FileCommands.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QUrl>
+
+namespace zw7j {
+
+namespace {
+
+// Language texts of these commands.
+enum Text : int {
+    kImportTitle = 4304,
+    kExportTitle = 4305,
+    kCompareTitle = 4306,
+    kRadioSame = 4307,
+    kRadioDiffers = 4308,       // %1: the number of differences
+    kExportLosses = 4309,       // %1: channels exported
+    kCannotRead = 4310,         // %1: the file
+    kCannotWrite = 4311,        // %1: the file
+    kBackupFolderIs = 4312,     // %1: the folder
+    kCsvFilter = 4313,
+};
+
+} // namespace
+
+InterchangeCommands::InterchangeCommands(AppState& state, Prompter& prompter, EditHistory& history,
+    TransportFactory& transports, RunProgress runProgress, std::function<void()> showDataSet,
+    std::function<void(const QString&)> showStatus)
+    : m_state(state)
+    , m_prompter(prompter)
+    , m_history(history)
+    , m_transports(transports)
+    , m_runProgress(std::move(runProgress))
+    , m_showDataSet(std::move(showDataSet))
+    , m_showStatus(std::move(showStatus))
+{
+}
+
+void InterchangeCommands::ImportCsv()
+{
+    const QString filter = m_state.texts.LanguageText(kCsvFilter);
+    const std::optional<QString> path = m_prompter.openFileName(FileCommands::StartFolder(), filter);
+    if (!path)
+        return;
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_prompter.message(m_state.texts.LanguageText(kCannotRead).arg(*path), Prompter::Icon::Warning);
+        return;
+    }
+    DataCopy imported = m_state.data.working;
+    const CsvImport result = zw7j::ImportCsv(CsvTextFromBytes(file.readAll()), imported, m_state.identity.limits);
+    if (result.error) {
+        m_prompter.message(*result.error, Prompter::Icon::Warning);
+        return;
+    }
+    m_history.Apply(m_state.texts.LanguageText(kImportTitle), [&] { m_state.data.working = imported; });
+    m_showDataSet();
+    m_prompter.showReport(m_state.texts.LanguageText(kImportTitle), CsvImportSummary(result), result.report);
+}
+
+void InterchangeCommands::ExportCsv()
+{
+    const QString filter = m_state.texts.LanguageText(kCsvFilter);
+    const std::optional<QString> path = m_prompter.saveFileName(FileCommands::StartFolder(), filter);
+    if (!path)
+        return;
+    const CsvExport exported = zw7j::ExportCsv(m_state.data.working, m_state.identity.limits);
+    QSaveFile file(*path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(exported.text.toUtf8()) < 0 || !file.commit()) {
+        m_prompter.message(m_state.texts.LanguageText(kCannotWrite).arg(*path), Prompter::Icon::Warning);
+        return;
+    }
+    if (!exported.losses.isEmpty()) {
+        m_prompter.showReport(m_state.texts.LanguageText(kExportTitle),
+            m_state.texts.LanguageText(kExportLosses).arg(exported.channels), exported.losses);
+    }
+}
+
+void InterchangeCommands::CompareWithRadio()
+{
+    // The read fills a state of its own: the working copy, its file and identity stay as they are.
+    AppState radioState = m_state;
+    CloneSession session(radioState, m_prompter);
+    if (!session.PrepareRead(m_transports.make(m_state.settings)))
+        return;
+    bool readDone = false;
+    QObject::connect(&session, &CloneSession::finished, &session, [&readDone](bool success) { readDone = success; });
+    m_runProgress(session, CloneSession::Read);
+    if (!readDone)
+        return;
+    KeepBackup(session.image(), CloneSession::Read);
+    const auto differences = zw7j::CompareWithRadio(m_state.data.working, session.image(),
+        session.radio().RadioTypeCode, m_state.PChannelDefaults, m_prompter);
+    if (!differences)
+        return;
+    const QString summary = differences->isEmpty() ? m_state.texts.LanguageText(kRadioSame)
+                                                   : m_state.texts.LanguageText(kRadioDiffers).arg(differences->size());
+    m_prompter.showReport(m_state.texts.LanguageText(kCompareTitle), summary, DifferenceTexts(*differences));
+}
+
+void InterchangeCommands::OpenBackupFolder()
+{
+    const QString folder = ImageBackupFolder();
+    QDir().mkpath(folder);
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        m_prompter.message(m_state.texts.LanguageText(kBackupFolderIs).arg(QDir::toNativeSeparators(folder)));
+}
+
+void InterchangeCommands::KeepBackup(const CloneImage& image, int commMode)
+{
+    const ImageBackupResult kept = KeepImageBackup(image, commMode == CloneSession::Write ? QStringLiteral("write") : QStringLiteral("read"));
+    if (!kept.ok())
+        m_showStatus(kept.error);
+}
+
+} // namespace zw7j

@@ -1,0 +1,49 @@
+#pragma once
+#include "codec/CloneImage.h"
+#include "core/AppState.h"
+
+#include <functional>
+
+namespace zw7j {
+
+class CloneSession;
+class EditHistory;
+class Prompter;
+class TransportFactory;
+
+// The commands that reach beyond the radio's own files: the channel list as CSV, comparing the
+// working copy with what the radio holds, and the folder of image backups. No widgets: dialogs
+// go through the prompter, the progress window through `runProgress`.
+class InterchangeCommands {
+public:
+    // Shows the progress window for `session` (mode 1 read, 2 write) until its exchange ended.
+    using RunProgress = std::function<void(CloneSession& session, int commMode)>;
+
+    InterchangeCommands(AppState& state, Prompter& prompter, EditHistory& history, TransportFactory& transports,
+        RunProgress runProgress, std::function<void()> showDataSet, std::function<void(const QString&)> showStatus);
+
+    // Channels from a CSV file replace those at their positions, as one step of the history;
+    // the report follows in a list. A file without a usable line changes nothing.
+    void ImportCsv();
+    // The memory and limit channels to a CSV file; what the layout cannot carry is listed.
+    void ExportCsv();
+    // Reads the radio into a copy of its own and lists where it differs from the working copy,
+    // which stays as it is.
+    void CompareWithRadio();
+    void OpenBackupFolder();
+
+    // Keeps the image of a successful read (mode 1) or write (mode 2); a failure is only said
+    // in the status bar.
+    void KeepBackup(const CloneImage& image, int commMode);
+
+private:
+    AppState& m_state;
+    Prompter& m_prompter;
+    EditHistory& m_history;
+    TransportFactory& m_transports;
+    RunProgress m_runProgress;
+    std::function<void()> m_showDataSet;
+    std::function<void(const QString&)> m_showStatus;
+};
+
+} // namespace zw7j

@@ -1,0 +1,256 @@
+// The command line beyond the radio's own format, as scripts use it: CSV import and export,
+// diff and verify with their exit statuses, image backups, and a settings file left alone.
+
+#include "files/DataFile.h"
+#include "support/CliRunner.h"
+#include "values/ChannelLabel.h"
+#include "values/FixedText.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+using namespace zw7j;
+
+namespace {
+
+QStringList Lines(const QByteArray& text)
+{
+    return QString::fromUtf8(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QStringList Backups(const CliRunner& cli)
+{
+    return QDir(cli.backupFolder()).entryList({QStringLiteral("*.img")}, QDir::Files, QDir::Name);
+}
+
+// b.dat: a.dat with one name changed, one channel deleted, a setting changed and a channel
+// added to bank 2. Returns the lines diff is expected to print.
+QStringList WriteChangedCopy(const CliRunner& cli)
+{
+    DataCopy copy = *ReadDataFile(cli.path("a.dat"), QString()).copy;
+    const int renamed = copy.rows[0].ChNum;
+    const int removed = copy.rows[1].ChNum;
+    const QString oldName = TrimFixedText(copy.rows[0].Name);
+    copy.rows[0].Name = QStringLiteral("CALL    ");
+    copy.RemoveRow(removed);
+    const int16_t beep = copy.header.Options.Beep;
+    copy.header.Options.Beep = static_cast<int16_t>(1 - beep);
+    auto& bank2 = copy.header.Banks[1];
+    int16_t added = 1;
+    while (std::find(bank2.begin(), bank2.end(), added) != bank2.end())
+        ++added;
+    *std::find(bank2.begin(), bank2.end(), int16_t(0)) = added;
+    if (!WriteDataFile(cli.path("b.dat"), copy))
+        return {};
+    QStringList expected{
+        QStringLiteral("%1 Name: \"%2\" -> \"CALL\"").arg(ChannelLabel(renamed), oldName),
+        QStringLiteral("%1 removed").arg(ChannelLabel(removed)),
+        QStringLiteral("Beep: %1 -> %2").arg(beep).arg(1 - beep),
+        QStringLiteral("Bank 2: %1 added").arg(ChannelLabel(added)),
+    };
+    if (renamed > removed)
+        std::swap(expected[0], expected[1]);
+    return expected;
+}
+
+} // namespace
+
+class TestCliExchange : public QObject {
+    Q_OBJECT
+
+private slots:
+    void csvExportReadsBackButForItsListedLosses()
+    {
+        const CliRunner cli;
+        QCOMPARE(cli({"new", "-o", cli.path("a.dat")}).exitCode, 0);
+        const CliRun exported = cli({"export-csv", cli.path("a.dat"), "-o", cli.path("a.csv")});
+        QCOMPARE(exported.exitCode, 0);
+        QFile csv(cli.path("a.csv"));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QVERIFY(csv.readLine().startsWith("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
+                                          "DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,"
+                                          "RPT1CALL,RPT2CALL,DVCODE\r\n"));
+
+        QCOMPARE(cli({"import-csv", cli.path("a.csv"), "-o", cli.path("b.dat")}).exitCode, 0);
+        const CliRun diff = cli({"diff", cli.path("a.dat"), cli.path("b.dat")});
+        // Each listed loss is one difference, and nothing else differs.
+        const QStringList losses = Lines(exported.err).mid(1);
+        QCOMPARE(Lines(diff.out).size(), losses.size());
+        QCOMPARE(diff.exitCode, losses.isEmpty() ? 0 : 1);
+        for (const QString& loss : losses) {
+            const QString channel = loss.section(QLatin1Char(':'), 0, 0);
+            QVERIFY2(Lines(diff.out).filter(QRegularExpression(QStringLiteral("^%1 ").arg(channel))).size() == 1, qPrintable(loss));
+        }
+    }
+
+    void csvImportFailures_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("missing file") << QStringList{"import-csv", "@missing", "-o", "@out"} << QByteArray() << 1;
+        QTest::newRow("no usable line") << QStringList{"import-csv", "@csv", "-o", "@out"} << QByteArray("Location,Frequency\n1,9\n") << 1;
+        QTest::newRow("no Location column") << QStringList{"import-csv", "@csv", "-o", "@out"} << QByteArray("Frequency\n145\n") << 1;
+        QTest::newRow("missing base") << QStringList{"import-csv", "@csv", "-o", "@out", "--base", "@missing"}
+                                      << QByteArray("Location,Frequency\n1,145\n") << 1;
+        QTest::newRow("no output") << QStringList{"import-csv", "@csv"} << QByteArray() << 2;
+        QTest::newRow("export without output") << QStringList{"export-csv", "@csv"} << QByteArray() << 2;
+    }
+
+    void csvImportFailures()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, csv);
+        QFETCH(int, exitCode);
+        const CliRunner cli;
+        QFile file(cli.path("in.csv"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(csv);
+        file.close();
+        for (QString& arg : args) {
+            if (arg == "@csv") arg = cli.path("in.csv");
+            else if (arg == "@missing") arg = cli.path("missing");
+            else if (arg == "@out") arg = cli.path("out.dat");
+        }
+        const CliRun run = cli(args);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY(!run.err.isEmpty());
+        QVERIFY(!QFile::exists(cli.path("out.dat")));
+    }
+
+    void csvImportIntoBaseKeepsTheRest()
+    {
+        const CliRunner cli;
+        QCOMPARE(cli({"new", "-o", cli.path("a.dat")}).exitCode, 0);
+        const QStringList expected = WriteChangedCopy(cli);
+        QFile csv(cli.path("in.csv"));
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("Location,Frequency,Name\r\n150,145.500000,NEWCH\r\n151,999,X\r\n");
+        csv.close();
+        const CliRun run = cli({"import-csv", cli.path("in.csv"), "-o", cli.path("c.dat"), "--base", cli.path("b.dat")});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.err.contains("line 3: skipped: frequency 999 MHz"), run.err.constData());
+        const CliRun diff = cli({"diff", cli.path("b.dat"), cli.path("c.dat")});
+        QCOMPARE(Lines(diff.out), QStringList{"150 added"});
+    }
+
+    void diffListsEachKindOfChange()
+    {
+        const CliRunner cli;
+        QCOMPARE(cli({"new", "-o", cli.path("a.dat")}).exitCode, 0);
+        const QStringList expected = WriteChangedCopy(cli);
+        QVERIFY(!expected.isEmpty());
+
+        const CliRun diff = cli({"diff", cli.path("a.dat"), cli.path("b.dat")});
+        QCOMPARE(diff.exitCode, 1);
+        QCOMPARE(Lines(diff.out), expected);
+
+        const CliRun json = cli({"diff", "--json", cli.path("a.dat"), cli.path("b.dat")});
+        QCOMPARE(json.exitCode, 1);
+        const QJsonArray list = QJsonDocument::fromJson(json.out).array();
+        QCOMPARE(list.size(), expected.size());
+        QStringList kinds;
+        for (const QJsonValue& entry : list)
+            kinds << entry.toObject().value("kind").toString();
+        QCOMPARE(kinds.size(), 4);
+        for (const char* kind : {"channel", "setting", "bank"})
+            QVERIFY(kinds.contains(QLatin1String(kind)));
+        const QJsonObject setting = list[2].toObject();
+        QCOMPARE(setting.value("item").toString(), QStringLiteral("Beep"));
+        QCOMPARE(setting.value("change").toString(), QStringLiteral("changed"));
+
+        const CliRun same = cli({"diff", cli.path("a.dat"), cli.path("a.dat")});
+        QCOMPARE(same.exitCode, 0);
+        QVERIFY(same.out.isEmpty());
+        QCOMPARE(cli({"diff", cli.path("a.dat"), cli.path("missing.dat")}).exitCode, 2);
+        QCOMPARE(cli({"diff", cli.path("a.dat")}).exitCode, 2);
+    }
+
+    void verifyComparesTheRadioWithTheFile()
+    {
+        const CliRunner cli;
+        QCOMPARE(cli({"new", "-o", cli.path("a.dat")}).exitCode, 0);
+        // The demo radio starts with what a new data set writes.
+        const CliRun same = cli({"verify", "--port", "demo", cli.path("a.dat")});
+        QCOMPARE(same.exitCode, 0);
+        QVERIFY(same.out.contains("exactly"));
+
+        const QStringList expected = WriteChangedCopy(cli);
+        const CliRun different = cli({"verify", "--port", "demo", cli.path("b.dat")});
+        QCOMPARE(different.exitCode, 1);
+        // The radio holds a.dat: from b.dat's view each change reads the other way round.
+        const QStringList lines = Lines(different.out);
+        QVERIFY2(lines.filter(QStringLiteral("Name: \"CALL\" -> ")).size() == 1, different.out.constData());
+        QVERIFY2(lines.filter(QStringLiteral(" added")).size() >= 1, different.out.constData());
+        QVERIFY2(lines.filter(QStringLiteral("Beep: ")).size() == 1, different.out.constData());
+        QCOMPARE(cli({"verify", "--port", "/dev/nonexistent-port", cli.path("a.dat")}).exitCode, 1);
+        QCOMPARE(cli({"verify", cli.path("a.dat")}).exitCode, 2);
+    }
+
+    void readAndWriteKeepImageBackups()
+    {
+        const CliRunner cli;
+        QCOMPARE(cli({"new", "-o", cli.path("a.dat")}).exitCode, 0);
+        QCOMPARE(cli({"read", "--port", "demo", "-o", cli.path("r.dat")}).exitCode, 0);
+        QCOMPARE(cli({"write", "--port", "demo", cli.path("a.dat")}).exitCode, 0);
+        const QStringList kept = Backups(cli);
+        QCOMPARE(kept.size(), 2);
+        QCOMPARE(kept.filter(QRegularExpression("^zw7j-\\d{8}-\\d{6}-\\d{3}-read\\.img$")).size(), 1);
+        QCOMPARE(kept.filter(QRegularExpression("^zw7j-\\d{8}-\\d{6}-\\d{3}-write\\.img$")).size(), 1);
+        // A backup turns back into the data set that was read.
+        const QString readImage = cli.backupFolder() + QLatin1Char('/') + kept.filter("-read").first();
+        QCOMPARE(QFileInfo(readImage).size(), qint64(8528));
+        QCOMPARE(cli({"decode", readImage, "-o", cli.path("back.dat")}).exitCode, 0);
+        QCOMPARE(cli({"diff", cli.path("r.dat"), cli.path("back.dat")}).exitCode, 0);
+
+        QCOMPARE(cli({"read", "--port", "demo", "-o", cli.path("r2.dat"), "--no-backup"}).exitCode, 0);
+        QCOMPARE(cli({"write", "--port", "demo", cli.path("a.dat"), "--no-backup"}).exitCode, 0);
+        QCOMPARE(Backups(cli).size(), 2);
+    }
+
+    void readSucceedsWhenNoBackupCanBeKept()
+    {
+        const CliRunner cli;
+        QDir().mkpath(QFileInfo(cli.backupFolder()).path());
+        QFile blocker(cli.backupFolder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const CliRun run = cli({"read", "--port", "demo", "-o", cli.path("r.dat")});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(QFile::exists(cli.path("r.dat")));
+        QVERIFY2(run.err.contains("backup"), run.err.constData());
+    }
+
+    void commandsLeaveTheSettingsFileAlone()
+    {
+        const CliRunner cli;
+        // A first run with a port that is not there: the window program would rewrite both keys.
+        const QByteArray settings("[language]\r\nIsFirstRun=1\r\ncomPort=57\r\n");
+        QFile file(cli.path("language/mysetup.ini"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(settings);
+        file.close();
+        const QList<QStringList> runs{
+            {"new", "-o", cli.path("a.dat")},
+            {"encode", cli.path("a.dat"), "-o", cli.path("a.img")},
+            {"decode", cli.path("a.img"), "-o", cli.path("d.dat")},
+            {"read", "--port", "demo", "-o", cli.path("r.dat"), "--no-backup"},
+            {"write", "--port", "demo", cli.path("a.dat"), "--no-backup"},
+            {"export-csv", cli.path("a.dat"), "-o", cli.path("a.csv")},
+            {"import-csv", cli.path("a.csv"), "-o", cli.path("i.dat")},
+            {"verify", "--port", "demo", cli.path("a.dat"), "--no-backup"},
+        };
+        for (const QStringList& args : runs) {
+            QCOMPARE(cli(args).exitCode, 0);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), settings);
+            file.close();
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliExchange)
+#include "tst_cliexchange.moc"

@@ -1,0 +1,74 @@
+// Image backups: named by time and kind, the newest 100 kept, a folder that cannot be made
+// reported rather than fatal.
+
+#include "files/ImageBackup.h"
+#include "codec/ImageFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QtTest>
+
+using namespace zw7j;
+
+class TestImageBackup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("zw7j-test"));
+        QCoreApplication::setApplicationName(QStringLiteral("tst_imagebackup"));
+    }
+
+    void init()
+    {
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+    }
+
+    void cleanupTestCase() { init(); }
+
+    void keepsTheImageNamedByTimeAndKind()
+    {
+        CloneImage image{};
+        image[0x20] = 0x5A;
+        const QDateTime when(QDate(2026, 3, 4), QTime(5, 6, 7, 89));
+        const ImageBackupResult kept = KeepImageBackup(image, QStringLiteral("read"), when);
+        QVERIFY2(kept.ok(), qPrintable(kept.error));
+        QCOMPARE(kept.path, ImageBackupFolder() + QStringLiteral("/zw7j-20260304-050607-089-read.img"));
+        QCOMPARE(ReadImageFile(kept.path), std::optional<CloneImage>(image));
+        // The same moment again gets a name of its own.
+        const ImageBackupResult again = KeepImageBackup(image, QStringLiteral("read"), when);
+        QVERIFY(again.ok());
+        QVERIFY(again.path != kept.path);
+    }
+
+    void keepsTheNewestHundred()
+    {
+        const QDateTime start(QDate(2026, 1, 1), QTime(0, 0));
+        CloneImage image{};
+        for (int n = 0; n <= kImageBackupsKept; ++n)
+            QVERIFY(KeepImageBackup(image, n % 2 ? QStringLiteral("write") : QStringLiteral("read"), start.addSecs(n)).ok());
+        const QStringList names = QDir(ImageBackupFolder()).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(names.size(), kImageBackupsKept);
+        QCOMPARE(names.first(), QStringLiteral("zw7j-20260101-000001-000-write.img"));
+        QCOMPARE(names.last(), QStringLiteral("zw7j-20260101-000140-000-read.img"));
+    }
+
+    void reportsAFolderThatCannotBeMade()
+    {
+        const QString folder = ImageBackupFolder();
+        QDir().mkpath(QFileInfo(folder).path());
+        QFile blocker(folder);  // a file where the folder should be
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const ImageBackupResult kept = KeepImageBackup(CloneImage{}, QStringLiteral("write"));
+        QVERIFY(!kept.ok());
+        QVERIFY(kept.error.contains(folder));
+        QVERIFY(kept.path.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestImageBackup)
+#include "tst_imagebackup.moc"

@@ -1,0 +1,167 @@
+// The window's CSV import and export, the comparison with the radio and the image backups they
+// leave, driven through a scripted user and the demo radio.
+
+#include "support/ScriptedPrompter.h"
+#include "shell/TempProgramFolder.h"
+
+#include "core/Startup.h"
+#include "files/ImageBackup.h"
+#include "link/CloneSession.h"
+#include "link/TransportFactory.h"
+#include "shell/EditHistory.h"
+#include "shell/InterchangeCommands.h"
+#include "values/FixedText.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace zw7j;
+using Answer = Prompter::Answer;
+
+class TestInterchangeCommands : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempProgramFolder> m_folder;
+    AppState m_state;
+    ScriptedPrompter m_prompter;
+    std::unique_ptr<EditHistory> m_history;
+    std::unique_ptr<TransportFactory> m_transports;
+    std::unique_ptr<InterchangeCommands> m_commands;
+    int m_shown = 0;
+    QStringList m_status;
+
+    // The progress window's part: start the exchange and wait until it has ended.
+    static void RunExchange(CloneSession& session, int)
+    {
+        QEventLoop loop;
+        bool done = false;
+        connect(&session, &CloneSession::finished, &loop, [&] { done = true; loop.quit(); });
+        session.SendProgram();
+        if (!done)
+            loop.exec();
+    }
+
+    QString writeFile(const char* name, const QByteArray& bytes) const
+    {
+        QFile file(m_folder->filePath(QLatin1String(name)));
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    QStringList backups() const { return QDir(ImageBackupFolder()).entryList(QDir::Files, QDir::Name); }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("zw7j-test"));
+        QCoreApplication::setApplicationName(QStringLiteral("tst_interchangecommands"));
+    }
+
+    void init()
+    {
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+        m_folder = std::make_unique<TempProgramFolder>();
+        m_state = AppState{};
+        RunStartup(m_state, m_folder->path(), SettingsFileUse::ReadOnly);
+        m_state.settings.comDevice = QStringLiteral("demo");
+        m_prompter = ScriptedPrompter{};
+        m_shown = 0;
+        m_status.clear();
+        m_history = std::make_unique<EditHistory>(m_state);
+        m_transports = std::make_unique<TransportFactory>(m_state);
+        m_commands = std::make_unique<InterchangeCommands>(m_state, m_prompter, *m_history, *m_transports,
+            &RunExchange, [this] { ++m_shown; }, [this](const QString& text) { m_status << text; });
+    }
+
+    void cleanupTestCase() { QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively(); }
+
+    void importReplacesChannelsAndReportsEachLine()
+    {
+        const int rowsBefore = m_state.data.working.RowCount();
+        m_prompter.paths = {writeFile("in.csv", "Location,Frequency,Name\r\n150,145.500000,NEWCH\r\n151,999,X\r\n")};
+        m_commands->ImportCsv();
+        const DataCopy& working = m_state.data.working;
+        QCOMPARE(working.RowCount(), rowsBefore + 1);
+        QCOMPARE(TrimFixedText(working.rows[working.FindRow(150)].Name), QStringLiteral("NEWCH"));
+        QCOMPARE(m_shown, 1);
+        QCOMPARE(m_prompter.reports.size(), 1);
+        QVERIFY(m_prompter.reports[0].summary.startsWith(QStringLiteral("Channels imported: 1. Lines skipped: 1.")));
+        QCOMPARE(m_prompter.reports[0].lines.size(), 1);
+        QVERIFY(m_prompter.reports[0].lines[0].startsWith(QStringLiteral("line 3: skipped")));
+        QVERIFY(m_state.data.IsModified(m_state.identity.BandVariant));
+    }
+
+    void importWithoutUsableLineChangesNothing()
+    {
+        const DataCopy before = m_state.data.working;
+        m_prompter.paths = {writeFile("in.csv", "Name,Frequency\r\nA,145.5\r\n")};
+        m_commands->ImportCsv();
+        QCOMPARE(m_prompter.count(Prompter::Icon::Warning), 1);
+        QVERIFY(m_prompter.reports.isEmpty());
+        QCOMPARE(m_shown, 0);
+        QVERIFY(!m_state.data.IsModified(m_state.identity.BandVariant));
+        QCOMPARE(m_state.data.working.RowCount(), before.RowCount());
+    }
+
+    void exportWritesTheListAndItsLosses()
+    {
+        const QString path = m_folder->filePath(QStringLiteral("out.csv"));
+        m_prompter.paths = {path};
+        m_commands->ExportCsv();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readLine().startsWith("Location,Name,Frequency,"));
+        // The template's channels step Auto, which the layout has no value for.
+        QCOMPARE(m_prompter.reports.size(), 1);
+        QVERIFY(m_prompter.reports[0].lines.filter(QStringLiteral("Step Auto")).size() > 0);
+        QVERIFY(m_prompter.dialogs[0].save);
+    }
+
+    void compareWithRadioLeavesTheWorkingCopyAlone()
+    {
+        // The demo radio holds what a new data set writes.
+        m_prompter.answers = {Answer::Ok};
+        m_commands->CompareWithRadio();
+        QCOMPARE(m_prompter.reports.size(), 1);
+        QCOMPARE(m_prompter.reports[0].summary, m_state.texts.LanguageText(4307));
+        QVERIFY(m_prompter.reports[0].lines.isEmpty());
+        QCOMPARE(backups().filter(QStringLiteral("-read.img")).size(), 1);
+
+        DataCopy& working = m_state.data.working;
+        const int chNum = working.rows[0].ChNum;
+        working.rows[0].Name = QStringLiteral("EDITED  ");
+        const DataCopy edited = working;
+        m_state.file = FileState{QStringLiteral("mine.dat"), false};
+        m_prompter.reports.clear();
+        m_prompter.answers = {Answer::Ok};
+        m_commands->CompareWithRadio();
+        QCOMPARE(m_prompter.reports.size(), 1);
+        QCOMPARE(m_prompter.reports[0].summary, m_state.texts.LanguageText(4308).arg(1));
+        QCOMPARE(m_prompter.reports[0].lines.size(), 1);
+        QVERIFY(m_prompter.reports[0].lines[0].startsWith(QStringLiteral("%1 Name: \"EDITED\" -> ").arg(chNum)));
+        QVERIFY(working.rows[0] == edited.rows[0]);
+        QCOMPARE(working.RowCount(), edited.RowCount());
+        QCOMPARE(m_state.file.CurrentFileName, QStringLiteral("mine.dat"));
+        QVERIFY(m_status.isEmpty());
+    }
+
+    void compareStillWorksWhenNoBackupCanBeKept()
+    {
+        QDir().mkpath(QFileInfo(ImageBackupFolder()).path());
+        QFile blocker(ImageBackupFolder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        m_prompter.answers = {Answer::Ok};
+        m_commands->CompareWithRadio();
+        QCOMPARE(m_status.size(), 1);
+        QVERIFY(m_status[0].contains(ImageBackupFolder()));
+        QCOMPARE(m_prompter.reports.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestInterchangeCommands)
+#include "tst_interchangecommands.moc"
