@@ -5,6 +5,7 @@
 
 namespace zw7j {
 
+class ChannelEditing;
 class ChannelTableModel;
 
 // The channel grid: a fixed header row, the channel labels in a fixed column at the left (the
@@ -26,10 +27,17 @@ public:
     // Gives the filler column the width the others leave over, or 0 when there is none.
     void FitFillerColumn();
 
+    // The in-place editing that listens to the grid's current cell and keys, if any.
+    void setEditing(ChannelEditing* editing) { m_editing = editing; }
+    // True while the grid shows another view: the scroll position moving then is no scrolling.
+    bool isRelayingOut() const { return m_relayingOut; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void applyFixedLayout();
@@ -39,6 +47,8 @@ private:
     ChannelTableModel& m_model;
     int m_channelView = ViewNormal;
     QWidget* m_corner = nullptr;
+    ChannelEditing* m_editing = nullptr;
+    bool m_relayingOut = false;
 };
 
 } // namespace zw7j

@@ -101,7 +101,7 @@ private slots:
             if (!action->isSeparator())
                 keys << toolBar->widgetForAction(action)->objectName();
         }
-        QCOMPARE(keys, (QStringList{"TNewFile", "TOpenFile", "TSaveFile", "TCommRead", "TCommPort", "TCommWrite", "TAbout"}));
+        QCOMPARE(keys, (QStringList{"TNewFile", "TOpenFile", "TSaveFile", "TUndo", "TRedo", "TCommRead", "TCommPort", "TCommWrite", "TAbout"}));
         QCOMPARE(window.findChild<QToolButton*>("TCommPort")->toolTip(), QStringLiteral("Comm Setting"));
         QCOMPARE(window.findChild<QToolButton*>("TCommRead")->toolTip(), m_state.texts.LanguageText(1041));
         QVERIFY(!window.findChild<QToolButton*>("TNewFile")->icon().isNull());
