@@ -79,9 +79,8 @@ int main(int argc, char* argv[])
     });
 
     constexpr int kRefreshRuns = 200;
-    const auto [refreshMedian, refreshWorst] = Time(kRefreshRuns, [&](int) {
-        model.ReShowListByData();
-        // Every cell of the 232 rows formed, as a view showing them all would ask.
+    // Every cell of the 232 rows formed, as a view showing them all would ask.
+    const auto formAllCells = [&] {
         int length = 0;
         for (int row = 0; row < kMaxChannels; ++row) {
             for (int column = 0; column < kGridColumnCount; ++column) {
@@ -90,14 +89,23 @@ int main(int argc, char* argv[])
                 length += model.data(index, ChannelTableModel::GreyedRole).toBool();
             }
         }
-        grid.viewport()->repaint();
-        if (length == 0)
+        return length;
+    };
+    const auto [formMedian, formWorst] = Time(kRefreshRuns, [&](int) {
+        model.ReShowListByData();
+        if (formAllCells() == 0)
             std::fprintf(stderr, "no cell text\n");
+    });
+    const auto [paintMedian, paintWorst] = Time(kRefreshRuns, [&](int) {
+        model.ReShowListByData();
+        grid.viewport()->repaint();
     });
 
     std::printf("one edit (store with undo step, row shown and painted): median %.3f ms, worst %.3f ms (%d runs)\n",
         editMedian, editWorst, kRuns);
-    std::printf("full refresh of 232 rows (all cells formed, visible part painted): median %.3f ms, worst %.3f ms (%d runs)\n",
-        refreshMedian, refreshWorst, kRefreshRuns);
+    std::printf("full refresh, every cell of the 232 rows formed: median %.3f ms, worst %.3f ms (%d runs)\n",
+        formMedian, formWorst, kRefreshRuns);
+    std::printf("full refresh, the visible rows painted (%d rows): median %.3f ms, worst %.3f ms (%d runs)\n",
+        grid.rowAt(grid.viewport()->height() - 1) - grid.rowAt(0) + 1, paintMedian, paintWorst, kRefreshRuns);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace zw7j {
@@ -54,7 +55,8 @@ QString FormatFixed(double value, int decimals, int integerDigits)
     const qsizetype intLength = point < 0 ? text.size() : point;
     if (intLength < integerDigits)
         text.prepend(QString(integerDigits - intLength, QLatin1Char('0')));
-    const bool allZero = !text.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    const bool allZero = std::none_of(text.cbegin(), text.cend(),
+        [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); });
     if (value < 0 && !allZero)
         text.prepend(QLatin1Char('-'));
     return text;
