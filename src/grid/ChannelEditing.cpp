@@ -152,10 +152,7 @@ ChannelEditing::ChannelEditing(ChannelGrid& grid, AppState& state, Prompter& pro
     connect(grid.horizontalScrollBar(), &QScrollBar::valueChanged, this, &ChannelEditing::gridScrolled);
 }
 
-ChannelEditing::~ChannelEditing()
-{
-    m_grid.setEditing(nullptr);
-}
+ChannelEditing::~ChannelEditing() = default;
 
 QWidget* ChannelEditing::openEditor() const
 {

@@ -116,6 +116,11 @@ void ChannelGrid::resizeEvent(QResizeEvent* event)
     FitFillerColumn();
 }
 
+void ChannelGrid::setEditing(ChannelEditing* editing)
+{
+    m_editing = editing;
+}
+
 void ChannelGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     // The open editor is committed before the view scrolls to the new cell, since scrolling drops it.

@@ -1,6 +1,7 @@
 #pragma once
 #include "grid/ChannelViews.h"
 
+#include <QPointer>
 #include <QTableView>
 
 namespace zw7j {
@@ -28,7 +29,7 @@ public:
     void FitFillerColumn();
 
     // The in-place editing that listens to the grid's current cell and keys, if any.
-    void setEditing(ChannelEditing* editing) { m_editing = editing; }
+    void setEditing(ChannelEditing* editing);
     // True while the grid shows another view: the scroll position moving then is no scrolling.
     bool isRelayingOut() const { return m_relayingOut; }
 
@@ -47,7 +48,8 @@ private:
     ChannelTableModel& m_model;
     int m_channelView = ViewNormal;
     QWidget* m_corner = nullptr;
-    ChannelEditing* m_editing = nullptr;
+    // Gone with the editing, which the grid owns as a child and outlives.
+    QPointer<ChannelEditing> m_editing;
     bool m_relayingOut = false;
 };
 
