@@ -428,20 +428,19 @@ bool ChannelEditing::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-bool ChannelEditing::wheelNotch(const QEvent& event)
+void ChannelEditing::wheelNotch(const QEvent& event)
 {
     // One notch of a plain wheel, with no key or button held, also moves the current row; the grid
     // still scrolls as usual afterwards. High-resolution wheels send smaller steps and only scroll.
     const auto& wheel = static_cast<const QWheelEvent&>(event);
     if (!m_grid.hasFocus() || wheel.modifiers() != Qt::NoModifier || wheel.buttons() != Qt::NoButton
         || wheel.angleDelta().x() != 0)
-        return false;
+        return;
     const int delta = wheel.angleDelta().y();
     if (delta != kWheelNotch && delta != -kWheelNotch)
-        return false;
+        return;
     QKeyEvent arrow(QEvent::KeyPress, delta > 0 ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);
     QCoreApplication::sendEvent(&m_grid, &arrow);
-    return true;
 }
 
 } // namespace zw7j

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/AppState.h"
+#include "grid/GridColumns.h"
 
 #include <QObject>
 #include <array>
@@ -68,7 +69,7 @@ private:
     void leaveEditorByEnter();
     void apply(const QString& name, const std::function<void()>& change);
     void gridScrolled();
-    bool wheelNotch(const QEvent& event);
+    void wheelNotch(const QEvent& event);
 
     QString cellText(int chNum, int column) const;
     QRect cellRect(int chNum, int column) const;
@@ -85,7 +86,7 @@ private:
     GridTextEditor* m_textFreTx;
     GridTextEditor* m_textName;
     QListWidget* m_listBank;
-    std::array<QComboBox*, 16 + 1> m_comboOfColumn{};
+    std::array<QComboBox*, kGridColumnCount> m_comboOfColumn{};
     // Every editor in the order the commit looks at them.
     std::vector<QWidget*> m_editors;
 

@@ -245,11 +245,15 @@ void TestGridEditing::enterCommitsAndReturnsFocus()
 void TestGridEditing::movingToAnotherCellCommits()
 {
     Rig rig;
-    rig.doubleClick(12, ColFreRx);
-    QTest::keyClicks(kFocused, QStringLiteral("146"));
-    // The receive box open on this row stays open when its own cell becomes current.
+    // The receive box open on the transmit cell stays open when the row's column 1 becomes current.
+    rig.doubleClick(12, ColFreTx);
     rig.grid->setCurrentIndex(rig.index(12, ColFreRx));
     QCOMPARE(rig.openName(), QStringLiteral("TextFreRx"));
+    rig.grid->setCurrentIndex(rig.index(12, ColOffset));
+    QCOMPARE(rig.openName(), QString());
+
+    rig.doubleClick(12, ColFreRx);
+    QTest::keyClicks(kFocused, QStringLiteral("146"));
     rig.click(1, ColDup);
     QCOMPARE(rig.openName(), QString());
     QCOMPARE(std::bit_cast<quint64>(rig.row(12).FreRx), std::bit_cast<quint64>(146.0));
