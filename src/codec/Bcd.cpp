@@ -1,18 +1,25 @@
 #include "codec/Bcd.h"
 
+#include "values/Frequency.h"
+
 #include <cmath>
 
 namespace zw7j {
 
 namespace {
 constexpr double kTenHzUnitsPerMHz = 100000.0;
-constexpr double kEightDigitLimit = 100000000.0;
+constexpr int64_t kEightDigitLimit = 100000000;
+constexpr double kEightDigitMhz = 1000.0;
 }
 
 std::optional<BcdFrequency> EncodeBcdFrequency(double mhz)
 {
-    const double units = std::round(mhz * kTenHzUnitsPerMHz);
-    if (!(units >= 0.0 && units < kEightDigitLimit))
+    // The same 10 Hz count as every frequency rule (halves to the even neighbour), so that what
+    // the grid shows is what the radio gets.
+    if (!std::isfinite(mhz) || std::fabs(mhz) >= kEightDigitMhz)
+        return std::nullopt;
+    const int64_t units = ToTenHertzUnits(mhz);
+    if (units < 0 || units >= kEightDigitLimit)
         return std::nullopt;
     auto rest = static_cast<uint32_t>(units);
     BcdFrequency bytes{};

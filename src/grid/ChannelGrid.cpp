@@ -1,13 +1,16 @@
 #include "grid/ChannelGrid.h"
 
+#include "grid/ChannelEditing.h"
 #include "grid/ChannelTableModel.h"
 #include "grid/GridColumns.h"
 #include "grid/Twips.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QColor>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
 #include <algorithm>
@@ -82,6 +85,7 @@ void ChannelGrid::setChannelView(int view)
 
 void ChannelGrid::Show_Edit_CH_Type()
 {
+    m_relayingOut = true;
     setUpdatesEnabled(false);
     const bool hideMemoryColumns = kChannelViews[m_channelView].hidesMemoryColumns;
     for (int column = ColFreRx; column <= ColBanks; ++column) {
@@ -92,6 +96,7 @@ void ChannelGrid::Show_Edit_CH_Type()
         setRowHidden(ChannelTableModel::RowOfChannel(chNum), !ViewShowsChannel(m_channelView, chNum));
     setUpdatesEnabled(true);
     FitFillerColumn();
+    m_relayingOut = false;
 }
 
 void ChannelGrid::FitFillerColumn()
@@ -109,6 +114,38 @@ void ChannelGrid::resizeEvent(QResizeEvent* event)
     // Also reached when a scroll bar comes or goes and the viewport changes width.
     QTableView::resizeEvent(event);
     FitFillerColumn();
+}
+
+void ChannelGrid::setEditing(ChannelEditing* editing)
+{
+    m_editing = editing;
+}
+
+void ChannelGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    // The open editor is committed before the view scrolls to the new cell, since scrolling drops it.
+    if (m_editing)
+        m_editing->MSFlexGrid1_EnterCell(current);
+    QTableView::currentChanged(current, previous);
+}
+
+void ChannelGrid::keyPressEvent(QKeyEvent* event)
+{
+    // Keys an editor on the grid did not take are not the grid's.
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != this && isAncestorOf(focus)) {
+        event->ignore();
+        return;
+    }
+    if (m_editing) {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            m_editing->MSFlexGrid1_DblClick();
+            return;
+        }
+        if (m_editing->MSFlexGrid1_KeyDown(*event))
+            return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 bool ChannelGrid::eventFilter(QObject* watched, QEvent* event)

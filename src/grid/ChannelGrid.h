@@ -1,10 +1,12 @@
 #pragma once
 #include "grid/ChannelViews.h"
 
+#include <QPointer>
 #include <QTableView>
 
 namespace zw7j {
 
+class ChannelEditing;
 class ChannelTableModel;
 
 // The channel grid: a fixed header row, the channel labels in a fixed column at the left (the
@@ -26,10 +28,17 @@ public:
     // Gives the filler column the width the others leave over, or 0 when there is none.
     void FitFillerColumn();
 
+    // The in-place editing that listens to the grid's current cell and keys, if any.
+    void setEditing(ChannelEditing* editing);
+    // True while the grid shows another view: the scroll position moving then is no scrolling.
+    bool isRelayingOut() const { return m_relayingOut; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void applyFixedLayout();
@@ -39,6 +48,9 @@ private:
     ChannelTableModel& m_model;
     int m_channelView = ViewNormal;
     QWidget* m_corner = nullptr;
+    // Gone with the editing, which the grid owns as a child and outlives.
+    QPointer<ChannelEditing> m_editing;
+    bool m_relayingOut = false;
 };
 
 } // namespace zw7j

@@ -20,6 +20,20 @@ bool InBroadcastBand(const QString& text, const BandLimits& limits)
     return value && *value >= limits.BandLow[BandFm] && *value <= limits.BandHigh[BandFm];
 }
 
+bool InBroadcastBand(double mhz, const BandLimits& limits)
+{
+    // The rule reads the frequency as the grid shows it, rounded to five decimals. Only values
+    // within that rounding of a band edge need the text; the others are decided by the number.
+    constexpr double kShownPrecision = 1e-4;
+    const double low = limits.BandLow[BandFm];
+    const double high = limits.BandHigh[BandFm];
+    if (mhz > low + kShownPrecision && mhz < high - kShownPrecision)
+        return true;
+    if (mhz < low - kShownPrecision || mhz > high + kShownPrecision)
+        return false;
+    return InBroadcastBand(FormatFrequency(mhz), limits);
+}
+
 bool TxEqualsRx(const DataCopy& copy, int chNum, double rx, double tx)
 {
     if (chNum > kLastBankChannel)
@@ -46,7 +60,7 @@ bool IsGreyedCell(const DataCopy& copy, const BandLimits& limits, int chNum, int
     if (slot < 0)
         return false;
     // The rule looks at the receive frequency as the grid shows it.
-    if (InBroadcastBand(FormatFrequency(copy.rows[slot].FreRx), limits))
+    if (InBroadcastBand(copy.rows[slot].FreRx, limits))
         return MaskHas(kGreyedInBroadcastBand, column);
     if (!TxEqualsRx(copy, chNum, copy.rows[slot].FreRx, copy.FreTx[slot]))
         return MaskHas(kGreyedWhenSplit, column);

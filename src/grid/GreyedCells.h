@@ -8,6 +8,8 @@ namespace zw7j {
 
 // Whether a text is a number inside the broadcast FM band.
 bool InBroadcastBand(const QString& text, const BandLimits& limits);
+// The same for a stored frequency, read as the grid shows it (five decimals).
+bool InBroadcastBand(double mhz, const BandLimits& limits);
 
 // Above channel 220 always true. Otherwise whether rx equals tx exactly, where a negative rx or
 // tx asks about the channel's stored frequencies (both 0 for a channel number without a row).

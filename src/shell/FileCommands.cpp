@@ -51,6 +51,7 @@ void FileCommands::NewDataSetCommand(bool askClear)
                         Prompter::Buttons::OkCancel) != Prompter::Answer::Ok)
         return;
     NewDataSet(m_state);
+    m_dataReplaced();
     m_showDataSet();
 }
 
@@ -67,8 +68,10 @@ void FileCommands::Open()
     const std::optional<QString> path = m_prompter.openFileName(StartFolder(), BuiltInText::DataFileFilter);
     if (!path)
         return;
-    if (OpenDataFile(m_state, m_prompter, *path, kSupportedModel))
+    if (OpenDataFile(m_state, m_prompter, *path, kSupportedModel)) {
+        m_dataReplaced();
         m_showDataSet();
+    }
 }
 
 bool FileCommands::Save()

@@ -32,12 +32,16 @@ public:
 
     static QString StartFolder();
 
+    // Told when New, Initialise or Open has replaced the data set as a whole.
+    void setDataReplaced(std::function<void()> dataReplaced) { m_dataReplaced = std::move(dataReplaced); }
+
 private:
     void NewDataSetCommand(bool askClear);
 
     AppState& m_state;
     Prompter& m_prompter;
     std::function<void()> m_showDataSet;
+    std::function<void()> m_dataReplaced = [] {};
 };
 
 } // namespace zw7j

@@ -6,6 +6,7 @@
 #include "dialogs/FrmComSet.h"
 #include "dialogs/FrmOption.h"
 #include "dialogs/FrmProgress.h"
+#include "grid/ChannelEditing.h"
 #include "grid/ChannelGrid.h"
 #include "grid/ChannelTableModel.h"
 #include "grid/GridColumns.h"
@@ -65,7 +66,8 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(ApplicationIcon());
     m_radio = new RadioCommands(state, m_files, m_session, m_factory,
-        [this](int commMode) { showProgress(m_session, commMode); }, [this] { ReShowListByData(); }, this);
+        [this](int commMode) { showProgress(m_session, commMode); }, [this] { m_history.Clear(); ReShowListByData(); }, this);
+    m_files.setDataReplaced([this] { m_history.Clear(); });
     m_interchange = std::make_unique<InterchangeCommands>(state, prompter, m_history, m_factory,
         [this](CloneSession& session, int commMode) { showProgress(session, commMode); },
         [this] { ReShowListByData(); }, [this](const QString& text) { m_statusBar->showMessage(text); });
@@ -84,17 +86,28 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     setCentralWidget(body);
     setStatusBar(m_statusBar);
     createMenus();
+    addHistoryEntries();
     createToolBar();
     // The bars are shown and hidden only through the View menu, whose check marks follow them.
     setContextMenuPolicy(Qt::NoContextMenu);
-    connect(m_viewBar, &ViewButtonBar::viewChosen, this, &MainWindow::showChannelView);
-    connect(&m_history, &EditHistory::dataReplaced, this, &MainWindow::ReShowListByData);
+    // A view button drops the open editor; the same view chosen from the menu leaves it open.
+    connect(m_viewBar, &ViewButtonBar::viewChosen, this, [this](int view) {
+        m_editing->SetEditOver();
+        showChannelView(view);
+    });
+    connect(&m_history, &EditHistory::dataReplaced, this, [this] {
+        m_editing->SetEditOver();
+        ReShowListByData();
+    });
+    connect(&m_history, &EditHistory::changed, this, &MainWindow::refreshCaption);
 
     ApplyLanguage(*this, state.texts);
     // Never so narrow that the view buttons would lie on top of each other.
     setMinimumWidth(std::max(TwipsToPixels(kMinimumWidthTwips), m_viewBar->minimumSizeHint().width()));
     restorePlacement();
     ShowListByData();
+    m_editing = new ChannelEditing(*m_grid, state, prompter,
+        [this](const QString& name, const std::function<void()>& change) { m_history.Apply(name, change); });
     m_grid->setFocus();
 }
 
@@ -109,8 +122,14 @@ void MainWindow::ShowListByData()
 
 void MainWindow::ReShowListByData()
 {
-    setWindowTitle(MainCaption(m_state));
+    refreshCaption();
     m_model->ReShowListByData();
+}
+
+void MainWindow::refreshCaption()
+{
+    const bool modified = m_state.data.IsModified(m_state.identity.BandVariant);
+    setWindowTitle(MainCaption(m_state) + (modified ? QStringLiteral("*") : QString()));
 }
 
 void MainWindow::SizeControls()

@@ -13,6 +13,7 @@ class QToolBar;
 
 namespace zw7j {
 
+class ChannelEditing;
 class ChannelGrid;
 class ChannelTableModel;
 class InterchangeCommands;
@@ -31,6 +32,7 @@ public:
     ~MainWindow() override;
 
     ChannelGrid& grid() const { return *m_grid; }
+    ChannelEditing& editing() const { return *m_editing; }
     // The user's changes, one undo step per command.
     EditHistory& history() { return m_history; }
     // A menu entry by its name ("mnuFileNew"); the toolbar runs the same entries.
@@ -38,6 +40,8 @@ public:
 
     // Every grid row shows the data set again, and the caption names its model and file.
     void ReShowListByData();
+    // The caption names the model and file, and ends in "*" while the data set has unsaved changes.
+    void refreshCaption();
     // Fits what the layout does not size by itself, after a resize or a bar shown or hidden.
     void SizeControls();
 
@@ -51,6 +55,8 @@ private:
 
     void createMenus();
     void createToolBar();
+    void addHistoryEntries();
+    std::function<void()> fileCommand(std::function<void()> command);
     QAction* addEntry(QMenu& menu, const MenuEntry& entry);
     void ShowListByData();
     void restorePlacement();
@@ -77,6 +83,7 @@ private:
     int m_exchangeMode = CloneSession::Idle;   // of the exchange the progress window shows
     ChannelTableModel* m_model;
     ChannelGrid* m_grid;
+    ChannelEditing* m_editing = nullptr;
     ViewButtonBar* m_viewBar;
     QToolBar* m_toolBar = nullptr;
     StatusPanels* m_statusBar;

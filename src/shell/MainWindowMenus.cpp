@@ -11,6 +11,7 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 #include <QToolBar>
 #include <functional>
 #include <vector>
@@ -69,10 +70,10 @@ void MainWindow::createMenus()
     const MenuEntry separator{nullptr, 0, {}, QKeySequence::UnknownKey, S::Separator};
     const std::vector<MenuDef> menus{
         {"mnuFile", 1000, {
-            {"mnuFileNew", 1001, [this] { m_files.New(); }, QKeySequence::New},
-            {"mnuFileOpen", 1002, [this] { m_files.Open(); }, QKeySequence::Open},
-            {"mnuFileSave", 1003, [this] { m_files.Save(); }, QKeySequence::Save},
-            {"mnuFileSaveAs", 1004, [this] { m_files.SaveAs(); }, QKeySequence::SaveAs},
+            {"mnuFileNew", 1001, fileCommand([this] { m_files.New(); }), QKeySequence::New},
+            {"mnuFileOpen", 1002, fileCommand([this] { m_files.Open(); }), QKeySequence::Open},
+            {"mnuFileSave", 1003, fileCommand([this] { m_files.Save(); }), QKeySequence::Save},
+            {"mnuFileSaveAs", 1004, fileCommand([this] { m_files.SaveAs(); }), QKeySequence::SaveAs},
             {"mnuFilePrint", 1005, {}, QKeySequence::UnknownKey, S::Hidden},
             separator,
             {"mnuFileImportCsv", 4300, [this] { m_interchange->ImportCsv(); }},
@@ -88,10 +89,10 @@ void MainWindow::createMenus()
         {"MnuSet", 1030, {
             {"MnuSetCom", 1031, [this] { MnuSetCom_Click(); }},
             {"MnuSetLanguage", 1032, {}, QKeySequence::UnknownKey, S::Hidden},
-            {"MnuSetInit", 1033, [this] { m_files.Initialise(); }},
+            {"MnuSetInit", 1033, fileCommand([this] { m_files.Initialise(); })},
         }},
         {"mnuPro", 1040, {
-            {"mnuProRead", 1041, [this] { m_radio->mnuProRead_Click(); }},
+            {"mnuProRead", 1041, fileCommand([this] { m_radio->mnuProRead_Click(); })},
             {"MnuProWrite", 1042, [this] { m_radio->MnuProWrite_Click(); }},
             {"MnuProCompare", 4302, [this] { m_interchange->CompareWithRadio(); }},
         }},
@@ -158,6 +159,9 @@ void MainWindow::createToolBar()
         {"TOpenFile", "mnuFileOpen", "document-open", "open", nullptr},
         {"TSaveFile", "mnuFileSave", "document-save", "save", nullptr},
         {nullptr, nullptr, nullptr, nullptr, nullptr},
+        {"TUndo", "mnuEditUndo", nullptr, nullptr, nullptr},
+        {"TRedo", "mnuEditRedo", nullptr, nullptr, nullptr},
+        {nullptr, nullptr, nullptr, nullptr, nullptr},
         {"TCommRead", "mnuProRead", nullptr, "read", nullptr},
         {"TCommPort", "MnuSetCom", nullptr, "port", &BuiltInText::CommSetting},
         {"TCommWrite", "MnuProWrite", nullptr, "write", nullptr},
@@ -175,14 +179,44 @@ void MainWindow::createToolBar()
             continue;
         }
         QAction* entry = action(QLatin1String(button.entry));
-        entry->setIcon(ToolIcon(button.themeIcon, button.iconFile));
+        // The history's entries bring their own icons and name their step in the tooltip.
+        if (button.iconFile)
+            entry->setIcon(ToolIcon(button.themeIcon, button.iconFile));
         if (button.fixedToolTip)
             entry->setToolTip(*button.fixedToolTip);
-        else
+        else if (entry->property(kTextIdProperty).isValid())
             SetToolTipId(*entry, entry->property(kTextIdProperty).toInt());
         m_toolBar->addAction(entry);
         m_toolBar->widgetForAction(entry)->setObjectName(QLatin1String(button.key));
     }
+}
+
+std::function<void()> MainWindow::fileCommand(std::function<void()> command)
+{
+    // Whatever the command did (a save before a cancelled New included), the caption tells
+    // whether unsaved changes are left.
+    return [this, command = std::move(command)] {
+        command();
+        refreshCaption();
+    };
+}
+
+void MainWindow::addHistoryEntries()
+{
+    constexpr int kUndoText = 4100;
+    constexpr int kRedoText = 4101;
+    QMenu* edit = findChild<QMenu*>(QStringLiteral("mnuEdit"));
+    QAction* first = edit->actions().value(0);
+    QAction* undo = m_history.createUndoAction(this, m_state.texts.LanguageText(kUndoText));
+    undo->setObjectName(QStringLiteral("mnuEditUndo"));
+    undo->setShortcut(QKeySequence::Undo);
+    undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo"), style()->standardIcon(QStyle::SP_ArrowBack)));
+    QAction* redo = m_history.createRedoAction(this, m_state.texts.LanguageText(kRedoText));
+    redo->setObjectName(QStringLiteral("mnuEditRedo"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo"), style()->standardIcon(QStyle::SP_ArrowForward)));
+    edit->insertActions(first, {undo, redo});
+    edit->insertSeparator(first);
 }
 
 QAction* MainWindow::action(const QString& name) const

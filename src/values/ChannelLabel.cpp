@@ -1,6 +1,6 @@
 #include "values/ChannelLabel.h"
 
-#include "core/ChannelRecord.h"
+#include "values/ChannelNumbers.h"
 
 #include "values/FixedText.h"
 

@@ -1,6 +1,6 @@
 #include "values/ChannelName.h"
 
-#include "core/ChannelRecord.h"
+#include "values/ChannelNumbers.h"
 #include "values/FixedText.h"
 
 namespace zw7j {

@@ -1,10 +1,8 @@
 #include "values/Frequency.h"
 
-#include "core/Prompter.h"
-#include "lang/LanguageTexts.h"
-
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace zw7j {
@@ -57,7 +55,8 @@ QString FormatFixed(double value, int decimals, int integerDigits)
     const qsizetype intLength = point < 0 ? text.size() : point;
     if (intLength < integerDigits)
         text.prepend(QString(integerDigits - intLength, QLatin1Char('0')));
-    const bool allZero = !text.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    const bool allZero = std::none_of(text.cbegin(), text.cend(),
+        [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); });
     if (value < 0 && !allZero)
         text.prepend(QLatin1Char('-'));
     return text;
@@ -129,47 +128,30 @@ double DefaultShift(double freRx, const BandLimits& limits)
     }
 }
 
-double ParseFrequency(const QString& text, bool warn, int chNum, const BandLimits& limits,
-                      Prompter& prompter, const QString& warningText)
+FrequencyCheck CheckFrequency(const QString& text, int chNum, const BandLimits& limits)
 {
-    const auto warnUser = [&] {
-        if (warn)
-            prompter.ask(warningText, Prompter::Icon::Warning, Prompter::Buttons::Ok);
-    };
-
     const int band = BandOfSpecialChannel(chNum);
     const std::optional<double> value = ParseDecimalText(text);
-    if (!value) {
-        warnUser();
-        return limits.BandLow[band < 0 ? BandUhf : band];
-    }
+    if (!value)
+        return {limits.BandLow[band < 0 ? BandUhf : band], FrequencyOutcome::NotANumber};
     const double f = *value;
 
+    const auto onGrid = [&](int inBand) {
+        const double snapped = SnapToGrid(f, inBand, limits);
+        return FrequencyCheck{snapped, snapped == f ? FrequencyOutcome::OnGrid : FrequencyOutcome::Snapped};
+    };
     if (band >= 0) {
-        if (f < limits.BandLow[band]) {
-            warnUser();
-            return limits.BandLow[band];
-        }
-        if (f > limits.BandHigh[band]) {
-            warnUser();
-            return limits.BandHigh[band];
-        }
-        return SnapToGrid(f, band, limits);
+        if (f < limits.BandLow[band])
+            return {limits.BandLow[band], FrequencyOutcome::OutOfBand};
+        if (f > limits.BandHigh[band])
+            return {limits.BandHigh[band], FrequencyOutcome::OutOfBand};
+        return onGrid(band);
     }
-
     for (int candidate = 0; candidate < kBandCount; ++candidate) {
         if (InBand(f, limits, candidate))
-            return SnapToGrid(f, candidate, limits);
+            return onGrid(candidate);
     }
-    warnUser();
-    return NearestBandLimit(f, limits);
-}
-
-double ParseFrequency(const QString& text, bool warn, int chNum, const BandLimits& limits,
-                      Prompter& prompter, const LanguageTexts& texts)
-{
-    return ParseFrequency(text, warn, chNum, limits, prompter,
-                          texts.LanguageText(kFrequencyWarningText));
+    return {NearestBandLimit(f, limits), FrequencyOutcome::OutOfBand};
 }
 
 double SnapToGrid(double mhz, int bandIndex, const BandLimits& limits)

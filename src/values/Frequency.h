@@ -7,12 +7,6 @@
 
 namespace zw7j {
 
-class LanguageTexts;
-class Prompter;
-
-// Text identifier of the frequency warning: warning icon, OK button.
-constexpr int kFrequencyWarningText = 2001;
-
 // Band code: band index + 1 (1 UHF, 2 VHF, 3 broadcast FM), 0 for no band.
 constexpr int kNoBandCode = 0;
 
@@ -40,15 +34,31 @@ int BandOfSpecialChannel(int chNum);
 // frequency in no band, 0.6 MHz for VHF, 0 for broadcast FM.
 double DefaultShift(double freRx, const BandLimits& limits);
 
-// Checks a typed frequency for channel `chNum` and returns a valid one in MHz: out
-// of band or non-numeric texts give the nearest band limit (or a band's lower limit) and, when
-// `warn` is true, the warning text through the prompter (warning icon, OK); in-band values are
-// moved onto the channel grid. `warningText` is the text of identifier 2001.
-double ParseFrequency(const QString& text, bool warn, int chNum, const BandLimits& limits,
-                      Prompter& prompter, const QString& warningText);
-// The same, taking the warning text (2001) from the language texts.
-double ParseFrequency(const QString& text, bool warn, int chNum, const BandLimits& limits,
-                      Prompter& prompter, const LanguageTexts& texts);
+// What checking a typed frequency did to it. The two substitutions are what the user is warned
+// about (text 2001); moving an in-band value onto the channel grid is not.
+enum class FrequencyOutcome {
+    OnGrid,         // in a band and on its channel grid: kept as typed
+    Snapped,        // in a band, moved down onto its channel grid
+    OutOfBand,      // outside the allowed band(s): the nearest band limit instead
+    NotANumber,     // not a number: a band's lower limit instead
+};
+
+struct FrequencyCheck {
+    double mhz = 0.0;
+    FrequencyOutcome outcome = FrequencyOutcome::OnGrid;
+
+    bool substituted() const
+    {
+        return outcome == FrequencyOutcome::OutOfBand || outcome == FrequencyOutcome::NotANumber;
+    }
+};
+
+// Checks a typed frequency for channel `chNum` and gives a valid one in MHz. The VFO and home
+// channels 221-228 keep to their own band, any other channel takes the first band (UHF, VHF, FM)
+// holding the value. Out of band: the nearest band limit (on a tie the earlier of low 0, high 0,
+// low 1, …), for a fixed band its own nearer limit; not a number: the lower limit of the fixed
+// band, or of UHF. In-band values are moved onto the channel grid.
+FrequencyCheck CheckFrequency(const QString& text, int chNum, const BandLimits& limits);
 
 // The frequency moved onto the band's channel grid: broadcast FM rounds down to 100 kHz steps
 // counted from the band's lower limit; UHF and VHF keep multiples of 5 kHz or 12.5 kHz (counted

@@ -2,9 +2,11 @@
 #include "support/ScriptedPrompter.h"
 #include "support/TestChannels.h"
 #include "values/FixedText.h"
+#include "values/Frequency.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
+#include <bit>
 
 #include <algorithm>
 #include <functional>
@@ -118,6 +120,8 @@ class TestCodec : public QObject {
 private slots:
     void frequencyFormat_data();
     void frequencyFormat();
+    void frequencyHalvesGoToEven_data();
+    void frequencyHalvesGoToEven();
     void channelSlotBytes();
     void offsetFormat_data();
     void offsetFormat();
@@ -169,6 +173,32 @@ void TestCodec::frequencyFormat()
     const DataCopy read = Decode(image);
     QCOMPARE(RowOf(read, 5).FreRx, mhz);
     QCOMPARE(read.FreTx[read.FindRow(5)], mhz);
+}
+
+void TestCodec::frequencyHalvesGoToEven_data()
+{
+    // Each value times 100000 is exactly a half: the radio gets the same 10 Hz count the frequency
+    // rules work with.
+    QTest::addColumn<double>("mhz");
+    QTest::addColumn<QByteArray>("bcd");
+    QTest::addColumn<double>("readBack");
+    QTest::newRow("145.000025 down to even") << 145.000025 << QByteArray("14 50 00 02") << 145.00002;
+    QTest::newRow("136.000035 up to even") << 136.000035 << QByteArray("13 60 00 04") << 136.00004;
+    QTest::newRow("446.000065 down to even") << 446.000065 << QByteArray("44 60 00 06") << 446.00006;
+}
+
+void TestCodec::frequencyHalvesGoToEven()
+{
+    QFETCH(double, mhz);
+    QFETCH(QByteArray, bcd);
+    QFETCH(double, readBack);
+    QCOMPARE(ToTenHertzUnits(mhz) % 2, int64_t(0));
+    DataCopy copy = WithRows({Channel(5, mhz)});
+    const CloneImage image = Encode(copy);
+    QCOMPARE(Hex(image, kSlot5 + 1, 4), Hex(bcd));
+    const DataCopy read = Decode(image);
+    const double decoded = read.rows[read.FindRow(5)].FreRx;
+    QCOMPARE(std::bit_cast<quint64>(decoded), std::bit_cast<quint64>(readBack));
 }
 
 void TestCodec::channelSlotBytes()

@@ -93,6 +93,10 @@ private slots:
         QTest::newRow("broadcast-band memory channel") << 5 << 95.0 << 95.0 << broadcast;
         QTest::newRow("split memory channel") << 7 << 145.0 << 146.0 << Columns({3, 4, 5});
         QTest::newRow("split PMS limit") << 201 << 145.0 << 146.0 << Columns({3, 4, 5});
+        QTest::newRow("split last PMS limit 220") << 220 << 145.0 << 146.0 << Columns({3, 4, 5});
+        QTest::newRow("broadcast band bottom 65.0") << 6 << 65.0 << 65.0 << broadcast;
+        QTest::newRow("broadcast band top 108.0") << 6 << 108.0 << 108.0 << broadcast;
+        QTest::newRow("just above broadcast 108.1") << 6 << 108.1 << 108.1 << QList<int>();
         QTest::newRow("split VFO channel") << 221 << 144.0 << 145.0 << Columns({10, 16});
         QTest::newRow("broadcast-band VFO channel") << 223 << 95.0 << 95.0 << broadcast + Columns({10, 16});
         QTest::newRow("empty memory row") << 9 << 0.0 << 0.0 << QList<int>();

@@ -111,7 +111,7 @@ private slots:
             if (!action->isSeparator())
                 keys << toolBar->widgetForAction(action)->objectName();
         }
-        QCOMPARE(keys, (QStringList{"TNewFile", "TOpenFile", "TSaveFile", "TCommRead", "TCommPort", "TCommWrite", "TAbout"}));
+        QCOMPARE(keys, (QStringList{"TNewFile", "TOpenFile", "TSaveFile", "TUndo", "TRedo", "TCommRead", "TCommPort", "TCommWrite", "TAbout"}));
         QCOMPARE(window.findChild<QToolButton*>("TCommPort")->toolTip(), QStringLiteral("Comm Setting"));
         QCOMPARE(window.findChild<QToolButton*>("TCommRead")->toolTip(), QStringLiteral("Read from Radio"));
         QVERIFY(!window.findChild<QToolButton*>("TNewFile")->icon().isNull());

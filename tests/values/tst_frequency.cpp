@@ -1,26 +1,19 @@
-#include "lang/LanguageTexts.h"
-#include "support/ScriptedPrompter.h"
 #include "values/BandLimits.h"
 #include "values/Frequency.h"
 
 #include <QtTest>
+#include <bit>
+
+Q_DECLARE_METATYPE(zw7j::FrequencyOutcome)
 
 using namespace zw7j;
-
-namespace {
-
-const QString kWarning = QStringLiteral("frequency warning");
-
-} // namespace
 
 class TestFrequency : public QObject {
     Q_OBJECT
 
 private slots:
-    void parseFrequency_data();
-    void parseFrequency();
-    void parseFrequencyWithoutWarning();
-    void parseFrequencyTakesText2001();
+    void checkFrequency_data();
+    void checkFrequency();
     void decimalText_data();
     void decimalText();
     void snapToGrid_data();
@@ -36,72 +29,50 @@ private slots:
     void formats();
 };
 
-void TestFrequency::parseFrequency_data()
+void TestFrequency::checkFrequency_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("chNum");
     QTest::addColumn<double>("expected");
-    QTest::addColumn<bool>("warns");
+    QTest::addColumn<FrequencyOutcome>("outcome");
 
-    QTest::newRow("5 kHz grid from 136") << "145.12345" << 5 << 145.12 << false;
-    QTest::newRow("12.5 kHz grid stays") << "145.0125" << 5 << 145.0125 << false;
-    QTest::newRow("6.25 kHz rounds down") << "145.00625" << 5 << 145.005 << false;
-    QTest::newRow("FM 100 kHz steps") << "98.75" << 5 << 98.7 << false;
-    QTest::newRow("UHF in band") << "430.0125" << 5 << 430.0125 << false;
-    QTest::newRow("band edge belongs") << "480" << 5 << 480.0 << false;
-    QTest::newRow("blanks trimmed") << "  145.5 " << 5 << 145.5 << false;
-    QTest::newRow("above VHF nearest 174") << "200" << 5 << 174.0 << true;
-    QTest::newRow("between nearest 400") << "300" << 5 << 400.0 << true;
-    QTest::newRow("between nearest 108") << "120" << 5 << 108.0 << true;
-    QTest::newRow("tie keeps earlier 136") << "122" << 5 << 136.0 << true;
-    QTest::newRow("below all") << "10" << 5 << 65.0 << true;
-    QTest::newRow("above all") << "999" << 5 << 480.0 << true;
-    QTest::newRow("VFO-A-U below band") << "150" << 222 << 400.0 << true;
-    QTest::newRow("VFO-A-V above band") << "400" << 221 << 174.0 << true;
-    QTest::newRow("H-FM snapped in band") << "98.75" << 226 << 98.7 << false;
-    QTest::newRow("VFO-B-FM not a number") << "abc" << 223 << 65.0 << true;
-    QTest::newRow("H-V not a number") << "" << 227 << 136.0 << true;
-    QTest::newRow("memory not a number") << "x" << 5 << 400.0 << true;
-    QTest::newRow("sign is not a number") << "-145" << 5 << 400.0 << true;
-    QTest::newRow("exponent is not a number") << "1.45e2" << 5 << 400.0 << true;
-    QTest::newRow("comma is not a number") << "145,5" << 5 << 400.0 << true;
-    QTest::newRow("PMS channel by value") << "436.00625" << 201 << 436.005 << false;
+    using O = FrequencyOutcome;
+    QTest::newRow("5 kHz grid from 136") << "145.12345" << 5 << 145.12 << O::Snapped;
+    QTest::newRow("12.5 kHz grid stays") << "145.0125" << 5 << 145.0125 << O::OnGrid;
+    QTest::newRow("6.25 kHz rounds down") << "145.00625" << 5 << 145.005 << O::Snapped;
+    QTest::newRow("FM 100 kHz steps") << "98.75" << 5 << 98.7 << O::Snapped;
+    QTest::newRow("UHF in band") << "430.0125" << 5 << 430.0125 << O::OnGrid;
+    QTest::newRow("band edge belongs") << "480" << 5 << 480.0 << O::OnGrid;
+    QTest::newRow("blanks trimmed") << "  145.5 " << 5 << 145.5 << O::OnGrid;
+    QTest::newRow("above VHF nearest 174") << "200" << 5 << 174.0 << O::OutOfBand;
+    QTest::newRow("between nearest 400") << "300" << 5 << 400.0 << O::OutOfBand;
+    QTest::newRow("between nearest 108") << "120" << 5 << 108.0 << O::OutOfBand;
+    QTest::newRow("tie keeps earlier 136") << "122" << 5 << 136.0 << O::OutOfBand;
+    QTest::newRow("below all") << "10" << 5 << 65.0 << O::OutOfBand;
+    QTest::newRow("above all") << "999" << 5 << 480.0 << O::OutOfBand;
+    QTest::newRow("VFO-A-U below band") << "150" << 222 << 400.0 << O::OutOfBand;
+    QTest::newRow("VFO-A-V above band") << "400" << 221 << 174.0 << O::OutOfBand;
+    QTest::newRow("H-FM snapped in band") << "98.75" << 226 << 98.7 << O::Snapped;
+    QTest::newRow("VFO-B-FM not a number") << "abc" << 223 << 65.0 << O::NotANumber;
+    QTest::newRow("H-V not a number") << "" << 227 << 136.0 << O::NotANumber;
+    QTest::newRow("memory not a number") << "x" << 5 << 400.0 << O::NotANumber;
+    QTest::newRow("sign is not a number") << "-145" << 5 << 400.0 << O::NotANumber;
+    QTest::newRow("exponent is not a number") << "1.45e2" << 5 << 400.0 << O::NotANumber;
+    QTest::newRow("comma is not a number") << "145,5" << 5 << 400.0 << O::NotANumber;
+    QTest::newRow("PMS channel by value") << "436.00625" << 201 << 436.005 << O::Snapped;
 }
 
-void TestFrequency::parseFrequency()
+void TestFrequency::checkFrequency()
 {
     QFETCH(QString, text);
     QFETCH(int, chNum);
     QFETCH(double, expected);
-    QFETCH(bool, warns);
+    QFETCH(FrequencyOutcome, outcome);
 
-    ScriptedPrompter prompter;
-    const double f = ParseFrequency(text, true, chNum, BandLimits{}, prompter, kWarning);
-    QCOMPARE(f, expected);
-    const int warnings = prompter.count(Prompter::Icon::Warning, Prompter::Buttons::Ok);
-    QCOMPARE(warnings, warns ? 1 : 0);
-    QCOMPARE(prompter.asked.size(), warnings);
-    if (warns)
-        QCOMPARE(prompter.asked.last().text, kWarning);
-}
-
-void TestFrequency::parseFrequencyWithoutWarning()
-{
-    ScriptedPrompter prompter;
-    const BandLimits limits;
-    QCOMPARE(ParseFrequency(QStringLiteral("200"), false, 5, limits, prompter, kWarning), 174.0);
-    QCOMPARE(ParseFrequency(QStringLiteral("oops"), false, 223, limits, prompter, kWarning), 65.0);
-    QCOMPARE(ParseFrequency(QStringLiteral("150"), false, 222, limits, prompter, kWarning), 400.0);
-    QCOMPARE(prompter.asked.size(), 0);
-}
-
-void TestFrequency::parseFrequencyTakesText2001()
-{
-    const auto texts = LanguageTexts::FromIni(IniFile::FromText(QStringLiteral("[OTHER]\n2001=Bad frequency\n")));
-    ScriptedPrompter prompter;
-    QCOMPARE(ParseFrequency(QStringLiteral("300"), true, 5, BandLimits{}, prompter, texts), 400.0);
-    QCOMPARE(prompter.count(Prompter::Icon::Warning, Prompter::Buttons::Ok), 1);
-    QCOMPARE(prompter.asked.last().text, QStringLiteral("Bad frequency"));
+    const FrequencyCheck check = CheckFrequency(text, chNum, BandLimits{});
+    QCOMPARE(std::bit_cast<quint64>(check.mhz), std::bit_cast<quint64>(expected));
+    QCOMPARE(check.outcome, outcome);
+    QCOMPARE(check.substituted(), outcome == FrequencyOutcome::OutOfBand || outcome == FrequencyOutcome::NotANumber);
 }
 
 void TestFrequency::decimalText_data()

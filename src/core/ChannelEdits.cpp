@@ -1,0 +1,206 @@
+#include "core/ChannelEdits.h"
+
+#include "core/BankOps.h"
+#include "core/FrequencyEntry.h"
+#include "core/Prompter.h"
+#include "values/ChannelName.h"
+
+namespace zw7j {
+
+namespace {
+
+constexpr int16_t kDupSimplex = 2;
+constexpr int16_t kOffsetModeSimplex = 1;
+// VfoScan 5 + p - 1 scans PMS pair p; 0 is "Band".
+constexpr int16_t kVfoScanFirstPms = 5;
+constexpr int16_t kVfoScanBand = 0;
+
+// Defaults of a channel made on an empty row.
+constexpr int16_t kDefaultScan = 1;
+constexpr double kDefaultOffset = 1.6;
+constexpr int16_t kDefaultPower = 2;
+constexpr int16_t kDefaultTone = 13;    // "100.0"
+constexpr int16_t kDefaultCode = 1;     // "023"
+
+int16_t ListPosition(int index)
+{
+    return static_cast<int16_t>(index);
+}
+
+bool HasRoomForRow(const DataCopy& copy)
+{
+    return copy.RowCount() < kMaxChannels;
+}
+
+} // namespace
+
+bool SetChannelField(const ChannelEditContext& edit, int chNum, int code, const FieldValue& value)
+{
+    const int slot = edit.copy.FindRow(chNum);
+    if (slot < 0) {
+        edit.prompter.message(ChannelEditText::NoFindData);
+        return false;
+    }
+    ChannelRecord row = edit.copy.rows[slot];
+    double freTx = edit.copy.FreTx[slot];
+    row.InUse = 1;
+    const auto parse = [&](const QString& text) {
+        return ParseFrequency(text, true, chNum, edit.limits, edit.prompter, edit.texts);
+    };
+    switch (code) {
+    case FieldFreRx:
+        row.FreRx = parse(value.text);
+        row.Offset = AdjustOffset(row.Offset, row.DUP, row.FreRx, edit.limits);
+        break;
+    case FieldFreTx:
+        freTx = parse(value.text);
+        break;
+    case FieldOffset:
+        row.Offset = AdjustOffset(ParseOffset(value.text), row.DUP, row.FreRx, edit.limits);
+        break;
+    case FieldOffsetMode:
+        row.OffsetMode = ListPosition(value.index);
+        if (row.OffsetMode == kOffsetModeSimplex)
+            row.DUP = kDupSimplex;
+        break;
+    case FieldDup:
+        row.DUP = ListPosition(value.index);
+        row.Offset = AdjustOffset(row.Offset, row.DUP, row.FreRx, edit.limits);
+        if (row.DUP < kDupSimplex)
+            row.OffsetMode = 0;
+        break;
+    case FieldDeCtcss: row.DeCTCSS = ListPosition(value.index); break;
+    case FieldEnCtcss: row.EnCTCSS = ListPosition(value.index); break;
+    case FieldDeDcs: row.DeCDCSS = ListPosition(value.index); break;
+    case FieldEnDcs: row.EnCDCSS = ListPosition(value.index); break;
+    case FieldName: row.Name = StoreName(value.text); break;
+    case FieldPower: row.Power = ListPosition(value.index); break;
+    case FieldScan: row.Scan = ListPosition(value.index); break;
+    case FieldWn: row.WN = ListPosition(value.index); break;
+    case FieldStep: row.Step = ListPosition(value.index); break;
+    case FieldSqlType: row.SQLType = ListPosition(value.index); break;
+    default: break;
+    }
+    edit.copy.rows[slot] = row;
+    edit.copy.FreTx[slot] = freTx;
+    return true;
+}
+
+void AppendDefaultChannel(DataCopy& copy, const BandLimits& limits, int chNum)
+{
+    if (!HasRoomForRow(copy))
+        return;
+    const int slot = copy.RowCount();
+    const double middle = (limits.BandLow[BandUhf] + limits.BandHigh[BandUhf]) / 2;
+    ChannelRecord& row = copy.rows[slot];
+    row.ChNum = static_cast<int16_t>(chNum);
+    row.InUse = 1;
+    row.Scan = kDefaultScan;
+    row.FreRx = middle;
+    row.Offset = kDefaultOffset;
+    row.Power = kDefaultPower;
+    row.EnCTCSS = row.DeCTCSS = kDefaultTone;
+    row.EnCDCSS = row.DeCDCSS = kDefaultCode;
+    row.OffsetMode = kOffsetModeSimplex;
+    row.DUP = kDupSimplex;
+    row.WN = 0;
+    row.Step = 0;
+    row.SQLType = 0;
+    row.Name = QString(kNameWidth, QLatin1Char(' '));
+    copy.FreTx[slot] = middle;
+    copy.header.RowCount = static_cast<int16_t>(slot + 1);
+}
+
+void CreateChannelFromRx(const ChannelEditContext& edit, int chNum, const QString& text)
+{
+    if (!HasRoomForRow(edit.copy))
+        return;
+    AppendDefaultChannel(edit.copy, edit.limits, chNum);
+    const int slot = edit.copy.RowCount() - 1;
+    ChannelRecord& row = edit.copy.rows[slot];
+    row.FreRx = ParseFrequency(text, true, chNum, edit.limits, edit.prompter, edit.texts);
+    edit.copy.FreTx[slot] = row.FreRx;
+    row.Offset = AdjustOffset(DefaultShift(row.FreRx, edit.limits), row.DUP, row.FreRx, edit.limits);
+}
+
+bool DeleteChannel(const ChannelEditContext& edit, int chNum)
+{
+    if (chNum <= kLastMemoryChannel && edit.copy.CountMemoryChannels() <= 1) {
+        edit.prompter.message(ChannelEditText::RetainOneChannel);
+        return false;
+    }
+    if (chNum <= kLastBankChannel)
+        RemoveFromBanks(edit.copy.header.Banks, chNum);
+    int16_t& vfoScan = edit.copy.header.Options.VfoScan;
+    if (chNum >= kFirstLimitChannel && chNum <= kLastBankChannel
+        && vfoScan == kVfoScanFirstPms + (chNum - kFirstLimitChannel) / 2)
+        vfoScan = kVfoScanBand;
+    edit.copy.RemoveRow(chNum);
+    return true;
+}
+
+void StoreRxText(const ChannelEditContext& edit, int chNum, const QString& text)
+{
+    const bool hasChannel = edit.copy.RowExists(chNum);
+    if (ParseDecimalText(text)) {
+        if (hasChannel)
+            SetChannelField(edit, chNum, FieldFreRx, FieldValue::Text(text));
+        else
+            CreateChannelFromRx(edit, chNum, text);
+        return;
+    }
+    // Clearing the receive frequency deletes the channel; the special channels cannot be emptied.
+    if (!hasChannel || chNum > kLastBankChannel)
+        return;
+    if (chNum == 1)
+        edit.prompter.message(ChannelEditText::RetainChannelOne);
+    else
+        DeleteChannel(edit, chNum);
+}
+
+void StoreTxText(const ChannelEditContext& edit, int chNum, const QString& text)
+{
+    if (edit.copy.RowExists(chNum))
+        SetChannelField(edit, chNum, FieldFreTx, FieldValue::Text(text));
+    else
+        CreateChannelFromRx(edit, chNum, text);
+}
+
+void CopyChannel(const DataCopy& copy, ChannelClipboard& clipboard, int chNum)
+{
+    for (int slot = 0; slot < copy.RowCount(); ++slot) {
+        if (copy.rows[slot].ChNum == chNum && copy.rows[slot].InUse == 1) {
+            clipboard.record = copy.rows[slot];
+            clipboard.FreTx = copy.FreTx[slot];
+            return;
+        }
+    }
+    clipboard.record.InUse = 0;
+}
+
+void CutChannel(const ChannelEditContext& edit, ChannelClipboard& clipboard, int chNum)
+{
+    CopyChannel(edit.copy, clipboard, chNum);
+    if (clipboard.record.InUse == 1)
+        DeleteChannel(edit, chNum);
+}
+
+void PasteChannel(const ChannelEditContext& edit, const ChannelClipboard& clipboard, int chNum)
+{
+    if (clipboard.record.InUse != 1) {
+        DeleteChannel(edit, chNum);
+        return;
+    }
+    int slot = edit.copy.FindRow(chNum);
+    if (slot < 0) {
+        if (!HasRoomForRow(edit.copy))
+            return;
+        slot = edit.copy.RowCount();
+        edit.copy.header.RowCount = static_cast<int16_t>(slot + 1);
+    }
+    edit.copy.rows[slot] = clipboard.record;
+    edit.copy.rows[slot].ChNum = static_cast<int16_t>(chNum);
+    edit.copy.FreTx[slot] = clipboard.FreTx;
+}
+
+} // namespace zw7j

@@ -1,0 +1,98 @@
+#pragma once
+#include "core/AppState.h"
+#include "grid/GridColumns.h"
+
+#include <QObject>
+#include <array>
+#include <functional>
+#include <vector>
+
+class QComboBox;
+class QKeyEvent;
+class QListWidget;
+class QModelIndex;
+
+namespace zw7j {
+
+class ChannelGrid;
+class ChannelTableModel;
+class GridTextEditor;
+class Prompter;
+
+// Editing the channels in the grid: the editor of each column laid over its cell, when an editor
+// may open, when its value is stored and when it is dropped, the one-channel clipboard keys and the
+// wheel notch that moves the current row.
+//
+// The editors are the grid's own overlay widgets rather than item-delegate editors: a delegate
+// editor is committed by the view whenever it loses the focus or the current cell moves, and
+// closed by Escape and Tab, while here moving the focus neither stores nor closes, a change of the
+// current cell stores (with one exception), scrolling and the view buttons drop the typed text, and
+// a list stores at every selection. Owning the widgets keeps each of those moments exact.
+class ChannelEditing : public QObject {
+    Q_OBJECT
+public:
+    // Runs one user change of the data set as one named step (the edit history); the default
+    // just runs it.
+    using ApplyChange = std::function<void(const QString& name, const std::function<void()>& change)>;
+
+    ChannelEditing(ChannelGrid& grid, AppState& state, Prompter& prompter, ApplyChange apply = {});
+    ~ChannelEditing() override;
+
+    // Opens the editor of the grid's current cell, after committing any open one (a double-click
+    // or Enter on the grid).
+    void MSFlexGrid1_DblClick();
+    // Commits the open editor's value and hides it.
+    void SaveOldData();
+    // Hides every editor without storing anything.
+    void SetEditOver();
+    // The current cell changed (or the grid was clicked): commits the open editor, except while the
+    // receive-frequency box is open on the same row and the new cell is that row's column 1.
+    void MSFlexGrid1_EnterCell(const QModelIndex& current);
+    // Ctrl+C, Ctrl+X, Ctrl+V on the grid: copy, cut, paste the current row's channel. True when
+    // the key was one of them (handled, whether or not anything happened).
+    bool MSFlexGrid1_KeyDown(const QKeyEvent& event);
+
+    int EditRow() const { return m_editRow; }
+    int EditColumn() const { return m_editColumn; }
+    // The editor that is shown, or nullptr.
+    QWidget* openEditor() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool EnsureRxEntered(int chNum);
+    void showEditor(int column);
+    void storeListSelection(int column, int index);
+    void storeBankMark(int bank, bool marked);
+    void hideEditor(QWidget& editor);
+    void leaveEditorByEnter();
+    void apply(const QString& name, const std::function<void()>& change);
+    void gridScrolled();
+    void wheelNotch(const QEvent& event);
+
+    QString cellText(int chNum, int column) const;
+    QRect cellRect(int chNum, int column) const;
+    QString changeName(int column) const;
+    QString rxCommitName(const QString& text) const;
+
+    ChannelGrid& m_grid;
+    ChannelTableModel& m_model;
+    AppState& m_state;
+    Prompter& m_prompter;
+    ApplyChange m_apply;
+
+    GridTextEditor* m_textFreRx;
+    GridTextEditor* m_textFreTx;
+    GridTextEditor* m_textName;
+    QListWidget* m_listBank;
+    std::array<QComboBox*, kGridColumnCount> m_comboOfColumn{};
+    // Every editor in the order the commit looks at them.
+    std::vector<QWidget*> m_editors;
+
+    int m_editRow = 0;
+    int m_editColumn = 0;
+    bool m_suppressEditorEvents = false;
+};
+
+} // namespace zw7j

@@ -1,0 +1,426 @@
+#include "core/AppState.h"
+#include "core/BankOps.h"
+#include "core/ChannelEdits.h"
+#include "grid/ChannelEditing.h"
+#include "grid/ChannelGrid.h"
+#include "grid/ChannelTableModel.h"
+#include "grid/GridColumns.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TestChannels.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+#include <bit>
+#include <memory>
+
+using namespace zw7j;
+
+// Keys go to the widget with the keyboard focus.
+static QWidget* const kFocused = nullptr;
+
+namespace {
+
+// The grid with its editors, shown and focused, over a data set with: channel 1 (145.0),
+// 5 (broadcast 95.0), 7 (split 145/146), 12 (145.5, step 6.25 KHz, banks 2 and 10),
+// 200 (430.0) and VFO-A-V 221.
+struct Rig {
+    AppState state;
+    ScriptedPrompter prompter;
+    std::unique_ptr<ChannelTableModel> model;
+    std::unique_ptr<ChannelGrid> grid;
+    ChannelEditing* editing = nullptr;
+
+    Rig()
+    {
+        state.texts = LanguageTexts(QStringLiteral(ZW7J_SOURCE_DIR "/resources/language/english.ini"));
+        DataCopy& copy = state.data.working;
+        ClearBanks(copy.header.Banks);
+        copy.AppendRow(ChannelRow(1, 145.0), 145.0);
+        copy.AppendRow(ChannelRow(5, 95.0), 95.0);
+        copy.AppendRow(ChannelRow(7, 145.0), 146.0);
+        ChannelRecord twelve = ChannelRow(12, 145.5);
+        twelve.Step = 2;
+        copy.AppendRow(twelve, 145.5);
+        copy.AppendRow(ChannelRow(200, 430.0), 430.0);
+        copy.AppendRow(ChannelRow(221, 145.0), 145.0);
+        AddToBank(copy.header.Banks, 12, 2);
+        AddToBank(copy.header.Banks, 12, 10);
+        model = std::make_unique<ChannelTableModel>(state);
+        grid = std::make_unique<ChannelGrid>(*model);
+        editing = new ChannelEditing(*grid, state, prompter);
+        grid->resize(1800, 500);
+        grid->show();
+        QApplication::setActiveWindow(grid.get());
+        grid->setFocus();
+    }
+
+    QModelIndex index(int chNum, int column) const
+    {
+        return model->index(ChannelTableModel::RowOfChannel(chNum), column);
+    }
+    QPoint centre(int chNum, int column) const { return grid->visualRect(index(chNum, column)).center(); }
+    void click(int chNum, int column)
+    {
+        grid->scrollTo(index(chNum, column));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre(chNum, column));
+    }
+    void doubleClick(int chNum, int column)
+    {
+        click(chNum, column);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre(chNum, column));
+    }
+    QString openName() const { return editing->openEditor() ? editing->openEditor()->objectName() : QString(); }
+    QString cell(int chNum, int column) const { return model->data(index(chNum, column)).toString(); }
+    const ChannelRecord& row(int chNum) const { return state.data.working.rows[state.data.working.FindRow(chNum)]; }
+    template <typename T> T* editor(const char* name) const { return grid->findChild<T*>(QLatin1String(name)); }
+};
+
+} // namespace
+
+class TestGridEditing : public QObject {
+    Q_OBJECT
+
+private slots:
+    void openingRules_data();
+    void openingRules();
+    void emptyRowAsksForTheReceiveFrequency();
+    void enterOnTheGridOpensLikeADoubleClick();
+    void fixedCellsOpenNothing();
+    void textEditorKeyFilters_data();
+    void textEditorKeyFilters();
+    void enterCommitsAndReturnsFocus();
+    void movingToAnotherCellCommits();
+    void scrollingDropsTypedText();
+    void listEditorStoresAtOnce();
+    void bankListMarksAndStores();
+    void bankListStaysInsideTheGrid();
+    void editorSitsOnItsCell();
+    void clipboardKeys();
+    void wheelNotchMovesTheCurrentRow();
+};
+
+void TestGridEditing::openingRules_data()
+{
+    QTest::addColumn<int>("chNum");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("editor");
+    QTest::newRow("receive frequency") << 12 << int(ColFreRx) << "TextFreRx";
+    QTest::newRow("transmit frequency") << 12 << int(ColFreTx) << "TextFreRx";
+    QTest::newRow("offset") << 12 << int(ColOffset) << "TextFreTx";
+    QTest::newRow("offset mode") << 12 << int(ColOffsetMode) << "Combo_Offset";
+    QTest::newRow("shift") << 12 << int(ColDup) << "Combo_DUP";
+    QTest::newRow("encode DCS") << 12 << int(ColEnDcs) << "ComboEn_CDCSS";
+    QTest::newRow("name") << 12 << int(ColName) << "TextName";
+    QTest::newRow("squelch") << 12 << int(ColSqlType) << "Combo_SQLType";
+    QTest::newRow("banks") << 12 << int(ColBanks) << "ListBank";
+    QTest::newRow("greyed offset of a split channel") << 7 << int(ColOffset) << "";
+    QTest::newRow("broadcast row: tone") << 5 << int(ColDeCtcss) << "";
+    QTest::newRow("broadcast row: receive frequency") << 5 << int(ColFreRx) << "TextFreRx";
+    QTest::newRow("broadcast row: name") << 5 << int(ColName) << "TextName";
+    QTest::newRow("broadcast row: scan") << 5 << int(ColScan) << "Combo_Scan";
+    QTest::newRow("broadcast row: banks") << 5 << int(ColBanks) << "ListBank";
+    QTest::newRow("filler") << 12 << int(ColFiller) << "";
+}
+
+void TestGridEditing::openingRules()
+{
+    QFETCH(int, chNum);
+    QFETCH(int, column);
+    QFETCH(QString, editor);
+    Rig rig;
+    rig.doubleClick(chNum, column);
+    QCOMPARE(rig.openName(), editor);
+    if (!editor.isEmpty()) {
+        QCOMPARE(rig.editing->EditRow(), chNum);
+        QCOMPARE(rig.editing->EditColumn(), column);
+        QCOMPARE(QApplication::focusWidget(), rig.editing->openEditor());
+    }
+}
+
+void TestGridEditing::emptyRowAsksForTheReceiveFrequency()
+{
+    Rig rig;
+    rig.doubleClick(9, ColDup);
+    QCOMPARE(rig.openName(), QStringLiteral("TextFreRx"));
+    QCOMPARE(rig.editing->EditColumn(), int(ColFreRx));
+    QCOMPARE(rig.grid->currentIndex(), rig.index(9, ColFreRx));
+    QCOMPARE(rig.editor<QLineEdit>("TextFreRx")->text(), QString());
+    QCOMPARE(rig.editor<QLineEdit>("TextFreRx")->geometry().topLeft(),
+        rig.grid->visualRect(rig.index(9, ColFreRx)).translated(rig.grid->viewport()->pos()).topLeft());
+
+    QTest::keyClicks(kFocused, QStringLiteral("145.52"));
+    QTest::keyClick(kFocused, Qt::Key_Return);
+    QCOMPARE(rig.cell(9, ColFreTx), QStringLiteral("145.52000"));
+    QCOMPARE(rig.cell(9, ColOffset), QStringLiteral("0.600"));
+    QCOMPARE(rig.cell(9, ColDup), QStringLiteral("Simplex"));
+    QCOMPARE(rig.cell(9, ColDeCtcss), QStringLiteral("100.0"));
+    QCOMPARE(rig.cell(9, ColEnDcs), QStringLiteral("023"));
+}
+
+void TestGridEditing::enterOnTheGridOpensLikeADoubleClick()
+{
+    Rig rig;
+    rig.grid->setCurrentIndex(rig.index(12, ColName));
+    QTest::keyClick(rig.grid.get(), Qt::Key_Return);
+    QCOMPARE(rig.openName(), QStringLiteral("TextName"));
+
+    // Row 1 may stay current after a view change; it opens nothing there, nor does a hidden row.
+    rig.editing->SetEditOver();
+    rig.grid->setCurrentIndex(rig.index(1, ColFreRx));
+    rig.grid->setChannelView(ViewLimit);
+    QTest::keyClick(rig.grid.get(), Qt::Key_Enter);
+    QCOMPARE(rig.openName(), QString());
+    rig.grid->setCurrentIndex(rig.index(12, ColFreRx));
+    QTest::keyClick(rig.grid.get(), Qt::Key_Enter);
+    QCOMPARE(rig.openName(), QString());
+}
+
+void TestGridEditing::fixedCellsOpenNothing()
+{
+    Rig rig;
+    QHeaderView* labels = rig.grid->verticalHeader();
+    const QPoint label(labels->width() / 2, labels->sectionViewportPosition(ChannelTableModel::RowOfChannel(12)) + 3);
+    QTest::mouseClick(labels->viewport(), Qt::LeftButton, {}, label);
+    QTest::mouseDClick(labels->viewport(), Qt::LeftButton, {}, label);
+    QHeaderView* headers = rig.grid->horizontalHeader();
+    const QPoint header(headers->sectionViewportPosition(ColName) + 5, headers->height() / 2);
+    QTest::mouseClick(headers->viewport(), Qt::LeftButton, {}, header);
+    QTest::mouseDClick(headers->viewport(), Qt::LeftButton, {}, header);
+    QCOMPARE(rig.openName(), QString());
+}
+
+void TestGridEditing::textEditorKeyFilters_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("frequency: digits and point") << int(ColFreRx) << "1a4.5-" << "14.5";
+    QTest::newRow("frequency: nine characters") << int(ColFreRx) << "145.123456" << "145.12345";
+    QTest::newRow("offset: digits and point") << int(ColOffset) << "0,6x." << "06.";
+    QTest::newRow("name: name characters") << int(ColName) << "Ab 1/" << "Ab 1/";
+    QTest::newRow("name: six characters") << int(ColName) << "ABCDEFG" << "ABCDEF";
+    QTest::newRow("name: symbols") << int(ColName) << "-+*@#!" << "-+*@";
+}
+
+void TestGridEditing::textEditorKeyFilters()
+{
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    Rig rig;
+    rig.doubleClick(12, column);
+    auto* box = qobject_cast<QLineEdit*>(rig.editing->openEditor());
+    QVERIFY(box);
+    QVERIFY(box->hasSelectedText() || box->text().isEmpty());
+    QTest::keyClick(kFocused, Qt::Key_Backspace);
+    QTest::keyClicks(kFocused, typed);
+    // A letter above code 127 never gets in.
+    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_Eacute, QString::fromUtf8("é"), Qt::NoModifier);
+    QTEST(box->text(), "expected");
+    // No clipboard in the editors, and Escape does not close them.
+    QTest::keyClick(kFocused, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(kFocused, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(kFocused, Qt::Key_Escape);
+    QCOMPARE(box->text().isEmpty(), false);
+    QVERIFY(!box->isHidden());
+}
+
+void TestGridEditing::enterCommitsAndReturnsFocus()
+{
+    Rig rig;
+    rig.doubleClick(12, ColName);
+    QTest::keyClicks(kFocused, QStringLiteral("Rpt 1"));
+    QTest::keyClick(kFocused, Qt::Key_Return);
+    QCOMPARE(rig.row(12).Name, QStringLiteral("Rpt 1   "));
+    QCOMPARE(rig.openName(), QString());
+    QCOMPARE(QApplication::focusWidget(), rig.grid.get());
+    QCOMPARE(rig.prompter.asked.size(), 0);
+}
+
+void TestGridEditing::movingToAnotherCellCommits()
+{
+    Rig rig;
+    // The receive box open on the transmit cell stays open when the row's column 1 becomes current.
+    rig.doubleClick(12, ColFreTx);
+    rig.grid->setCurrentIndex(rig.index(12, ColFreRx));
+    QCOMPARE(rig.openName(), QStringLiteral("TextFreRx"));
+    rig.grid->setCurrentIndex(rig.index(12, ColOffset));
+    QCOMPARE(rig.openName(), QString());
+
+    rig.doubleClick(12, ColFreRx);
+    QTest::keyClicks(kFocused, QStringLiteral("146"));
+    rig.click(1, ColDup);
+    QCOMPARE(rig.openName(), QString());
+    QCOMPARE(std::bit_cast<quint64>(rig.row(12).FreRx), std::bit_cast<quint64>(146.0));
+    // The transmit frequency stays: the row is split now and its offset greyed.
+    QCOMPARE(rig.cell(12, ColFreTx), QStringLiteral("145.50000"));
+    QVERIFY(rig.model->isGreyed(ChannelTableModel::RowOfChannel(12), ColOffset));
+}
+
+void TestGridEditing::scrollingDropsTypedText()
+{
+    Rig rig;
+    rig.doubleClick(12, ColFreRx);
+    QTest::keyClicks(kFocused, QStringLiteral("146"));
+    rig.grid->verticalScrollBar()->setValue(rig.grid->verticalScrollBar()->value() + 3);
+    QCOMPARE(rig.openName(), QString());
+    QCOMPARE(rig.cell(12, ColFreRx), QStringLiteral("145.50000"));
+    // Nothing is stored later either.
+    rig.click(1, ColDup);
+    QCOMPARE(rig.cell(12, ColFreRx), QStringLiteral("145.50000"));
+}
+
+void TestGridEditing::listEditorStoresAtOnce()
+{
+    Rig rig;
+    // The stored 6.25 KHz step shows as Auto, and opening the editor stores Auto.
+    rig.doubleClick(12, ColStep);
+    auto* step = rig.editor<QComboBox>("Combo_Step");
+    QCOMPARE(step->currentText(), QStringLiteral("Auto"));
+    QCOMPARE(rig.row(12).Step, int16_t(0));
+    QCOMPARE(step->count(), 9);
+    // Every selection is stored: the second item of the editor is the second of the full list.
+    QTest::keyClick(step, Qt::Key_Down);
+    QCOMPARE(rig.row(12).Step, int16_t(1));
+    QTest::keyClick(step, Qt::Key_Down);
+    QCOMPARE(step->currentText(), QStringLiteral("10 KHz"));
+    QCOMPARE(rig.row(12).Step, int16_t(3));
+    // Enter hides it and goes back to the grid.
+    QTest::keyClick(step, Qt::Key_Return);
+    QCOMPARE(rig.openName(), QString());
+    QCOMPARE(QApplication::focusWidget(), rig.grid.get());
+
+    // Plus in the shift column sets the offset mode to its first item.
+    rig.state.data.working.rows[rig.state.data.working.FindRow(12)].OffsetMode = 1;
+    rig.doubleClick(12, ColDup);
+    auto* dup = rig.editor<QComboBox>("Combo_DUP");
+    dup->setCurrentIndex(0);
+    QCOMPARE(rig.row(12).DUP, int16_t(0));
+    QCOMPARE(rig.row(12).OffsetMode, int16_t(0));
+    QCOMPARE(rig.cell(12, ColDup), QStringLiteral("Plus"));
+}
+
+void TestGridEditing::bankListMarksAndStores()
+{
+    Rig rig;
+    rig.doubleClick(12, ColBanks);
+    auto* banks = rig.editor<QListWidget>("ListBank");
+    QCOMPARE(banks->count(), 10);
+    QList<int> marked;
+    for (int k = 0; k < banks->count(); ++k) {
+        if (banks->item(k)->checkState() == Qt::Checked)
+            marked << k + 1;
+    }
+    QCOMPARE(marked, (QList<int>{2, 10}));
+    // Opening marked the list without storing anything.
+    QCOMPARE(rig.cell(12, ColBanks), QStringLiteral("2,10"));
+    banks->item(2)->setCheckState(Qt::Checked);
+    QCOMPARE(rig.cell(12, ColBanks), QStringLiteral("2,3,10"));
+    banks->item(9)->setCheckState(Qt::Unchecked);
+    QCOMPARE(rig.cell(12, ColBanks), QStringLiteral("2,3"));
+}
+
+void TestGridEditing::bankListStaysInsideTheGrid()
+{
+    Rig rig;
+    rig.grid->scrollToBottom();
+    rig.doubleClick(200, ColBanks);
+    auto* banks = rig.editor<QListWidget>("ListBank");
+    QVERIFY(!banks->isHidden());
+    QCOMPARE(banks->geometry().bottom(), rig.grid->height() - 1);
+    QCOMPARE(banks->geometry().left(), rig.grid->visualRect(rig.index(200, ColBanks)).left() + rig.grid->viewport()->x());
+    // Higher up it hangs from its cell.
+    rig.grid->scrollToTop();
+    rig.doubleClick(1, ColBanks);
+    QCOMPARE(banks->geometry().top(), rig.grid->visualRect(rig.index(1, ColBanks)).top() + rig.grid->viewport()->y());
+}
+
+void TestGridEditing::editorSitsOnItsCell()
+{
+    Rig rig;
+    for (int column : {int(ColFreRx), int(ColOffset), int(ColName), int(ColPower)}) {
+        rig.doubleClick(12, column);
+        const QRect cell = rig.grid->visualRect(rig.index(12, column)).translated(rig.grid->viewport()->pos());
+        const QRect editor = rig.editing->openEditor()->geometry();
+        QCOMPARE(editor.topLeft(), cell.topLeft());
+        QCOMPARE(editor.width(), cell.width());
+        if (column != ColPower)
+            QCOMPARE(editor.height(), cell.height());
+    }
+}
+
+void TestGridEditing::clipboardKeys()
+{
+    Rig rig;
+    ChannelGrid* grid = rig.grid.get();
+    const auto at = [&](int chNum) { grid->setCurrentIndex(rig.index(chNum, ColName)); };
+    const int rows = rig.state.data.working.RowCount();
+
+    // Paste before any copy does nothing; Ctrl+Shift+C is not copy.
+    at(15);
+    QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(rig.state.data.working.RowCount(), rows);
+    at(12);
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(!rig.state.clipboard.ClipboardArmed);
+
+    // With Caps Lock the letter arrives as a capital: the same key.
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    at(15);
+    QTest::sendKeyEvent(QTest::Click, grid, Qt::Key_V, QStringLiteral("V"), Qt::ControlModifier);
+    QCOMPARE(rig.state.data.working.RowCount(), rows + 1);
+    QCOMPARE(rig.cell(15, ColFreRx), QStringLiteral("145.50000"));
+    QCOMPARE(rig.cell(15, ColBanks), QString());
+
+    // Rows above 220 take no part.
+    at(221);
+    QTest::keyClick(grid, Qt::Key_X, Qt::ControlModifier);
+    QVERIFY(rig.state.data.working.RowExists(221));
+
+    // Cut empties the row; an empty row's copy deletes where it is pasted.
+    at(15);
+    QTest::keyClick(grid, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(rig.cell(15, ColFreRx), QString());
+    at(16);
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    at(200);
+    QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(!rig.state.data.working.RowExists(200));
+    QCOMPARE(rig.prompter.asked.size(), 0);
+}
+
+void TestGridEditing::wheelNotchMovesTheCurrentRow()
+{
+    Rig rig;
+    rig.grid->setCurrentIndex(rig.index(50, ColFreRx));
+    rig.grid->scrollTo(rig.index(50, ColFreRx), QAbstractItemView::PositionAtCenter);
+    QVERIFY(rig.grid->hasFocus());
+    const auto wheel = [&](int delta) {
+        const QPointF at = rig.centre(50, ColDup);
+        QWheelEvent event(at, rig.grid->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(rig.grid->viewport(), &event);
+    };
+    wheel(120);
+    QCOMPARE(rig.grid->currentIndex().row(), ChannelTableModel::RowOfChannel(49));
+    wheel(-120);
+    QCOMPARE(rig.grid->currentIndex().row(), ChannelTableModel::RowOfChannel(50));
+    wheel(-40);
+    wheel(40);
+    QCOMPARE(rig.grid->currentIndex().row(), ChannelTableModel::RowOfChannel(50));
+
+    // A notch commits an open editor through the move of the current row.
+    rig.doubleClick(12, ColName);
+    QTest::keyClicks(kFocused, QStringLiteral("X"));
+    rig.grid->setFocus();
+    wheel(-120);
+    QCOMPARE(rig.row(12).Name, QStringLiteral("X       "));
+}
+
+QTEST_MAIN(TestGridEditing)
+#include "tst_gridediting.moc"
