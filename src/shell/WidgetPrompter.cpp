@@ -78,7 +78,7 @@ Prompter::Answer WidgetPrompter::ask(const QString& text, Icon icon, Buttons but
 
 void WidgetPrompter::showReport(const QString& title, const QString& summary, const QStringList& lines)
 {
-    ReportDialog dialog(title, summary, lines, DialogParent());
+    ReportDialog dialog(title, summary, lines, dialogParent());
     dialog.exec();
 }
 
