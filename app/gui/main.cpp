@@ -2,8 +2,10 @@
 #include "core/Startup.h"
 #include "shell/MainWindow.h"
 #include "shell/WidgetPrompter.h"
+#include "storage/SafeFileWrite.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QTimer>
 #include <functional>
 #include <utility>
@@ -52,8 +54,12 @@ int main(int argc, char* argv[])
     const QString screenshot = qEnvironmentVariable("ZW7J_SCREENSHOT");
     if (!screenshot.isEmpty()) {
         new AfterFirstPaint(window, [&window, screenshot] {
-            window.grab().save(screenshot);
-            QCoreApplication::quit();
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            window.grab().save(&buffer, "PNG");
+            const bool written = zw7j::WriteFileSafely(screenshot, png).ok();
+            QCoreApplication::exit(written ? 0 : 1);
         });
     } else if (qEnvironmentVariable("ZW7J_QUIT_AFTER_SHOW") == QLatin1String("1")) {
         new AfterFirstPaint(window, [] { QCoreApplication::quit(); });
