@@ -1,5 +1,6 @@
 #include "core/AppState.h"
 #include "core/Startup.h"
+#include "lang/TextIds.h"
 #include "shell/MainWindow.h"
 #include "shell/WidgetPrompter.h"
 #include "storage/SafeFileWrite.h"
@@ -11,8 +12,6 @@
 #include <utility>
 
 namespace {
-
-constexpr int kTitleText = 8900;
 
 // Runs `then` once, after the window's first paint has reached the screen: ZW7J_QUIT_AFTER_SHOW
 // (start-up timing) and ZW7J_SCREENSHOT (a picture of the window) use it.
@@ -47,7 +46,7 @@ int main(int argc, char* argv[])
 
     zw7j::AppState state;
     zw7j::RunStartup(state, zw7j::ProgramFolder());
-    zw7j::WidgetPrompter prompter(state.texts.LanguageText(kTitleText));
+    zw7j::WidgetPrompter prompter(state.texts.LanguageText(zw7j::TextId::Title));
     zw7j::MainWindow window(state, prompter);
     window.show();
 

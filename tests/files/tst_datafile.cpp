@@ -1,6 +1,6 @@
 #include "core/AppState.h"
 #include "files/DataFile.h"
-#include "files/DataSetJson.h"
+#include "interchange/DataSetJson.h"
 #include "lang/BuiltInTexts.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestChannels.h"
@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+#include <algorithm>
+
+#include <sys/stat.h>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -325,25 +328,33 @@ private slots:
     void legacyLayout_data()
     {
         QTest::addColumn<int>("companionRows");   // -1: no companion
+        QTest::addColumn<QString>("dataName");
+        QTest::addColumn<QString>("companionName");
         QTest::addColumn<bool>("opens");
-        QTest::newRow("with its companion") << 3 << true;
-        QTest::newRow("without a companion: no rows") << -1 << true;
-        QTest::newRow("companion too short") << 2 << false;
+        QTest::newRow("with its companion") << 3 << "old.dat" << "old.fre" << true;
+        QTest::newRow("without a companion: no rows") << -1 << "old.dat" << "old.fre" << true;
+        QTest::newRow("companion too short") << 2 << "old.dat" << "old.fre" << false;
+        QTest::newRow("companion longer than its rows") << 4 << "old.dat" << "old.fre" << true;
+        QTest::newRow("names in capitals") << 3 << "CLUB.DAT" << "CLUB.FRE" << true;
+        QTest::newRow("companion's case differs") << 3 << "club.dat" << "Club.Fre" << true;
     }
 
     void legacyLayout()
     {
         QFETCH(int, companionRows);
+        QFETCH(QString, dataName);
+        QFETCH(QString, companionName);
         QFETCH(bool, opens);
         QTemporaryDir dir;
         const QString current = dir.filePath(QStringLiteral("current.dat"));
         const AppState source = Loaded(3);
         QVERIFY(WriteDataFile(current, source.data.SavedCopy));
         const QByteArray bytes = FileBytes(current);
-        const QString legacy = dir.filePath(QStringLiteral("old.dat"));
+        const QString legacy = dir.filePath(dataName);
         WriteBytes(legacy, bytes.left(kHeaderSize));
+        const QByteArray fourthRow = bytes.mid(kHeaderSize, 64);
         if (companionRows >= 0)
-            WriteBytes(dir.filePath(QStringLiteral("old.fre")), bytes.mid(kHeaderSize, 64 * companionRows));
+            WriteBytes(dir.filePath(companionName), (bytes.mid(kHeaderSize, 64 * 3) + fourthRow).left(64 * companionRows));
 
         AppState state;
         ScriptedPrompter prompter;
@@ -353,7 +364,7 @@ private slots:
             return;
         }
         const DataCopy& working = state.data.working;
-        QCOMPARE(working.RowCount(), std::max(companionRows, 0));
+        QCOMPARE(working.RowCount(), std::clamp(companionRows, 0, 3));
         for (int slot = 0; slot < working.RowCount(); ++slot) {
             QCOMPARE(working.rows[slot], source.data.SavedCopy.rows[slot]);
             QCOMPARE(working.FreTx[slot], working.rows[slot].FreRx);
@@ -405,6 +416,25 @@ private slots:
         QCOMPARE(prompter.texts(), QStringList{message});
         QCOMPARE(prompter.count(Prompter::Icon::None, Prompter::Buttons::Ok), 1);   // a plain box
         QCOMPARE(Snapshot(state), before);
+    }
+
+    // A FIFO given as a data file, or found as a legacy file's companion, would block the open
+    // for ever waiting for a writer: it is refused at once.
+    void fifoIsRefused()
+    {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("pipe.dat"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString legacy = dir.filePath(QStringLiteral("old.dat"));
+        QVERIFY(WriteDataFile(dir.filePath(QStringLiteral("full.dat")), Loaded(3).data.SavedCopy));
+        WriteBytes(legacy, FileBytes(dir.filePath(QStringLiteral("full.dat"))).left(kHeaderSize));
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("old.fre"))).constData(), 0600), 0);
+        for (const QString& path : {fifo, legacy}) {
+            AppState state;
+            ScriptedPrompter prompter;
+            QVERIFY(!OpenDataFile(state, prompter, path, kSupportedModel));
+            QCOMPARE(prompter.texts(), QStringList{BuiltInText::FileError});
+        }
     }
 
     void missingFileIsAFileError()

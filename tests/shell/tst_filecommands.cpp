@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(modified(), modifiedAfter);
         for (const QString& name : {QStringLiteral("saved.dat"), QStringLiteral("target.dat")})
             QCOMPARE(QFileInfo::exists(path(name)), written.contains(name));
-        if (fileAfter == QStringLiteral("good.dat"))
+        if (command == "open" && fileAfter == QStringLiteral("good.dat"))
             QVERIFY(m_state.data.working.RowExists(77));
         QCOMPARE(m_shown > 0, shows);
     }
