@@ -28,11 +28,18 @@ QString ResolvedTarget(const QString& path)
 }
 
 // A target that exists must be a regular file: renaming over a folder, a device or a FIFO would
-// not write a file the user can open again.
-bool IsUsableTarget(const QString& target)
+// not write a file the user can open again. A read-only file is the user's "do not change
+// this", although a rename could replace it. Empty when the target may be written.
+QString TargetProblem(const QString& target)
 {
     const QFileInfo info(target);
-    return !info.exists() || info.isFile();
+    if (!info.exists())
+        return QString();
+    if (!info.isFile())
+        return QStringLiteral("not a regular file");
+    if (!info.isWritable())
+        return QStringLiteral("the file is read-only");
+    return QString();
 }
 
 #ifdef Q_OS_UNIX
@@ -101,8 +108,8 @@ FileWriteResult StagedFile::discard(const QString& reason)
 
 FileWriteResult StagedFile::stage(QByteArrayView bytes)
 {
-    if (!IsUsableTarget(m_target))
-        return Failed(m_path, QStringLiteral("not a regular file"));
+    if (const QString problem = TargetProblem(m_target); !problem.isEmpty())
+        return Failed(m_path, problem);
     if (FileWriteResult created = CreateTemporary(m_temporary); !created)
         return created;
     // Writes are buffered: a full disk shows at the flush, so the flush is checked.
@@ -147,10 +154,8 @@ FileWriteResult WriteFileSafely(const QString& path, QByteArrayView bytes)
 FileWriteResult CheckFileWritable(const QString& path)
 {
     const QString target = ResolvedTarget(path);
-    if (!IsUsableTarget(target))
-        return Failed(path, QStringLiteral("not a regular file"));
-    if (QFileInfo::exists(target) && !QFileInfo(target).isWritable())
-        return Failed(path, QStringLiteral("not writable"));
+    if (const QString problem = TargetProblem(target); !problem.isEmpty())
+        return Failed(path, problem);
     QFile temporary(TemporaryPathFor(target));
     FileWriteResult created = CreateTemporary(temporary);
     if (created)

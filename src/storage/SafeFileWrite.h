@@ -17,8 +17,8 @@ struct FileWriteResult {
 // beside the target (TemporaryPathFor), are flushed, checked and synced to disk, and only then
 // renamed over the target, so any failure — a full disk included — leaves the old file exactly as
 // it was. A temporary file left by an earlier save that was killed is removed first. A target
-// that exists but is not a regular file (a folder, a device, a FIFO) is refused. A symbolic
-// link is followed: the file it points to is replaced.
+// that exists but is not a regular file (a folder, a device, a FIFO) or is read-only is refused.
+// A symbolic link is followed: the file it points to is replaced.
 FileWriteResult WriteFileSafely(const QString& path, QByteArrayView bytes);
 
 // Whether a file could be written at `path` now, tried with the temporary file a save would
