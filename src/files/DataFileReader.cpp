@@ -2,13 +2,15 @@
 
 #include "files/DataFileLayout.h"
 #include "files/DataFileRecords.h"
+#include "storage/RegularFileRead.h"
 #include "values/BandLimits.h"
 #include "values/FixedText.h"
 
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <bitset>
+#include <cmath>
 
 namespace zw7j {
 
@@ -27,22 +29,22 @@ DataFileRead Refused(DataFileError error)
     return {std::nullopt, error};
 }
 
-// At most `limit` bytes of the file, so that a huge or endless file is never read whole.
-std::optional<QByteArray> ReadBytes(const QString& path, qint64 limit)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.read(limit);
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
-}
-
 // The companion of a legacy file: its name with the last three characters replaced by "fre".
-QString CompanionPath(const QString& path)
+// Files copied from systems that ignore case come as "CLUB.DAT" and "CLUB.FRE", so when that
+// exact name is not there, a name in the same folder that differs only in case is taken (the
+// first in name order, should there be several). Empty when there is none.
+QString FindCompanion(const QString& path)
 {
-    return path.left(std::max<qsizetype>(0, path.size() - 3)) + QStringLiteral("fre");
+    const QString exact = path.left(std::max<qsizetype>(0, path.size() - 3)) + QStringLiteral("fre");
+    if (QFileInfo::exists(exact))
+        return exact;
+    const QFileInfo wanted(exact);
+    const QDir folder = wanted.dir();
+    for (const QString& name : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name)) {
+        if (name.compare(wanted.fileName(), Qt::CaseInsensitive) == 0)
+            return folder.filePath(name);
+    }
+    return QString();
 }
 
 void AppendRowsFrom(QByteArrayView rowBytes, QByteArrayView freTxBytes, int count, DataCopy& copy)
@@ -55,32 +57,40 @@ void AppendRowsFrom(QByteArrayView rowBytes, QByteArrayView freTxBytes, int coun
     }
 }
 
-// Rows and transmit frequencies after the header. A user's file is exactly as long as its row
-// count says; the template may carry more.
-bool ReadCurrentRows(const QByteArray& bytes, int count, bool exactLength, DataCopy& copy)
+// Rows and transmit frequencies after the header. Bytes after the last transmit frequency are
+// not the data set's and are left unread.
+bool ReadCurrentRows(QByteArrayView bytes, int count, DataCopy& copy)
 {
     const qsizetype needed = kHeaderSize + qsizetype(kRowSize + kFreTxSize) * count;
-    if (bytes.size() < needed || (exactLength && bytes.size() != needed))
+    if (bytes.size() < needed)
         return false;
-    const QByteArrayView view(bytes);
-    AppendRowsFrom(view.sliced(kHeaderSize, kRowSize * count),
-        view.sliced(kHeaderSize + kRowSize * count, kFreTxSize * count), count, copy);
+    AppendRowsFrom(bytes.sliced(kHeaderSize, kRowSize * count),
+        bytes.sliced(kHeaderSize + kRowSize * count, kFreTxSize * count), count, copy);
     return true;
 }
 
 // A legacy file's rows, from its companion; no companion means no rows. The rows carry no
 // transmit frequencies, so each takes its receive frequency.
-bool ReadLegacyRows(const QString& path, int count, DataCopy& copy)
+bool ReadLegacyRows(std::optional<QByteArrayView> companion, int count, DataCopy& copy)
 {
-    const QString companion = CompanionPath(path);
-    if (!QFileInfo::exists(companion)) {
+    if (!companion) {
         copy.header.RowCount = 0;
         return true;
     }
-    const auto bytes = ReadBytes(companion, qint64(kRowSize) * count);
-    if (!bytes || bytes->size() != kRowSize * count)
+    if (companion->size() < qsizetype(kRowSize) * count)
         return false;
-    AppendRowsFrom(*bytes, {}, count, copy);
+    AppendRowsFrom(companion->first(qsizetype(kRowSize) * count), {}, count, copy);
+    return true;
+}
+
+// A number that is not finite cannot be shown, edited or compared: the file is damaged.
+bool HasFiniteNumbers(const DataCopy& copy)
+{
+    for (int slot = 0; slot < copy.RowCount(); ++slot) {
+        if (!std::isfinite(copy.rows[slot].FreRx) || !std::isfinite(copy.rows[slot].Offset)
+            || !std::isfinite(copy.FreTx[slot]))
+            return false;
+    }
     return true;
 }
 
@@ -96,15 +106,18 @@ bool HasValidChannelNumbers(const DataCopy& copy)
     return true;
 }
 
-DataFileRead ReadFile(const QString& path, const Checks& checks)
+bool IsLegacyLayout(QByteArrayView bytes, const Checks& checks)
 {
-    // One byte more than the largest file shows a file that is too long.
-    const auto bytes = ReadBytes(path, kLargestFileSize + 1);
-    if (!bytes || bytes->size() < kHeaderSize)
+    return checks.userFile && bytes.size() == kLegacyFileSize;
+}
+
+DataFileRead ReadFromBytes(QByteArrayView bytes, const Checks& checks, std::optional<QByteArrayView> companion)
+{
+    if (bytes.size() < kHeaderSize)
         return Refused(DataFileError::Damaged);
 
     DataCopy copy;
-    copy.header = DecodeHeader(QByteArrayView(*bytes).first(kHeaderSize));
+    copy.header = DecodeHeader(bytes.first(kHeaderSize));
     if (!checks.expectedModel.isEmpty() && TrimFixedText(copy.header.ModelCode) != checks.expectedModel)
         return Refused(DataFileError::ModelMismatch);
     const int count = copy.header.RowCount;
@@ -113,13 +126,31 @@ DataFileRead ReadFile(const QString& path, const Checks& checks)
     if (checks.userFile && !DeriveBandLimits(BandTextOfVariant(copy.header.BandVariant)))
         return Refused(DataFileError::Damaged);
 
-    const bool rowsRead = checks.userFile && bytes->size() == kLegacyFileSize
-        ? ReadLegacyRows(path, count, copy)
-        : ReadCurrentRows(*bytes, count, checks.userFile, copy);
-    if (!rowsRead || !HasValidChannelNumbers(copy))
+    const bool rowsRead = IsLegacyLayout(bytes, checks)
+        ? ReadLegacyRows(companion, count, copy)
+        : ReadCurrentRows(bytes, count, copy);
+    if (!rowsRead || !HasValidChannelNumbers(copy) || !HasFiniteNumbers(copy))
         return Refused(DataFileError::Damaged);
     copy.SwapVfoANumbers();
-    return {std::move(copy), DataFileError::Damaged};
+    return {std::move(copy), DataFileError::None};
+}
+
+DataFileRead ReadFile(const QString& path, const Checks& checks)
+{
+    // One byte more than the largest file tells a longer file from the legacy layout's length.
+    const auto bytes = ReadRegularFile(path, kLargestFileSize + 1);
+    if (!bytes)
+        return Refused(DataFileError::Damaged);
+    if (!IsLegacyLayout(*bytes, checks))
+        return ReadFromBytes(*bytes, checks, std::nullopt);
+
+    const QString companionPath = FindCompanion(path);
+    if (companionPath.isEmpty())
+        return ReadFromBytes(*bytes, checks, std::nullopt);
+    const auto companion = ReadRegularFile(companionPath, qint64(kRowSize) * kMaxChannels);
+    if (!companion)
+        return Refused(DataFileError::Damaged);
+    return ReadFromBytes(*bytes, checks, QByteArrayView(*companion));
 }
 
 } // namespace
@@ -127,6 +158,11 @@ DataFileRead ReadFile(const QString& path, const Checks& checks)
 DataFileRead ReadDataFile(const QString& path, const QString& expectedModel)
 {
     return ReadFile(path, Checks{expectedModel, true});
+}
+
+DataFileRead ReadDataFileBytes(QByteArrayView bytes, const QString& expectedModel, std::optional<QByteArrayView> companion)
+{
+    return ReadFromBytes(bytes, Checks{expectedModel, true}, companion);
 }
 
 DataFileRead ReadInitTemplate(const QString& path)

@@ -30,13 +30,19 @@ public:
     enum class SaveChoice { Unmodified, Saved, SaveFailed, Discard, Cancel };
     SaveChoice AskSaveChanges();
 
+    // The documents folder, or the home folder where there is none.
     static QString StartFolder();
+    // Where the save dialog starts: the data set's file name ("new.dat" while it has none) in
+    // the start folder.
+    QString ProposedSavePath() const;
 
     // Told when New, Initialise or Open has replaced the data set as a whole.
     void setDataReplaced(std::function<void()> dataReplaced) { m_dataReplaced = std::move(dataReplaced); }
 
 private:
     void NewDataSetCommand(bool askClear);
+    // "file will be Overwrite,Continue?" with the file's name; true for OK.
+    bool ConfirmOverwrite(const QString& path);
 
     AppState& m_state;
     Prompter& m_prompter;
