@@ -7,10 +7,10 @@
 #include "interchange/Csv.h"
 #include "interchange/CsvExchange.h"
 #include "interchange/DataSetDiff.h"
+#include "storage/SafeFileWrite.h"
 
 #include <QFile>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <cstdio>
 #include <optional>
 
@@ -96,9 +96,8 @@ int RunExportCsv(const QStringList& args)
     if (!OpenDataFile(state, prompter, parsed->input, state.identity.SupportedModel))
         return kFailed;
     const CsvExport exported = ExportCsv(state.data.working, state.identity.limits);
-    QSaveFile out(parsed->output);
-    if (!out.open(QIODevice::WriteOnly) || out.write(exported.text.toUtf8()) < 0 || !out.commit())
-        return Failure(QStringLiteral("%1 cannot be written: %2").arg(parsed->output, out.errorString()));
+    if (const FileWriteResult written = WriteFileSafely(parsed->output, exported.text.toUtf8()); !written)
+        return Failure(QStringLiteral("%1 cannot be written: %2").arg(parsed->output, written.error));
     if (!exported.losses.isEmpty()) {
         prompter.showReport(QStringLiteral("Export CSV"),
             QStringLiteral("%1 channels exported. What the CSV layout cannot carry:").arg(exported.channels), exported.losses);

@@ -9,11 +9,11 @@
 #include "link/TransportFactory.h"
 #include "shell/EditHistory.h"
 #include "shell/FileCommands.h"
+#include "storage/SafeFileWrite.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace zw7j {
@@ -78,8 +78,7 @@ void InterchangeCommands::ExportCsv()
     if (!path)
         return;
     const CsvExport exported = zw7j::ExportCsv(m_state.data.working, m_state.identity.limits);
-    QSaveFile file(*path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(exported.text.toUtf8()) < 0 || !file.commit()) {
+    if (!WriteFileSafely(*path, exported.text.toUtf8())) {
         m_prompter.message(m_state.texts.LanguageText(kCannotWrite).arg(*path), Prompter::Icon::Warning);
         return;
     }
