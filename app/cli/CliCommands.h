@@ -16,6 +16,7 @@ int RunDecode(const QStringList& args);
 int RunRead(const QStringList& args);
 int RunWrite(const QStringList& args);
 int RunPorts(const QStringList& args);
+int RunPrint(const QStringList& args);
 
 // Prints a usage error to standard error and returns kUsage.
 int UsageError(const QString& message);

@@ -1,8 +1,11 @@
 #include "CliCommands.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <array>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <utility>
 
 using namespace zw7j::cli;
@@ -17,12 +20,23 @@ constexpr const char* kUsageText =
     "  zw7j-cli decode IN.img -o OUT.dat [--type-code N]\n"
     "  zw7j-cli read  --port PORT -o OUT.dat [--image OUT.img] [--retries N]\n"
     "  zw7j-cli write --port PORT FILE.dat [--retries N]\n"
-    "  zw7j-cli ports\n";
+    "  zw7j-cli ports\n"
+    "  zw7j-cli print FILE.dat -o OUT.pdf [--paper a4|letter]\n";
 
-constexpr std::array<std::pair<const char*, int (*)(const QStringList&)>, 7> kCommands{{
+constexpr std::array<std::pair<const char*, int (*)(const QStringList&)>, 8> kCommands{{
     {"new", RunNew}, {"show", RunShow}, {"encode", RunEncode}, {"decode", RunDecode},
-    {"read", RunRead}, {"write", RunWrite}, {"ports", RunPorts},
+    {"read", RunRead}, {"write", RunWrite}, {"ports", RunPorts}, {"print", RunPrint},
 }};
+
+// Printing lays out text, which takes the GUI's fonts but never a display.
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char* argv[])
+{
+    if (argc > 1 && std::strcmp(argv[1], "print") == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
 
 } // namespace
 
@@ -46,8 +60,8 @@ int Failure(const QString& message)
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+    const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
+    QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty())
         return UsageError(QStringLiteral("a command is needed"));
     const QString command = args.takeFirst();
