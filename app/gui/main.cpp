@@ -4,6 +4,7 @@
 #include "shell/WidgetPrompter.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QTimer>
 #include <functional>
 #include <utility>
@@ -42,12 +43,25 @@ int main(int argc, char* argv[])
     // The per-user settings store (window placement) lives under these names.
     QCoreApplication::setOrganizationName(QStringLiteral("zw7j"));
     QCoreApplication::setApplicationName(QStringLiteral("zw7j"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZW7J_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Memory programmer for the ZW-7J handheld radio."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A data file (.dat) to open at start."),
+        QStringLiteral("[FILE.dat]"));
+    parser.process(app);
 
     zw7j::AppState state;
     zw7j::RunStartup(state, zw7j::ProgramFolder());
     zw7j::WidgetPrompter prompter(state.texts.LanguageText(kTitleText));
     zw7j::MainWindow window(state, prompter);
     window.show();
+    // After the start-up steps, with the checks and messages of File › Open; a file that cannot
+    // be opened leaves the start-up data set.
+    if (!parser.positionalArguments().isEmpty())
+        window.OpenFile(parser.positionalArguments().constFirst());
 
     const QString screenshot = qEnvironmentVariable("ZW7J_SCREENSHOT");
     if (!screenshot.isEmpty()) {

@@ -53,8 +53,12 @@ QSize PreferredSize(const ChannelGrid& grid)
 MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     : QMainWindow(parent)
     , m_state(state)
+    , m_prompter(prompter)
     , m_history(state)
-    , m_files(state, prompter, [this] { ReShowListByData(); })
+    , m_files(state, prompter, [this] {
+        rememberCurrentFile();
+        ReShowListByData();
+    })
     , m_session(state, prompter)
     , m_factory(state)
     , m_model(new ChannelTableModel(state, this))
@@ -80,6 +84,7 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     createToolBar();
     // The bars are shown and hidden only through the View menu, whose check marks follow them.
     setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(true);
     connect(m_viewBar, &ViewButtonBar::viewChosen, this, &MainWindow::showChannelView);
     connect(&m_history, &EditHistory::dataReplaced, this, &MainWindow::ReShowListByData);
 

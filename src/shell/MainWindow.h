@@ -39,9 +39,14 @@ public:
     void ReShowListByData();
     // Fits what the layout does not size by itself, after a resize or a bar shown or hidden.
     void SizeControls();
+    // Opens a data file named on the command line, dropped on the window or picked from the
+    // recent list, with the questions and checks of File › Open. True when it was opened.
+    bool OpenFile(const QString& path);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     struct MenuEntry;
@@ -61,8 +66,13 @@ private:
     void MnuSetCom_Click();
     void MnuHelpAbout_Click();
     void showProgress(int commMode);
+    // The recent-file list: the data set's file joins it when opened or saved.
+    void rememberCurrentFile();
+    void fillRecentMenu();
+    void openRecentFile(const QString& path);
 
     AppState& m_state;
+    Prompter& m_prompter;
     EditHistory m_history;
     FileCommands m_files;
     CloneSession m_session;
@@ -72,6 +82,7 @@ private:
     ChannelGrid* m_grid;
     ViewButtonBar* m_viewBar;
     QToolBar* m_toolBar = nullptr;
+    QMenu* m_recentMenu = nullptr;
     StatusPanels* m_statusBar;
     QList<QAction*> m_viewActions;
 };
