@@ -38,6 +38,8 @@ void ShowPrintPreview(QWidget& parent, const AppState& state)
     printer.setDocName(QFileInfo(state.file.CurrentFileName).fileName());
     QPrintPreviewDialog preview(&printer, &parent);
     preview.setObjectName(QStringLiteral("PrintPreview"));
+    // Large enough to read a page at once.
+    preview.resize(parent.size() * 0.9);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
         [&state](QPrinter* target) { PaintChannelList(*target, SourceOf(state)); });
     preview.exec();
