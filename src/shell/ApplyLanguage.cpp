@@ -83,6 +83,9 @@ QString ToolTipOfMenuText(const QString& text)
             ++i;
         result += text[i];
     }
+    // The dots of a menu entry that opens a dialog mean nothing on a toolbar button.
+    if (result.endsWith(QLatin1String("...")))
+        result.chop(3);
     return result;
 }
 

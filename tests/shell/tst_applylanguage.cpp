@@ -84,7 +84,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("tip");
         QTest::newRow("plain") << "New" << "New";
-        QTest::newRow("shortcut letter") << "Save &As..." << "Save As...";
+        QTest::newRow("shortcut letter, opens a dialog") << "Save &As..." << "Save As";
         QTest::newRow("an ampersand") << "R&&D" << "R&D";
         QTest::newRow("trailing ampersand") << "End&" << "End&";
     }

@@ -104,7 +104,7 @@ private slots:
         }
         QCOMPARE(keys, (QStringList{"TNewFile", "TOpenFile", "TSaveFile", "TCommRead", "TCommPort", "TCommWrite", "TAbout"}));
         QCOMPARE(window.findChild<QToolButton*>("TCommPort")->toolTip(), QStringLiteral("Comm Setting"));
-        QCOMPARE(window.findChild<QToolButton*>("TCommRead")->toolTip(), m_state.texts.LanguageText(1041));
+        QCOMPARE(window.findChild<QToolButton*>("TCommRead")->toolTip(), QStringLiteral("Read from Radio"));
         QVERIFY(!window.findChild<QToolButton*>("TNewFile")->icon().isNull());
         QCOMPARE(window.statusBar()->findChild<QWidget*>("statusText")->property("text").toString(), QStringLiteral("Status"));
     }
