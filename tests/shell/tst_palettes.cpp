@@ -3,13 +3,18 @@
 #include "shell/TempProgramFolder.h"
 
 #include "core/Startup.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/FrmComSet.h"
+#include "dialogs/FrmProgress.h"
 #include "grid/ChannelGrid.h"
 #include "grid/ChannelTableModel.h"
 #include "grid/GridColumns.h"
 #include "shell/MainWindow.h"
 #include "shell/ReadableColour.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QDir>
 #include <QPalette>
 #include <QStyleFactory>
@@ -34,10 +39,15 @@ QPalette DarkPalette()
     dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
     dark.setColor(QPalette::HighlightedText, Qt::black);
     dark.setColor(QPalette::Disabled, QPalette::Text, QColor(127, 127, 127));
+    dark.setColor(QPalette::PlaceholderText, QColor(150, 150, 150));
     return dark;
 }
 
+using DialogMaker = std::function<std::unique_ptr<QDialog>(AppState&)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(DialogMaker)
 
 class TestPalettes : public QObject {
     Q_OBJECT
@@ -119,6 +129,47 @@ private slots:
         const QString pictures = qEnvironmentVariable("ZW7J_PICTURES");
         if (!pictures.isEmpty())
             QVERIFY(window.grab().save(QDir(pictures).filePath(picture)));
+        QApplication::setPalette(QApplication::style()->standardPalette());
+    }
+
+    // Every text of every dialog reads on its background in a dark palette: a dialog that fixes
+    // a text colour picks it with ReadableOn. New dialogs join the table.
+    void dialogTextsReadOnADarkPalette_data()
+    {
+        QTest::addColumn<DialogMaker>("make");
+        QTest::newRow("about box") << DialogMaker([](AppState& state) { return std::make_unique<AboutBox>(state); });
+        QTest::newRow("port dialog") << DialogMaker([](AppState& state) {
+            return std::make_unique<FrmComSet>(state, nullptr, [] { return QList<PortInfo>{}; });
+        });
+        QTest::newRow("progress window") << DialogMaker([](AppState&) {
+            return std::make_unique<FrmProgress>(0, [] {}, [] { return true; });
+        });
+    }
+
+    void dialogTextsReadOnADarkPalette()
+    {
+        QFETCH(DialogMaker, make);
+        QApplication::setPalette(DarkPalette());
+        TempProgramFolder folder;
+        AppState state;
+        RunStartup(state, folder.path());
+        const std::unique_ptr<QDialog> dialog = make(state);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        int texts = 0;
+        for (QWidget* widget : dialog->findChildren<QWidget*>()) {
+            if (!widget->isVisible() || !(qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget)))
+                continue;
+            const QPalette& palette = widget->palette();
+            const QColor text = palette.color(widget->foregroundRole());
+            const QColor ground = palette.color(widget->backgroundRole());
+            QVERIFY2(ContrastRatio(text, ground) >= kTextContrast, qPrintable(widget->objectName()));
+            ++texts;
+        }
+        QVERIFY(texts > 0);
+        const QString pictures = qEnvironmentVariable("ZW7J_PICTURES");
+        if (!pictures.isEmpty())
+            QVERIFY(dialog->grab().save(QDir(pictures).filePath(QStringLiteral("dark-%1.png").arg(QLatin1String(QTest::currentDataTag())))));
         QApplication::setPalette(QApplication::style()->standardPalette());
     }
 };
