@@ -183,6 +183,8 @@ int main(int argc, char* argv[])
         for (int size : {24, 48})
             Save(folder, QLatin1String(name), size, draw);
     }
-    Save(folder, QStringLiteral("zw7j"), 128, DrawProgram);
+    // The program's own icon also in the sizes of the desktop's icon theme.
+    for (int size : {16, 32, 64, 128, 256})
+        Save(folder, QStringLiteral("zw7j"), size, DrawProgram);
     return 0;
 }

@@ -21,6 +21,7 @@ int RunImportCsv(const QStringList& args);
 int RunExportCsv(const QStringList& args);
 // Exit status 0 equal, 1 different, 2 usage or a file that cannot be read (as diff does).
 int RunDiff(const QStringList& args);
+int RunPrint(const QStringList& args);
 
 // Prints a usage error to standard error and returns kUsage.
 int UsageError(const QString& message);

@@ -1,8 +1,11 @@
 #include "CliCommands.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <array>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <utility>
 
 using namespace zw7j::cli;
@@ -23,11 +26,22 @@ constexpr const char* kUsageText =
     "  zw7j-cli diff A.dat B.dat [--json]\n"
     "  zw7j-cli verify --port PORT FILE.dat [--retries N] [--no-backup]\n";
 
-constexpr std::array<std::pair<const char*, int (*)(const QStringList&)>, 11> kCommands{{
+constexpr std::array<std::pair<const char*, int (*)(const QStringList&)>, 12> kCommands{{
     {"new", RunNew}, {"show", RunShow}, {"encode", RunEncode}, {"decode", RunDecode},
     {"read", RunRead}, {"write", RunWrite}, {"ports", RunPorts}, {"verify", RunVerify},
     {"import-csv", RunImportCsv}, {"export-csv", RunExportCsv}, {"diff", RunDiff},
+    {"print", RunPrint},
 }};
+
+// Printing lays out text, which takes the GUI's fonts but never a display.
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char* argv[])
+{
+    if (argc > 1 && std::strcmp(argv[1], "print") == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
 
 } // namespace
 
@@ -51,11 +65,11 @@ int Failure(const QString& message)
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
     // The same per-user data folder as the window program: image backups are kept there.
     QCoreApplication::setOrganizationName(QStringLiteral("zw7j"));
     QCoreApplication::setApplicationName(QStringLiteral("zw7j"));
-    QStringList args = app.arguments().mid(1);
+    QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty())
         return UsageError(QStringLiteral("a command is needed"));
     const QString command = args.takeFirst();

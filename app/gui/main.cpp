@@ -1,13 +1,14 @@
 #include "core/AppState.h"
 #include "core/Startup.h"
-#include "shell/ApplicationIcon.h"
 #include "lang/TextIds.h"
+#include "shell/ApplicationIcon.h"
 #include "shell/MainWindow.h"
 #include "shell/WidgetPrompter.h"
 #include "storage/SafeFileWrite.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCommandLineParser>
 #include <QTimer>
 #include <functional>
 #include <utility>
@@ -45,8 +46,17 @@ int main(int argc, char* argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("zw7j"));
     QCoreApplication::setApplicationName(QStringLiteral("zw7j"));
     // The desktop matches the running program to its entry (and icon) by this name.
-    QGuiApplication::setDesktopFileName(QStringLiteral("zw7j"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zw7j.zw7j"));
     QApplication::setWindowIcon(zw7j::ApplicationIcon());
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZW7J_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Memory programmer for the ZW-7J handheld radio."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A data file (.dat) to open at start."),
+        QStringLiteral("[FILE.dat]"));
+    parser.process(app);
 
     zw7j::AppState state;
     zw7j::RunStartup(state, zw7j::ProgramFolder());
@@ -54,6 +64,10 @@ int main(int argc, char* argv[])
     zw7j::MainWindow window(state, prompter);
     prompter.setMainWindow(&window);
     window.show();
+    // After the start-up steps, with the checks and messages of File › Open; a file that cannot
+    // be opened leaves the start-up data set.
+    if (!parser.positionalArguments().isEmpty())
+        window.OpenFile(parser.positionalArguments().constFirst());
 
     const QString screenshot = qEnvironmentVariable("ZW7J_SCREENSHOT");
     if (!screenshot.isEmpty()) {

@@ -10,12 +10,28 @@
 
 namespace zw7j {
 
+namespace {
+
+bool HasLanguageFile(const QString& folder)
+{
+    return QFileInfo::exists(folder + QStringLiteral("/language/english.ini"));
+}
+
+} // namespace
+
 QString ProgramFolder()
 {
     const QString home = qEnvironmentVariable("ZW7J_HOME");
     if (!home.isEmpty())
         return QDir(home).absolutePath();
-    return QCoreApplication::applicationDirPath();
+    const QString beside = QCoreApplication::applicationDirPath();
+#ifdef ZW7J_DATA_FROM_BIN
+    // Installed: the shared data folder, found from the program's own folder.
+    const QString installed = QDir::cleanPath(beside + QLatin1Char('/') + QStringLiteral(ZW7J_DATA_FROM_BIN));
+    if (!HasLanguageFile(beside) && HasLanguageFile(installed))
+        return installed;
+#endif
+    return beside;
 }
 
 QString ProgramPaths::TemplatePath(const QString& model, int bandVariant) const

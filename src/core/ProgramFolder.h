@@ -3,8 +3,9 @@
 
 namespace zw7j {
 
-// Where the program keeps language/english.ini, language/mysetup.ini and Init/: the folder of the
-// executable, or $ZW7J_HOME when that is set.
+// Where the program keeps language/english.ini, language/mysetup.ini and Init/: $ZW7J_HOME when
+// that is set, else the folder of the executable, or once installed the shared data folder
+// (share/zw7j beside bin/) when the executable's folder has no language file.
 QString ProgramFolder();
 
 struct ProgramPaths {

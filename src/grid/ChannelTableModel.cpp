@@ -2,6 +2,7 @@
 
 #include "grid/GreyedCells.h"
 #include "grid/GridColumns.h"
+#include "shell/ReadableColour.h"
 #include "values/ChannelLabel.h"
 
 #include <QColor>
@@ -15,6 +16,17 @@ namespace {
 const QColor kHeaderTextColour(0, 0, 155);
 const QColor kLabelTextColour(0, 0, 255);
 
+// The fixed blues stay blue on light palettes and turn light blue on dark ones.
+QColor HeaderText()
+{
+    return ReadableOn(kHeaderTextColour, QGuiApplication::palette().color(QPalette::Button));
+}
+
+QColor LabelText(QPalette::ColorRole background)
+{
+    return ReadableOn(kLabelTextColour, QGuiApplication::palette().color(background));
+}
+
 QColor GreyedBackground()
 {
     return QGuiApplication::palette().color(QPalette::Inactive, QPalette::Window);
@@ -23,7 +35,8 @@ QColor GreyedBackground()
 // Dimmed, yet still readable: the values of greyed cells are there to be seen.
 QColor GreyedText()
 {
-    return QGuiApplication::palette().color(QPalette::Active, QPalette::PlaceholderText);
+    return ReadableOn(QGuiApplication::palette().color(QPalette::Active, QPalette::PlaceholderText),
+        GreyedBackground(), kDimmedTextContrast);
 }
 
 } // namespace
@@ -67,7 +80,7 @@ QVariant ChannelTableModel::data(const QModelIndex& index, int role) const
         return int(Qt::AlignCenter);
     case Qt::ForegroundRole:
         if (column == ColLabel)
-            return kLabelTextColour;
+            return LabelText(QPalette::Base);
         return isGreyed(index.row(), column) ? QVariant(GreyedText()) : QVariant();
     case Qt::BackgroundRole:
         return isGreyed(index.row(), column) ? QVariant(GreyedBackground()) : QVariant();
@@ -87,7 +100,7 @@ QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation,
             return QVariant();
         switch (role) {
         case Qt::DisplayRole: return ChannelLabel(ChannelOfRow(section));
-        case Qt::ForegroundRole: return kLabelTextColour;
+        case Qt::ForegroundRole: return LabelText(QPalette::Button);
         case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
         default: return QVariant();
         }
@@ -99,7 +112,7 @@ QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation,
         const int textId = kGridColumns[section].headerTextId;
         return textId == kNoHeaderText ? QString() : m_state.texts.LanguageText(textId);
     }
-    case Qt::ForegroundRole: return kHeaderTextColour;
+    case Qt::ForegroundRole: return HeaderText();
     case Qt::TextAlignmentRole: return int(Qt::AlignCenter | Qt::TextWordWrap);
     default: return QVariant();
     }

@@ -24,7 +24,8 @@ void ApplyLanguage(QWidget& window, const LanguageTexts& texts);
 // The dialog's buttons "CommandOK" and "CommandCancel" show texts 101 and 102.
 void SetOkCancelCaptions(QWidget& dialog, const LanguageTexts& texts);
 
-// A menu text as a tooltip: without the "&" that marks its shortcut letter.
+// A menu text as a tooltip: without the "&" that marks its shortcut letter and without the "..."
+// of an entry that opens a dialog.
 QString ToolTipOfMenuText(const QString& text);
 
 } // namespace zw7j

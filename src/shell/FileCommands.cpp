@@ -11,6 +11,12 @@
 
 namespace zw7j {
 
+namespace {
+
+constexpr int kFileMissingText = 4403;
+
+} // namespace
+
 FileCommands::FileCommands(AppState& state, Prompter& prompter, std::function<void()> showDataSet)
     : m_state(state)
     , m_prompter(prompter)
@@ -83,23 +89,46 @@ void FileCommands::NewDataSetCommand(bool askClear)
     m_showDataSet();
 }
 
+bool FileCommands::AskSaveBeforeOpen()
+{
+    if (!m_state.data.IsModified(m_state.identity.BandVariant))
+        return true;
+    const Prompter::Answer answer = m_prompter.ask(BuiltInText::SaveModifiedFirst,
+        Prompter::Icon::Warning, Prompter::Buttons::YesNoCancel);
+    if (answer == Prompter::Answer::Cancel)
+        return false;
+    if (answer == Prompter::Answer::Yes)
+        Save();
+    return true;
+}
+
+bool FileCommands::OpenChosenFile(const QString& path)
+{
+    if (!OpenDataFile(m_state, m_prompter, path, kSupportedModel))
+        return false;
+    m_dataReplaced();
+    m_showDataSet();
+    return true;
+}
+
 void FileCommands::Open()
 {
-    if (m_state.data.IsModified(m_state.identity.BandVariant)) {
-        const Prompter::Answer answer = m_prompter.ask(BuiltInText::SaveModifiedFirst,
-            Prompter::Icon::Warning, Prompter::Buttons::YesNoCancel);
-        if (answer == Prompter::Answer::Cancel)
-            return;
-        if (answer == Prompter::Answer::Yes)
-            Save();
-    }
-    const std::optional<QString> path = m_prompter.openFileName(StartFolder(), BuiltInText::DataFileFilter);
-    if (!path)
+    if (!AskSaveBeforeOpen())
         return;
-    if (OpenDataFile(m_state, m_prompter, *path, kSupportedModel)) {
-        m_dataReplaced();
-        m_showDataSet();
+    const std::optional<QString> path = m_prompter.openFileName(StartFolder(), BuiltInText::DataFileFilter);
+    if (path)
+        OpenChosenFile(*path);
+}
+
+bool FileCommands::OpenPath(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile()) {
+        m_prompter.message(m_state.texts.LanguageText(kFileMissingText) + QLatin1Char('\n') + path,
+            Prompter::Icon::Warning);
+        return false;
     }
+    return AskSaveBeforeOpen() && OpenChosenFile(file.absoluteFilePath());
 }
 
 bool FileCommands::Save()

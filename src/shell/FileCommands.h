@@ -20,6 +20,10 @@ public:
     void Initialise();
     // Another data file, after the save question when modified.
     void Open();
+    // Opens a data file named elsewhere (the command line, a drop, the recent list) as Open does
+    // once a file is chosen: a missing file is reported before anything is asked, then the save
+    // question (when modified) and the same checks and messages. True when the file was opened.
+    bool OpenPath(const QString& path);
     // Asks before overwriting the current file; an untitled data set goes to Save As instead.
     // True when the file was written.
     bool Save();
@@ -43,6 +47,9 @@ private:
     void NewDataSetCommand(bool askClear);
     // "file will be Overwrite,Continue?" with the file's name; true for OK.
     bool ConfirmOverwrite(const QString& path);
+    // The save question before another file replaces the data set; false when cancelled.
+    bool AskSaveBeforeOpen();
+    bool OpenChosenFile(const QString& path);
 
     AppState& m_state;
     Prompter& m_prompter;

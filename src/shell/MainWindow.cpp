@@ -55,7 +55,10 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     , m_state(state)
     , m_prompter(prompter)
     , m_history(state)
-    , m_files(state, prompter, [this] { ReShowListByData(); })
+    , m_files(state, prompter, [this] {
+        rememberCurrentFile();
+        ReShowListByData();
+    })
     , m_session(state, prompter)
     , m_factory(state)
     , m_model(new ChannelTableModel(state, this))
@@ -90,6 +93,7 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     createToolBar();
     // The bars are shown and hidden only through the View menu, whose check marks follow them.
     setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(true);
     // A view button drops the open editor; the same view chosen from the menu leaves it open.
     connect(m_viewBar, &ViewButtonBar::viewChosen, this, [this](int view) {
         m_editing->SetEditOver();

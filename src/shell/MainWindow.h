@@ -44,9 +44,14 @@ public:
     void refreshCaption();
     // Fits what the layout does not size by itself, after a resize or a bar shown or hidden.
     void SizeControls();
+    // Opens a data file named on the command line, dropped on the window or picked from the
+    // recent list, with the questions and checks of File › Open. True when it was opened.
+    bool OpenFile(const QString& path);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     struct MenuEntry;
@@ -71,6 +76,10 @@ private:
     void MnuHelpAbout_Click();
     // The progress window for an exchange of `session`, until it has ended.
     void showProgress(CloneSession& session, int commMode);
+    // The recent-file list: the data set's file joins it when opened or saved.
+    void rememberCurrentFile();
+    void fillRecentMenu();
+    void openRecentFile(const QString& path);
 
     AppState& m_state;
     Prompter& m_prompter;
@@ -86,6 +95,7 @@ private:
     ChannelEditing* m_editing = nullptr;
     ViewButtonBar* m_viewBar;
     QToolBar* m_toolBar = nullptr;
+    QMenu* m_recentMenu = nullptr;
     StatusPanels* m_statusBar;
     QList<QAction*> m_viewActions;
 };

@@ -5,6 +5,7 @@
 #include "lang/BuiltInTexts.h"
 #include "shell/ApplyLanguage.h"
 #include "shell/InterchangeCommands.h"
+#include "shell/PrintCommands.h"
 #include "shell/RadioCommands.h"
 
 #include <QAction>
@@ -20,11 +21,15 @@ namespace zw7j {
 
 namespace {
 
+constexpr int kRecentFilesText = 4400;
+constexpr int kExportPdfText = 4404;
+
 enum class EntryStyle {
     Command,
     Toggle,         // a check mark, set at start
     Hidden,         // kept for its text number, never shown
     ViewSubmenu,    // the six channel views
+    RecentSubmenu,  // the data files last opened or saved
     Separator,
 };
 
@@ -72,9 +77,12 @@ void MainWindow::createMenus()
         {"mnuFile", 1000, {
             {"mnuFileNew", 1001, fileCommand([this] { m_files.New(); }), QKeySequence::New},
             {"mnuFileOpen", 1002, fileCommand([this] { m_files.Open(); }), QKeySequence::Open},
-            {"mnuFileSave", 1003, fileCommand([this] { m_files.Save(); }), QKeySequence::Save},
-            {"mnuFileSaveAs", 1004, fileCommand([this] { m_files.SaveAs(); }), QKeySequence::SaveAs},
-            {"mnuFilePrint", 1005, {}, QKeySequence::UnknownKey, S::Hidden},
+            {"mnuFileRecent", kRecentFilesText, {}, QKeySequence::UnknownKey, S::RecentSubmenu},
+            {"mnuFileSave", 1003, fileCommand([this] { if (m_files.Save()) rememberCurrentFile(); }), QKeySequence::Save},
+            {"mnuFileSaveAs", 1004, fileCommand([this] { if (m_files.SaveAs()) rememberCurrentFile(); }), QKeySequence::SaveAs},
+            separator,
+            {"mnuFilePrint", 1005, fileCommand([this] { ShowPrintPreview(*this, m_state); }), QKeySequence::Print},
+            {"mnuFileExportPdf", kExportPdfText, fileCommand([this] { ExportChannelListPdf(m_state, m_prompter); })},
             separator,
             {"mnuFileImportCsv", 4300, [this] { m_interchange->ImportCsv(); }},
             {"mnuFileExportCsv", 4301, [this] { m_interchange->ExportCsv(); }},
@@ -135,6 +143,13 @@ QAction* MainWindow::addEntry(QMenu& menu, const MenuEntry& entry)
             m_viewActions.append(choice);
         }
         return views->menuAction();
+    }
+    if (entry.style == EntryStyle::RecentSubmenu) {
+        m_recentMenu = menu.addMenu(QString());
+        m_recentMenu->setObjectName(QLatin1String(entry.name));
+        SetTextId(*m_recentMenu, entry.textId);
+        connect(m_recentMenu, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
+        return m_recentMenu->menuAction();
     }
     QAction* action = menu.addAction(QString());
     action->setObjectName(QLatin1String(entry.name));

@@ -100,8 +100,9 @@ private slots:
         QCOMPARE(window.action("mnuFileNew")->text(), m_state.texts.LanguageText(1001));
         QCOMPARE(window.action("mnuFileNew")->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
         QCOMPARE(window.action("mnuFileSave")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-        for (const char* hidden : {"mnuFilePrint", "MnuHelpContent", "MnuSetLanguage"})
+        for (const char* hidden : {"MnuHelpContent", "MnuSetLanguage"})
             QVERIFY(!window.action(hidden)->isVisible());
+        QVERIFY(window.action("mnuFilePrint")->isVisible());
         for (const char* toggle : {"MnuViewToolBar", "MnuViewStatusBar"})
             QVERIFY(window.action(toggle)->isChecked());
 

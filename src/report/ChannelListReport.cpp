@@ -1,0 +1,205 @@
+#include "report/ChannelListReport.h"
+
+#include "grid/ChannelCellText.h"
+#include "grid/GridColumns.h"
+#include "lang/LanguageTexts.h"
+#include "report/ReportTexts.h"
+#include "report/SettingsSummary.h"
+#include "values/ChannelLabel.h"
+#include "values/Frequency.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QTextDocument>
+
+namespace zw7j {
+
+namespace {
+
+using namespace report;
+
+constexpr int kLastMemoryChannel = 200;
+constexpr int kFirstLimitChannel = 201;
+constexpr int kScanPairCount = 10;
+constexpr qreal kBodyPointSize = 7.5;
+constexpr qreal kHeaderPointSize = 8.5;
+
+// A menu text without its shortcut mark, for a heading.
+QString Plain(const QString& text)
+{
+    QString plain = text;
+    return plain.remove(QLatin1Char('&')).remove(QStringLiteral("..."));
+}
+
+QString Cell(const QString& text, const char* tag = "td")
+{
+    return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(tag), text.toHtmlEscaped());
+}
+
+QString Heading(const QString& text)
+{
+    return QStringLiteral("<h3>%1</h3>").arg(text.toHtmlEscaped());
+}
+
+QString TableStart(const char* width = "")
+{
+    return QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" %1"
+                          "style=\"border-collapse: collapse; border-color: #808080\">").arg(QLatin1String(width));
+}
+
+QString MemoryChannels(const ReportSource& source)
+{
+    const LanguageChoiceLists lists = LanguageChoiceLists::From(source.texts);
+    QString html = Heading(source.texts.LanguageText(kMemoryChannelsText)) + TableStart("width=\"100%\" ")
+        + QStringLiteral("<thead><tr>");
+    for (int column = ColLabel; column <= ColBanks; ++column)
+        html += Cell(source.texts.LanguageText(kGridColumns[column].headerTextId), "th");
+    html += QStringLiteral("</tr></thead>");
+    int shown = 0;
+    for (int chNum = 1; chNum <= kLastMemoryChannel; ++chNum) {
+        const int slot = source.copy.FindRow(chNum);
+        if (slot < 0)
+            continue;
+        html += QStringLiteral("<tr>") + Cell(ChannelLabel(chNum));
+        for (int column = ColFreRx; column <= ColBanks; ++column)
+            html += Cell(ChannelCellText(source.copy, slot, column, lists));
+        html += QStringLiteral("</tr>");
+        ++shown;
+    }
+    html += QStringLiteral("</table>");
+    if (shown == 0)
+        html += QStringLiteral("<p>%1</p>").arg(source.texts.LanguageText(kNoChannelsText).toHtmlEscaped());
+    return html;
+}
+
+QString LimitText(const DataCopy& copy, int chNum)
+{
+    const int slot = copy.FindRow(chNum);
+    return slot < 0 ? QStringLiteral("-") : FormatFrequency(copy.rows[slot].FreRx);
+}
+
+QString ScanPairs(const ReportSource& source)
+{
+    QString rows;
+    for (int pair = 1; pair <= kScanPairCount; ++pair) {
+        const int lower = kFirstLimitChannel + 2 * (pair - 1);
+        if (!source.copy.RowExists(lower) && !source.copy.RowExists(lower + 1))
+            continue;
+        rows += QStringLiteral("<tr>") + Cell(QString::number(pair)) + Cell(LimitText(source.copy, lower))
+            + Cell(LimitText(source.copy, lower + 1)) + QStringLiteral("</tr>");
+    }
+    QString html = Heading(source.texts.LanguageText(kScanLimitsText));
+    if (rows.isEmpty())
+        return html + QStringLiteral("<p>%1</p>").arg(source.texts.LanguageText(kNoChannelsText).toHtmlEscaped());
+    return html + TableStart() + QStringLiteral("<thead><tr>") + Cell(source.texts.LanguageText(kPairText), "th")
+        + Cell(source.texts.LanguageText(kLowerText), "th") + Cell(source.texts.LanguageText(kUpperText), "th")
+        + QStringLiteral("</tr></thead>") + rows + QStringLiteral("</table>");
+}
+
+QString Banks(const ReportSource& source)
+{
+    QString rows;
+    for (int bank = 0; bank < kBankCount; ++bank) {
+        QStringList members;
+        for (int16_t chNum : source.copy.header.Banks[bank]) {
+            if (chNum != 0)
+                members << ChannelLabel(chNum);
+        }
+        if (members.isEmpty())
+            continue;
+        rows += QStringLiteral("<tr>")
+            + Cell(QStringLiteral("%1 %2").arg(source.texts.LanguageText(kBankText)).arg(bank + 1), "th")
+            + Cell(members.join(QStringLiteral(", "))) + QStringLiteral("</tr>");
+    }
+    const QString html = Heading(source.texts.LanguageText(kBanksText));
+    if (rows.isEmpty())
+        return html + QStringLiteral("<p>%1</p>").arg(source.texts.LanguageText(kNoChannelsText).toHtmlEscaped());
+    return html + TableStart() + rows + QStringLiteral("</table>");
+}
+
+QString Settings(const ReportSource& source)
+{
+    QString html = Heading(Plain(source.texts.LanguageText(kFunctionSettingsText))) + TableStart();
+    const auto lines = SettingsSummary(source.copy.header.Options);
+    // Two label/value pairs per row keep the block short.
+    for (qsizetype i = 0; i < lines.size(); i += 2) {
+        html += QStringLiteral("<tr>") + Cell(lines[i].first, "th") + Cell(lines[i].second);
+        if (i + 1 < lines.size())
+            html += Cell(lines[i + 1].first, "th") + Cell(lines[i + 1].second);
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
+struct PageFrame {
+    QRectF header;
+    QRectF body;
+    QRectF footer;
+};
+
+PageFrame FrameOf(const QPagedPaintDevice& device, const QFont& headerFont)
+{
+    const QRectF page(QPointF(0, 0), device.pageLayout().paintRectPixels(device.logicalDpiX()).size());
+    const qreal line = QFontMetricsF(headerFont, &device).height();
+    const qreal band = line * 2;
+    return {QRectF(page.left(), page.top(), page.width(), line),
+        QRectF(page.left(), page.top() + band, page.width(), page.height() - 2 * band),
+        QRectF(page.left(), page.bottom() - line, page.width(), line)};
+}
+
+} // namespace
+
+QString ChannelListHtml(const ReportSource& source)
+{
+    return QStringLiteral("<html><body>") + MemoryChannels(source) + ScanPairs(source) + Banks(source)
+        + Settings(source) + QStringLiteral("</body></html>");
+}
+
+int PaintChannelList(QPagedPaintDevice& device, const ReportSource& source)
+{
+    QFont bodyFont;
+    bodyFont.setPointSizeF(kBodyPointSize);
+    QFont headerFont;
+    headerFont.setPointSizeF(kHeaderPointSize);
+    const PageFrame frame = FrameOf(device, headerFont);
+
+    QTextDocument document;
+    document.documentLayout()->setPaintDevice(&device);
+    document.setDefaultFont(bodyFont);
+    document.setDocumentMargin(0);
+    document.setHtml(ChannelListHtml(source));
+    document.setPageSize(frame.body.size());
+    const int pages = document.pageCount();
+
+    QPainter painter;
+    if (!painter.begin(&device))
+        return 0;
+    const QString fileName = QFileInfo(source.filePath).fileName();
+    const QString title = source.texts.LanguageText(kTitleText);
+    const QString date = QLocale().toString(source.printedAt, QLocale::ShortFormat);
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0 && !device.newPage())
+            return 0;
+        painter.setFont(headerFont);
+        painter.drawText(frame.header, Qt::AlignLeft | Qt::AlignVCenter, fileName);
+        painter.drawText(frame.header, Qt::AlignHCenter | Qt::AlignVCenter, title);
+        painter.drawText(frame.header, Qt::AlignRight | Qt::AlignVCenter, date);
+        painter.drawLine(frame.header.bottomLeft(), frame.header.bottomRight());
+        painter.drawText(frame.footer, Qt::AlignHCenter | Qt::AlignVCenter,
+            source.texts.LanguageText(kPageOfText).arg(page + 1).arg(pages));
+
+        painter.save();
+        const QRectF shown(0, page * frame.body.height(), frame.body.width(), frame.body.height());
+        painter.translate(frame.body.left(), frame.body.top() - shown.top());
+        painter.setClipRect(shown);
+        document.drawContents(&painter, shown);
+        painter.restore();
+    }
+    painter.end();
+    return pages;
+}
+
+} // namespace zw7j

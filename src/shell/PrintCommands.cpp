@@ -1,0 +1,62 @@
+#include "shell/PrintCommands.h"
+
+#include "core/Prompter.h"
+#include "report/ChannelListReport.h"
+#include "report/PdfExport.h"
+#include "shell/FileCommands.h"
+
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace zw7j {
+
+namespace {
+
+constexpr int kPdfWriteFailedText = 4405;
+constexpr int kPdfFilterText = 4406;
+
+ReportSource SourceOf(const AppState& state)
+{
+    return {state.data.working, state.texts, state.file.CurrentFileName, QDateTime::currentDateTime()};
+}
+
+// Where the save dialog starts: the documents folder, with the data file's name as a PDF.
+QString SuggestedPdfPath(const AppState& state)
+{
+    return FileCommands::StartFolder() + QLatin1Char('/') + QFileInfo(state.file.CurrentFileName).completeBaseName()
+        + QStringLiteral(".pdf");
+}
+
+} // namespace
+
+void ShowPrintPreview(QWidget& parent, const AppState& state)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setDocName(QFileInfo(state.file.CurrentFileName).fileName());
+    QPrintPreviewDialog preview(&printer, &parent);
+    preview.setObjectName(QStringLiteral("PrintPreview"));
+    // Large enough to read a page at once.
+    preview.resize(parent.size() * 0.9);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+        [&state](QPrinter* target) { PaintChannelList(*target, SourceOf(state)); });
+    preview.exec();
+}
+
+void ExportChannelListPdf(const AppState& state, Prompter& prompter)
+{
+    const QString filterName = state.texts.LanguageText(kPdfFilterText);
+    const std::optional<QString> chosen = prompter.saveFileName(SuggestedPdfPath(state),
+        filterName + QStringLiteral(" (*.pdf)"));
+    if (!chosen)
+        return;
+    QString path = *chosen;
+    if (QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
+        path += QStringLiteral(".pdf");
+    if (WriteChannelListPdf(path, SourceOf(state), LocalePaper()) == 0)
+        prompter.message(state.texts.LanguageText(kPdfWriteFailedText) + QLatin1Char('\n') + path, Prompter::Icon::Warning);
+}
+
+} // namespace zw7j

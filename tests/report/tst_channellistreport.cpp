@@ -1,0 +1,147 @@
+// The printed channel list: its pages, what they say, and the PDF the command line writes.
+#include "support/TestChannels.h"
+
+#include "core/Startup.h"
+#include "report/ChannelListReport.h"
+#include "report/PdfExport.h"
+#include "values/Frequency.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zw7j;
+
+namespace {
+
+// What poppler's tools say about a PDF; empty when they are not installed.
+QString ToolOutput(const QString& tool, const QStringList& args)
+{
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty())
+        return QString();
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The page count read from the PDF itself: its page objects.
+int PdfPageCount(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+    return int(QString::fromLatin1(file.readAll()).count(page));
+}
+
+} // namespace
+
+class TestChannelListReport : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    AppState m_state;
+
+    ReportSource source(const QString& name = QStringLiteral("club.dat")) const
+    {
+        return {m_state.data.working, m_state.texts, m_dir.filePath(name), QDateTime(QDate(2026, 5, 1), QTime(9, 30))};
+    }
+
+    // Memory channels 8 to `last` beside the template's seven, each named after its number.
+    void fillChannels(int last)
+    {
+        for (int chNum = 8; chNum <= last; ++chNum) {
+            ChannelRecord row = ChannelRow(chNum, 144.0 + chNum * 0.0125);
+            row.Name = QStringLiteral("CH%1").arg(chNum, 3, 10, QLatin1Char('0')).leftJustified(8);
+            m_state.data.working.AppendRow(row, row.FreRx);
+        }
+    }
+
+private slots:
+    void init()
+    {
+        m_state = AppState{};
+        RunStartup(m_state, QStringLiteral(ZW7J_BIN_DIR));
+    }
+
+    void pdfPagesAndText_data()
+    {
+        QTest::addColumn<int>("lastChannel");
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<QString>("pageSize");      // as pdfinfo names it
+        QTest::addColumn<bool>("severalPages");
+        QTest::newRow("template, A4") << 7 << int(QPageSize::A4) << "A4" << false;
+        QTest::newRow("all 200 channels, A4") << 200 << int(QPageSize::A4) << "A4" << true;
+        QTest::newRow("all 200 channels, Letter") << 200 << int(QPageSize::Letter) << "letter" << true;
+    }
+
+    void pdfPagesAndText()
+    {
+        QFETCH(int, lastChannel);
+        QFETCH(int, paper);
+        QFETCH(QString, pageSize);
+        QFETCH(bool, severalPages);
+        fillChannels(lastChannel);
+        const QString pdf = m_dir.filePath(QStringLiteral("list.pdf"));
+        const int pages = WriteChannelListPdf(pdf, source(), QPageSize::PageSizeId(paper));
+        QCOMPARE(pages > 1, severalPages);
+        QCOMPARE(PdfPageCount(pdf), pages);
+
+        const QString info = ToolOutput(QStringLiteral("pdfinfo"), {pdf});
+        const QString text = ToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        if (info.isEmpty() || text.isEmpty())
+            QSKIP("poppler's pdfinfo and pdftotext are not installed; the page count was checked");
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:.*\\(%1\\)").arg(pageSize))), qPrintable(info));
+        // Landscape: wider than high.
+        const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(info);
+        QVERIFY(size.captured(1).toDouble() > size.captured(2).toDouble());
+
+        for (const char* expected : {"club.dat", "145.50000", "V CALL", "433.50000", "RPT V2", "144.00000", "146.00000"})
+            QVERIFY2(text.contains(QLatin1String(expected)), expected);
+        QVERIFY(text.contains(QStringLiteral("Page %1 of %1").arg(pages)));
+        if (lastChannel == 200) {
+            QVERIFY(text.contains(QLatin1String("CH200")));
+            QVERIFY(text.contains(FormatFrequency(144.0 + 200 * 0.0125)));
+        }
+    }
+
+    void textsFromTheFileAreEscapedAndThePasswordNeverPrinted()
+    {
+        DataCopy& working = m_state.data.working;
+        working.rows[working.FindRow(1)].Name = QStringLiteral("<b>&x   ");
+        working.header.Options.PasswordOn = 1;
+        working.header.Options.Password = QStringLiteral("4711");
+        const QString html = ChannelListHtml(source());
+        QVERIFY(html.contains(QLatin1String("&lt;b&gt;&amp;x")));
+        QVERIFY(!html.contains(QLatin1String("<b>&x")));
+        QVERIFY(!html.contains(QLatin1String("4711")));
+    }
+
+    void commandLinePrintsWithoutADisplay()
+    {
+        const QString dat = m_dir.filePath(QStringLiteral("cli.dat"));
+        const QString pdf = m_dir.filePath(QStringLiteral("cli.pdf"));
+        QVERIFY(QFile::copy(QStringLiteral(ZW7J_BIN_DIR "/Init/QN-80K_0.dat"), dat));
+        const auto run = [](const QStringList& args) {
+            QProcess process;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.remove(QStringLiteral("DISPLAY"));
+            environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+            process.setProcessEnvironment(environment);
+            process.start(QStringLiteral(ZW7J_BIN_DIR "/zw7j-cli"), args);
+            process.waitForFinished(60000);
+            return process.exitCode();
+        };
+        QCOMPARE(run({QStringLiteral("print"), dat, QStringLiteral("-o"), pdf, QStringLiteral("--paper"), QStringLiteral("letter")}), 0);
+        QCOMPARE(PdfPageCount(pdf), 1);
+        QCOMPARE(run({QStringLiteral("print"), dat, QStringLiteral("--paper"), QStringLiteral("A5"), QStringLiteral("-o"), pdf}), 2);
+        QCOMPARE(run({QStringLiteral("print"), m_dir.filePath(QStringLiteral("missing.dat")), QStringLiteral("-o"), pdf}), 1);
+    }
+};
+
+QTEST_MAIN(TestChannelListReport)
+#include "tst_channellistreport.moc"
