@@ -2,8 +2,8 @@
 
 #include "core/BankLists.h"
 #include "core/BankOps.h"
-#include "grid/Twips.h"
 #include "shell/ApplyLanguage.h"
+#include "ui/Twips.h"
 #include "values/ChannelLabel.h"
 #include "values/ChoiceLists.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/OptionStoring.h"
 #include "dialogs/KeyFilteredEdit.h"
-#include "grid/Twips.h"
 #include "shell/ApplyLanguage.h"
+#include "ui/Twips.h"
 #include "values/FixedText.h"
 #include "values/OptionLists.h"
 

@@ -7,7 +7,7 @@
 #include "grid/GreyedCells.h"
 #include "grid/GridColumns.h"
 #include "grid/GridTextEditor.h"
-#include "grid/Twips.h"
+#include "ui/Twips.h"
 #include "values/ChannelName.h"
 #include "values/ChoiceLists.h"
 #include "values/Frequency.h"
