@@ -123,7 +123,8 @@ private slots:
     {
         MainWindow window(m_state, m_prompter);
         const QStringList opensADialog{"mnuFileOpen", "mnuFileSaveAs", "mnuFilePrint", "MnuViewSetMode",
-            "MnuViewBankChannel", "MnuSetCom", "mnuProRead", "MnuProWrite", "MnuHelpAbout"};
+            "MnuViewBankChannel", "MnuSetCom", "mnuProRead", "MnuProWrite", "MnuHelpAbout", "mnuFileImportCsv",
+            "mnuFileExportCsv", "mnuFileExportPdf", "MnuProCompare"};
         // The menu bar and each menu: every entry has its own letter.
         QList<QList<QAction*>> groups{window.menuBar()->actions()};
         for (const QMenu* menu : window.menuBar()->findChildren<QMenu*>())
