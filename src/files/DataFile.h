@@ -1,6 +1,7 @@
 #pragma once
 #include "core/AppState.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 
@@ -14,15 +15,20 @@ enum class DataFileError { ModelMismatch, Damaged };
 // Reads a data file (current or legacy layout) into a copy of its own, with the file's
 // 221/222 exchange undone and every check made; nothing else is touched. A file of exactly
 // 4698 bytes is the legacy layout: a legacy file without its companion gives no rows, and its
-// rows take their receive frequency as transmit frequency. Refused as damaged: a file that
-// cannot be read, is shorter or longer than its row count says, has a row count outside
-// 0-232 or a band variant without a band plan, or a channel number outside 1-232 or twice.
-// `expectedModel` empty skips the model check.
+// rows take their receive frequency as transmit frequency. Bytes after the data set's end are
+// ignored. Refused as damaged: a file that cannot be read or is shorter than its row count
+// says, a row count outside 0-232 or a band variant without a band plan, or a channel number
+// outside 1-232 or twice. `expectedModel` empty skips the model check.
 struct DataFileRead {
     std::optional<DataCopy> copy;
     DataFileError error = DataFileError::Damaged;
 };
 DataFileRead ReadDataFile(const QString& path, const QString& expectedModel);
+
+// The same reader on bytes already in memory. `companion` holds the bytes of a legacy file's
+// companion, or nothing when there is none; it is looked at only when `bytes` is the legacy layout.
+DataFileRead ReadDataFileBytes(QByteArrayView bytes, const QString& expectedModel,
+    std::optional<QByteArrayView> companion = std::nullopt);
 
 // Reads the init template: always the current layout, whatever its length, with no model or
 // band variant check (the caller stamps its own on it). Rows and channel numbers are checked

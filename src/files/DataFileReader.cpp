@@ -55,32 +55,29 @@ void AppendRowsFrom(QByteArrayView rowBytes, QByteArrayView freTxBytes, int coun
     }
 }
 
-// Rows and transmit frequencies after the header. A user's file is exactly as long as its row
-// count says; the template may carry more.
-bool ReadCurrentRows(const QByteArray& bytes, int count, bool exactLength, DataCopy& copy)
+// Rows and transmit frequencies after the header. Bytes after the last transmit frequency are
+// not the data set's and are left unread.
+bool ReadCurrentRows(QByteArrayView bytes, int count, DataCopy& copy)
 {
     const qsizetype needed = kHeaderSize + qsizetype(kRowSize + kFreTxSize) * count;
-    if (bytes.size() < needed || (exactLength && bytes.size() != needed))
+    if (bytes.size() < needed)
         return false;
-    const QByteArrayView view(bytes);
-    AppendRowsFrom(view.sliced(kHeaderSize, kRowSize * count),
-        view.sliced(kHeaderSize + kRowSize * count, kFreTxSize * count), count, copy);
+    AppendRowsFrom(bytes.sliced(kHeaderSize, kRowSize * count),
+        bytes.sliced(kHeaderSize + kRowSize * count, kFreTxSize * count), count, copy);
     return true;
 }
 
 // A legacy file's rows, from its companion; no companion means no rows. The rows carry no
 // transmit frequencies, so each takes its receive frequency.
-bool ReadLegacyRows(const QString& path, int count, DataCopy& copy)
+bool ReadLegacyRows(std::optional<QByteArrayView> companion, int count, DataCopy& copy)
 {
-    const QString companion = CompanionPath(path);
-    if (!QFileInfo::exists(companion)) {
+    if (!companion) {
         copy.header.RowCount = 0;
         return true;
     }
-    const auto bytes = ReadBytes(companion, qint64(kRowSize) * count);
-    if (!bytes || bytes->size() != kRowSize * count)
+    if (companion->size() < qsizetype(kRowSize) * count)
         return false;
-    AppendRowsFrom(*bytes, {}, count, copy);
+    AppendRowsFrom(companion->first(qsizetype(kRowSize) * count), {}, count, copy);
     return true;
 }
 
@@ -96,15 +93,18 @@ bool HasValidChannelNumbers(const DataCopy& copy)
     return true;
 }
 
-DataFileRead ReadFile(const QString& path, const Checks& checks)
+bool IsLegacyLayout(QByteArrayView bytes, const Checks& checks)
 {
-    // One byte more than the largest file shows a file that is too long.
-    const auto bytes = ReadBytes(path, kLargestFileSize + 1);
-    if (!bytes || bytes->size() < kHeaderSize)
+    return checks.userFile && bytes.size() == kLegacyFileSize;
+}
+
+DataFileRead ReadFromBytes(QByteArrayView bytes, const Checks& checks, std::optional<QByteArrayView> companion)
+{
+    if (bytes.size() < kHeaderSize)
         return Refused(DataFileError::Damaged);
 
     DataCopy copy;
-    copy.header = DecodeHeader(QByteArrayView(*bytes).first(kHeaderSize));
+    copy.header = DecodeHeader(bytes.first(kHeaderSize));
     if (!checks.expectedModel.isEmpty() && TrimFixedText(copy.header.ModelCode) != checks.expectedModel)
         return Refused(DataFileError::ModelMismatch);
     const int count = copy.header.RowCount;
@@ -113,13 +113,31 @@ DataFileRead ReadFile(const QString& path, const Checks& checks)
     if (checks.userFile && !DeriveBandLimits(BandTextOfVariant(copy.header.BandVariant)))
         return Refused(DataFileError::Damaged);
 
-    const bool rowsRead = checks.userFile && bytes->size() == kLegacyFileSize
-        ? ReadLegacyRows(path, count, copy)
-        : ReadCurrentRows(*bytes, count, checks.userFile, copy);
+    const bool rowsRead = IsLegacyLayout(bytes, checks)
+        ? ReadLegacyRows(companion, count, copy)
+        : ReadCurrentRows(bytes, count, copy);
     if (!rowsRead || !HasValidChannelNumbers(copy))
         return Refused(DataFileError::Damaged);
     copy.SwapVfoANumbers();
     return {std::move(copy), DataFileError::Damaged};
+}
+
+DataFileRead ReadFile(const QString& path, const Checks& checks)
+{
+    // One byte more than the largest file tells a longer file from the legacy layout's length.
+    const auto bytes = ReadBytes(path, kLargestFileSize + 1);
+    if (!bytes)
+        return Refused(DataFileError::Damaged);
+    if (!IsLegacyLayout(*bytes, checks))
+        return ReadFromBytes(*bytes, checks, std::nullopt);
+
+    const QString companionPath = CompanionPath(path);
+    if (!QFileInfo::exists(companionPath))
+        return ReadFromBytes(*bytes, checks, std::nullopt);
+    const auto companion = ReadBytes(companionPath, qint64(kRowSize) * kMaxChannels);
+    if (!companion)
+        return Refused(DataFileError::Damaged);
+    return ReadFromBytes(*bytes, checks, QByteArrayView(*companion));
 }
 
 } // namespace
@@ -127,6 +145,11 @@ DataFileRead ReadFile(const QString& path, const Checks& checks)
 DataFileRead ReadDataFile(const QString& path, const QString& expectedModel)
 {
     return ReadFile(path, Checks{expectedModel, true});
+}
+
+DataFileRead ReadDataFileBytes(QByteArrayView bytes, const QString& expectedModel, std::optional<QByteArrayView> companion)
+{
+    return ReadFromBytes(bytes, Checks{expectedModel, true}, companion);
 }
 
 DataFileRead ReadInitTemplate(const QString& path)

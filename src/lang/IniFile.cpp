@@ -33,7 +33,11 @@ IniFile IniFile::Load(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return IniFile();
-    const QByteArray bytes = file.readAll();
+    return FromBytes(file.readAll());
+}
+
+IniFile IniFile::FromBytes(const QByteArray& bytes)
+{
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (utf8.hasError())

@@ -13,6 +13,8 @@ class IniFile {
 public:
     // An absent or unreadable file reads as an empty one.
     static IniFile Load(const QString& path);
+    // The file's bytes as read from disk.
+    static IniFile FromBytes(const QByteArray& bytes);
     static IniFile FromText(const QString& text);
 
     QString value(const QString& section, const QString& key, const QString& fallback = QString()) const;

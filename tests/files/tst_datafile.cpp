@@ -153,6 +153,49 @@ private slots:
         QCOMPARE(FileBytes(path).size(), kHeaderSize + 72 * 3);
     }
 
+    void bytesAfterTheEndAreIgnored_data()
+    {
+        QTest::addColumn<int>("extra");
+        QTest::newRow("one byte") << 1;
+        QTest::newRow("more than the largest file") << 20000;
+    }
+
+    void bytesAfterTheEndAreIgnored()
+    {
+        QFETCH(int, extra);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("set.dat"));
+        const AppState source = Loaded(3);
+        QVERIFY(WriteDataFile(path, source.data.SavedCopy));
+        WriteBytes(path, FileBytes(path) + QByteArray(extra, '\xff'));
+
+        AppState state;
+        ScriptedPrompter prompter;
+        QVERIFY(OpenDataFile(state, prompter, path, kSupportedModel));
+        QCOMPARE(DataSetJsonText(state.data.working), DataSetJsonText(source.data.SavedCopy));
+    }
+
+    // The reader on bytes in memory sees what the file reader sees, the legacy companion included.
+    void readsBytesInMemory()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("set.dat"));
+        const AppState source = Loaded(3);
+        QVERIFY(WriteDataFile(path, source.data.SavedCopy));
+        const QByteArray bytes = FileBytes(path);
+        const DataFileRead current = ReadDataFileBytes(bytes, kSupportedModel);
+        QVERIFY(current.copy);
+        QCOMPARE(DataSetJsonText(*current.copy), DataSetJsonText(source.data.SavedCopy));
+
+        const QByteArray companion = bytes.mid(kHeaderSize, 64 * 3);
+        const DataFileRead legacy = ReadDataFileBytes(bytes.left(kHeaderSize), kSupportedModel, QByteArrayView(companion));
+        QVERIFY(legacy.copy);
+        QCOMPARE(legacy.copy->RowCount(), 3);
+        QCOMPARE(legacy.copy->rows[1], source.data.SavedCopy.rows[1]);
+        QCOMPARE(ReadDataFileBytes(bytes.left(kHeaderSize), kSupportedModel).copy->RowCount(), 0);
+        QVERIFY(!ReadDataFileBytes(bytes.left(kHeaderSize), kSupportedModel, QByteArrayView(companion).first(64)).copy);
+    }
+
     void legacyLayout_data()
     {
         QTest::addColumn<int>("companionRows");   // -1: no companion
@@ -200,7 +243,6 @@ private slots:
         const QString fileError = BuiltInText::FileError;
         QTest::newRow("truncated") << Damage([](QByteArray& b) { b.chop(3); }) << fileError;
         QTest::newRow("shorter than a header") << Damage([](QByteArray& b) { b.truncate(100); }) << fileError;
-        QTest::newRow("bytes after the last frequency") << Damage([](QByteArray& b) { b.append('\0'); }) << fileError;
         QTest::newRow("row count 233") << Damage([](QByteArray& b) { SetWordAt(b, 296, 233); }) << fileError;
         QTest::newRow("row count -1") << Damage([](QByteArray& b) { SetWordAt(b, 296, -1); }) << fileError;
         QTest::newRow("band variant 1") << Damage([](QByteArray& b) { b[8] = 1; }) << fileError;
