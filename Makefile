@@ -4,8 +4,8 @@ BUILD_DIR ?= build
 # clang with its sanitizer and libFuzzer runtimes (libclang-rt-dev) builds the checked build.
 PACKAGES  := cmake g++ make qt6-base-dev qt6-serialport-dev qt6-qpa-plugins xvfb xauth \
              clang libclang-rt-dev
-# The checked build: clang, ASan and UBSan stopping at the first finding, -O1 with debug
-# information. The fuzz targets are built from the same objects.
+# The checked build: clang, ASan and UBSan stopping at the first finding, -O1 with line tables
+# (enough for the reports' file:line, and quicker to build). The fuzz targets share its objects.
 SANITIZE_DIR ?= build-sanitize
 FUZZ_SECONDS ?= 60
 JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
@@ -41,7 +41,7 @@ fuzz-smoke: sanitize-configure
 
 sanitize-configure: deps
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-	    "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DZW7J_SANITIZE=ON
+	    "-DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -O1" -DZW7J_SANITIZE=ON
 
 # Installs only what is missing, so a machine that has everything is left alone.
 deps:
