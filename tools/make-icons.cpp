@@ -2,6 +2,9 @@
 // also at 128). Run it again after changing a drawing:
 //   QT_QPA_PLATFORM=offscreen build/bin/make-icons resources/icons
 // Every drawing is made on a 48 x 48 grid and scaled.
+#include "storage/SafeFileWrite.h"
+
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -158,7 +161,13 @@ void Save(const QString& folder, const QString& name, int size, const std::funct
     painter.scale(size / 48.0, size / 48.0);
     draw(painter);
     painter.end();
-    image.save(QStringLiteral("%1/%2-%3.png").arg(folder, name).arg(size));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    const QString path = QStringLiteral("%1/%2-%3.png").arg(folder, name).arg(size);
+    if (const zw7j::FileWriteResult written = zw7j::WriteFileSafely(path, png); !written)
+        qFatal("%s", qPrintable(written.error));
 }
 
 } // namespace

@@ -115,8 +115,8 @@ int main(int argc, char* argv[])
     const auto copy = FactoryDataSet();
     if (!copy)
         return 1;
-    if (!WriteDataFile(args[0], *copy)) {
-        std::fprintf(stderr, "%s: cannot write the file\n", qPrintable(args[0]));
+    if (const FileWriteResult written = WriteDataFile(args[0], *copy); !written) {
+        std::fprintf(stderr, "%s\n", qPrintable(written.error));
         return 1;
     }
     return 0;

@@ -6,6 +6,7 @@
 #include "core/AppState.h"
 #include "core/Startup.h"
 #include "files/DataFile.h"
+#include "lang/BuiltInTexts.h"
 
 #include <optional>
 
@@ -63,8 +64,8 @@ int RunEncode(const QStringList& args)
     CloneImage image;
     if (!SetCommData(image, state.data.working, parsed->typeCode, prompter))
         return kFailed;
-    if (!WriteImageFile(parsed->output, image))
-        return Failure(QStringLiteral("%1: the image could not be written.").arg(parsed->output));
+    if (const FileWriteResult written = WriteImageFile(parsed->output, image); !written)
+        return Failure(BuiltInText::FileError + QLatin1Char(' ') + written.error);
     return kOk;
 }
 

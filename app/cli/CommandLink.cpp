@@ -2,14 +2,17 @@
 #include "CliPrompter.h"
 
 #include "codec/ImageFile.h"
+#include "storage/SafeFileWrite.h"
 #include "core/ProgramFolder.h"
 #include "core/Startup.h"
 #include "files/DataFile.h"
+#include "lang/BuiltInTexts.h"
 #include "link/CloneSession.h"
 #include "link/PortDiscovery.h"
 #include "link/TransportFactory.h"
 
 #include <QEventLoop>
+#include <QFileInfo>
 #include <cstdio>
 #include <limits>
 #include <optional>
@@ -137,6 +140,25 @@ bool RunExchange(CloneSession& session, CloneSession::Mode mode, std::unique_ptr
     return success;
 }
 
+// Writes the data file and the image of a read, both or neither: each is staged first, and
+// only when both are on disk do they replace the old files.
+int KeepRead(AppState& state, const CloneImage& image, const LinkArgs& parsed)
+{
+    state.data.CommitToSaved(state.identity);
+    StagedFile dataFile(parsed.output);
+    std::optional<StagedFile> imageFile;
+    FileWriteResult result = dataFile.stage(DataFileBytes(state.data.SavedCopy));
+    if (result && !parsed.image.isEmpty()) {
+        imageFile.emplace(parsed.image);
+        result = imageFile->stage(QByteArrayView(image.data(), qsizetype(image.size())));
+    }
+    if (result)
+        result = dataFile.commit();
+    if (result && imageFile)
+        result = imageFile->commit();
+    return result ? kOk : Failure(BuiltInText::FileError + QLatin1Char(' ') + result.error);
+}
+
 } // namespace
 
 int RunRead(const QStringList& args)
@@ -144,6 +166,16 @@ int RunRead(const QStringList& args)
     LinkArgs parsed;
     if (const auto usage = ParseLinkArgs(args, true, parsed))
         return *usage;
+    if (!parsed.image.isEmpty() && QFileInfo(parsed.image).absoluteFilePath() == QFileInfo(parsed.output).absoluteFilePath())
+        return UsageError(QStringLiteral("-o and --image need two different files"));
+    // A read that could not be kept is not started: the radio is left alone.
+    for (const QString& path : {parsed.output, parsed.image}) {
+        if (path.isEmpty())
+            continue;
+        if (const FileWriteResult writable = CheckFileWritable(path); !writable)
+            return Failure(BuiltInText::FileError + QLatin1Char(' ') + writable.error);
+    }
+
     AppState state;
     RunStartup(state, ProgramFolder());
     state.settings = SettingsForPort(state.settings, parsed.port);
@@ -152,11 +184,7 @@ int RunRead(const QStringList& args)
     CloneSession session(state, prompter);
     if (!RunExchange(session, CloneSession::Read, transports.make(state.settings)))
         return kFailed;
-    if (!SaveDataFile(state, prompter, parsed.output))
-        return kFailed;
-    if (!parsed.image.isEmpty() && !WriteImageFile(parsed.image, session.image()))
-        return Failure(QStringLiteral("cannot write \"%1\"").arg(parsed.image));
-    return kOk;
+    return KeepRead(state, session.image(), parsed);
 }
 
 int RunWrite(const QStringList& args)

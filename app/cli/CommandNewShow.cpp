@@ -4,8 +4,8 @@
 #include "core/AppState.h"
 #include "core/Startup.h"
 #include "files/DataFile.h"
-#include "files/DataSetJson.h"
-#include "files/DataSetText.h"
+#include "interchange/DataSetJson.h"
+#include "interchange/DataSetText.h"
 
 #include <cstdio>
 

@@ -1,16 +1,17 @@
 #include "core/AppState.h"
 #include "core/Startup.h"
+#include "lang/TextIds.h"
 #include "shell/MainWindow.h"
 #include "shell/WidgetPrompter.h"
+#include "storage/SafeFileWrite.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QTimer>
 #include <functional>
 #include <utility>
 
 namespace {
-
-constexpr int kTitleText = 8900;
 
 // Runs `then` once, after the window's first paint has reached the screen: ZW7J_QUIT_AFTER_SHOW
 // (start-up timing) and ZW7J_SCREENSHOT (a picture of the window) use it.
@@ -45,15 +46,19 @@ int main(int argc, char* argv[])
 
     zw7j::AppState state;
     zw7j::RunStartup(state, zw7j::ProgramFolder());
-    zw7j::WidgetPrompter prompter(state.texts.LanguageText(kTitleText));
+    zw7j::WidgetPrompter prompter(state.texts.LanguageText(zw7j::TextId::Title));
     zw7j::MainWindow window(state, prompter);
     window.show();
 
     const QString screenshot = qEnvironmentVariable("ZW7J_SCREENSHOT");
     if (!screenshot.isEmpty()) {
         new AfterFirstPaint(window, [&window, screenshot] {
-            window.grab().save(screenshot);
-            QCoreApplication::quit();
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            window.grab().save(&buffer, "PNG");
+            const bool written = zw7j::WriteFileSafely(screenshot, png).ok();
+            QCoreApplication::exit(written ? 0 : 1);
         });
     } else if (qEnvironmentVariable("ZW7J_QUIT_AFTER_SHOW") == QLatin1String("1")) {
         new AfterFirstPaint(window, [] { QCoreApplication::quit(); });

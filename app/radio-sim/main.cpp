@@ -147,9 +147,15 @@ int main(int argc, char* argv[])
 
     QObject::connect(&terminal, &PseudoTerminal::received, &radio, &VirtualRadio::receive);
     QObject::connect(&radio, &VirtualRadio::output, &terminal, &PseudoTerminal::write);
+    // A failed save is told at once, and the simulator ends with the failure status.
+    bool saveFailed = false;
     QObject::connect(&radio, &VirtualRadio::endReceived, &radio, [&](bool blocksWritten) {
-        if (blocksWritten && !options.saveTo.isEmpty() && !WriteImageFile(options.saveTo, radio.image()))
-            std::fprintf(stderr, "zw7j-radio-sim: cannot write \"%s\"\n", qPrintable(options.saveTo));
+        if (!blocksWritten || options.saveTo.isEmpty())
+            return;
+        if (const FileWriteResult written = WriteImageFile(options.saveTo, radio.image()); !written) {
+            std::fprintf(stderr, "zw7j-radio-sim: %s\n", qPrintable(written.error));
+            saveFailed = true;
+        }
     });
     QObject::connect(&radio, &VirtualRadio::exchangeEnded, &app, [&] {
         if (options.once)
@@ -159,5 +165,6 @@ int main(int argc, char* argv[])
         terminal.close();
         app.quit();
     });
-    return app.exec();
+    const int status = app.exec();
+    return saveFailed ? kExitFailed : status;
 }

@@ -87,7 +87,7 @@ void DecodeSlot(const CloneImage& image, int address, uint8_t radioTypeCode, Cha
     row.OffsetMode = shift & slot::kOffsetModeMask;
     row.DUP = (shift >> slot::kDupShift) & slot::kDupMask;
     const int offsetUnits = image[address + slot::kOffset] | image[address + slot::kOffset + 1] << 8;
-    row.Offset = offsetUnits / slot::kOffsetUnitsPerMHz;
+    row.Offset = offsetUnits * slot::kMHzPerOffsetUnit;
 }
 
 QString NameInImage(const CloneImage& image, int chNum)

@@ -1,5 +1,6 @@
 #pragma once
 #include "codec/CloneImage.h"
+#include "storage/SafeFileWrite.h"
 
 #include <QString>
 #include <optional>
@@ -8,7 +9,7 @@ namespace zw7j {
 
 // A clone image kept in a file of its own: exactly 8528 bytes, nothing else.
 std::optional<CloneImage> ReadImageFile(const QString& path);
-// Through a temporary file renamed over the target, so a failed write leaves the old file whole.
-bool WriteImageFile(const QString& path, const CloneImage& image);
+// Written safely (WriteFileSafely): a failed write leaves the old file whole and says why.
+FileWriteResult WriteImageFile(const QString& path, const CloneImage& image);
 
 } // namespace zw7j

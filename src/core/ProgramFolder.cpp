@@ -1,5 +1,7 @@
 #include "core/ProgramFolder.h"
 
+#include "storage/SafeFileWrite.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -39,8 +41,11 @@ ProgramPaths ProgramPaths::In(const QString& folder)
     const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QDir().mkpath(userFolder);
     paths.SettingsFile = userFolder + QStringLiteral("/mysetup.ini");
-    if (!QFileInfo::exists(paths.SettingsFile) && QFileInfo::exists(shipped))
-        QFile::copy(shipped, paths.SettingsFile);
+    if (!QFileInfo::exists(paths.SettingsFile)) {
+        QFile source(shipped);
+        if (source.open(QIODevice::ReadOnly))
+            WriteFileSafely(paths.SettingsFile, source.readAll());
+    }
     return paths;
 }
 

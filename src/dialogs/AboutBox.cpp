@@ -1,7 +1,8 @@
 #include "dialogs/AboutBox.h"
 
 #include "dialogs/SystemInfo.h"
-#include "grid/Twips.h"
+#include "lang/TextIds.h"
+#include "ui/Twips.h"
 #include "shell/ApplyLanguage.h"
 
 #include <QDialogButtonBox>
@@ -15,8 +16,6 @@
 namespace zw7j {
 
 namespace {
-constexpr int kTitleText = 8900;
-constexpr int kOkText = 101;
 constexpr int kMinimumWidthTwips = 5400;
 }
 
@@ -24,14 +23,14 @@ AboutBox::AboutBox(const AppState& state, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    SetTextId(*this, kTitleText);
+    SetTextId(*this, TextId::Title);
     setMinimumWidth(TwipsToPixels(kMinimumWidthTwips));
 
     auto* icon = new QLabel(this);
     icon->setPixmap(QIcon(QStringLiteral(":/icons/zw7j-48.png")).pixmap(48, 48));
     auto* title = new QLabel(this);
     title->setObjectName(QStringLiteral("lblTitle"));
-    SetTextId(*title, kTitleText);
+    SetTextId(*title, TextId::Title);
     auto* version = new QLabel(QStringLiteral("Version %1").arg(QStringLiteral(ZW7J_VERSION)), this);
     version->setObjectName(QStringLiteral("lblVersion"));
     auto* model = new QLabel(QStringLiteral("Radio: ZW-7J (QN-80K)"), this);
@@ -42,7 +41,7 @@ AboutBox::AboutBox(const AppState& state, QWidget* parent)
     auto* ok = new QPushButton(this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
-    SetTextId(*ok, kOkText);
+    SetTextId(*ok, TextId::Ok);
 
     auto* texts = new QVBoxLayout;
     texts->addWidget(title);

@@ -1,6 +1,6 @@
 #include "dialogs/FrmProgress.h"
 
-#include "grid/Twips.h"
+#include "ui/Twips.h"
 #include "lang/BuiltInTexts.h"
 
 #include <QCloseEvent>

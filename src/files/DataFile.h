@@ -1,5 +1,6 @@
 #pragma once
 #include "core/AppState.h"
+#include "storage/SafeFileWrite.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -9,19 +10,21 @@ namespace zw7j {
 
 class Prompter;
 
-// Why a data file could not be used: the file is not of this model, or it is damaged in some way.
-enum class DataFileError { ModelMismatch, Damaged };
+// Why a data file could not be used: the file is not of this model, or it is damaged in some
+// way; None when it could.
+enum class DataFileError { None, ModelMismatch, Damaged };
 
 // Reads a data file (current or legacy layout) into a copy of its own, with the file's
 // 221/222 exchange undone and every check made; nothing else is touched. A file of exactly
 // 4698 bytes is the legacy layout: a legacy file without its companion gives no rows, and its
 // rows take their receive frequency as transmit frequency. Bytes after the data set's end are
-// ignored. Refused as damaged: a file that cannot be read or is shorter than its row count
-// says, a row count outside 0-232 or a band variant without a band plan, or a channel number
-// outside 1-232 or twice. `expectedModel` empty skips the model check.
+// ignored. The companion is found whatever the case of its name. Refused as damaged: a file that
+// cannot be read, is not a regular file or is shorter than its row count says, a row count
+// outside 0-232 or a band variant without a band plan, a channel number outside 1-232 or twice,
+// or a frequency or shift that is not a finite number. `expectedModel` empty skips the model check.
 struct DataFileRead {
     std::optional<DataCopy> copy;
-    DataFileError error = DataFileError::Damaged;
+    DataFileError error = DataFileError::None;     // None exactly when `copy` holds the data
 };
 DataFileRead ReadDataFile(const QString& path, const QString& expectedModel);
 
@@ -35,9 +38,12 @@ DataFileRead ReadDataFileBytes(QByteArrayView bytes, const QString& expectedMode
 // as for any data file.
 DataFileRead ReadInitTemplate(const QString& path);
 
-// Writes a copy in the current layout through a temporary file renamed over the target, so a
-// failed save never damages the existing file. False when it could not be written.
-bool WriteDataFile(const QString& path, const DataCopy& copy);
+// The whole file of a copy in the current layout, with 221 and 222 exchanged as files keep them.
+QByteArray DataFileBytes(const DataCopy& copy);
+
+// Writes a copy in the current layout, safely (WriteFileSafely): a failed save, a full disk
+// included, never damages the existing file, and the result says why it failed.
+FileWriteResult WriteDataFile(const QString& path, const DataCopy& copy);
 
 // The save command's writing step: commits the working copy to the saved copy, writes it to
 // `path`, and on success makes `path` the data set's file (titled). On failure shows "file error."

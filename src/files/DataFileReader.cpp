@@ -2,13 +2,15 @@
 
 #include "files/DataFileLayout.h"
 #include "files/DataFileRecords.h"
+#include "storage/RegularFileRead.h"
 #include "values/BandLimits.h"
 #include "values/FixedText.h"
 
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <bitset>
+#include <cmath>
 
 namespace zw7j {
 
@@ -27,22 +29,22 @@ DataFileRead Refused(DataFileError error)
     return {std::nullopt, error};
 }
 
-// At most `limit` bytes of the file, so that a huge or endless file is never read whole.
-std::optional<QByteArray> ReadBytes(const QString& path, qint64 limit)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.read(limit);
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
-}
-
 // The companion of a legacy file: its name with the last three characters replaced by "fre".
-QString CompanionPath(const QString& path)
+// Files copied from systems that ignore case come as "CLUB.DAT" and "CLUB.FRE", so when that
+// exact name is not there, a name in the same folder that differs only in case is taken (the
+// first in name order, should there be several). Empty when there is none.
+QString FindCompanion(const QString& path)
 {
-    return path.left(std::max<qsizetype>(0, path.size() - 3)) + QStringLiteral("fre");
+    const QString exact = path.left(std::max<qsizetype>(0, path.size() - 3)) + QStringLiteral("fre");
+    if (QFileInfo::exists(exact))
+        return exact;
+    const QFileInfo wanted(exact);
+    const QDir folder = wanted.dir();
+    for (const QString& name : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name)) {
+        if (name.compare(wanted.fileName(), Qt::CaseInsensitive) == 0)
+            return folder.filePath(name);
+    }
+    return QString();
 }
 
 void AppendRowsFrom(QByteArrayView rowBytes, QByteArrayView freTxBytes, int count, DataCopy& copy)
@@ -81,6 +83,17 @@ bool ReadLegacyRows(std::optional<QByteArrayView> companion, int count, DataCopy
     return true;
 }
 
+// A number that is not finite cannot be shown, edited or compared: the file is damaged.
+bool HasFiniteNumbers(const DataCopy& copy)
+{
+    for (int slot = 0; slot < copy.RowCount(); ++slot) {
+        if (!std::isfinite(copy.rows[slot].FreRx) || !std::isfinite(copy.rows[slot].Offset)
+            || !std::isfinite(copy.FreTx[slot]))
+            return false;
+    }
+    return true;
+}
+
 bool HasValidChannelNumbers(const DataCopy& copy)
 {
     std::bitset<kMaxChannels + 1> seen;
@@ -116,25 +129,25 @@ DataFileRead ReadFromBytes(QByteArrayView bytes, const Checks& checks, std::opti
     const bool rowsRead = IsLegacyLayout(bytes, checks)
         ? ReadLegacyRows(companion, count, copy)
         : ReadCurrentRows(bytes, count, copy);
-    if (!rowsRead || !HasValidChannelNumbers(copy))
+    if (!rowsRead || !HasValidChannelNumbers(copy) || !HasFiniteNumbers(copy))
         return Refused(DataFileError::Damaged);
     copy.SwapVfoANumbers();
-    return {std::move(copy), DataFileError::Damaged};
+    return {std::move(copy), DataFileError::None};
 }
 
 DataFileRead ReadFile(const QString& path, const Checks& checks)
 {
     // One byte more than the largest file tells a longer file from the legacy layout's length.
-    const auto bytes = ReadBytes(path, kLargestFileSize + 1);
+    const auto bytes = ReadRegularFile(path, kLargestFileSize + 1);
     if (!bytes)
         return Refused(DataFileError::Damaged);
     if (!IsLegacyLayout(*bytes, checks))
         return ReadFromBytes(*bytes, checks, std::nullopt);
 
-    const QString companionPath = CompanionPath(path);
-    if (!QFileInfo::exists(companionPath))
+    const QString companionPath = FindCompanion(path);
+    if (companionPath.isEmpty())
         return ReadFromBytes(*bytes, checks, std::nullopt);
-    const auto companion = ReadBytes(companionPath, qint64(kRowSize) * kMaxChannels);
+    const auto companion = ReadRegularFile(companionPath, qint64(kRowSize) * kMaxChannels);
     if (!companion)
         return Refused(DataFileError::Damaged);
     return ReadFromBytes(*bytes, checks, QByteArrayView(*companion));

@@ -3,16 +3,12 @@
 #include "files/DataFileLayout.h"
 #include "files/DataFileRecords.h"
 
-#include <QSaveFile>
 
 namespace zw7j {
 
-namespace {
-
 using namespace datafile;
 
-// The whole file in the current layout, with 221 and 222 exchanged as files keep them.
-QByteArray FileBytes(const DataCopy& copy)
+QByteArray DataFileBytes(const DataCopy& copy)
 {
     DataCopy onDisk = copy;
     onDisk.SwapVfoANumbers();
@@ -26,19 +22,9 @@ QByteArray FileBytes(const DataCopy& copy)
     return bytes;
 }
 
-} // namespace
-
-bool WriteDataFile(const QString& path, const DataCopy& copy)
+FileWriteResult WriteDataFile(const QString& path, const DataCopy& copy)
 {
-    const QByteArray bytes = FileBytes(copy);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteFileSafely(path, DataFileBytes(copy));
 }
 
 } // namespace zw7j

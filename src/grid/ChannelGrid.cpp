@@ -2,7 +2,7 @@
 
 #include "grid/ChannelTableModel.h"
 #include "grid/GridColumns.h"
-#include "grid/Twips.h"
+#include "ui/Twips.h"
 
 #include <QAbstractButton>
 #include <QColor>

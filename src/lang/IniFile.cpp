@@ -1,12 +1,24 @@
 #include "lang/IniFile.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "storage/RegularFileRead.h"
+#include "storage/SafeFileWrite.h"
+
+#include <QFileInfo>
 #include <QStringDecoder>
+#include <QStringEncoder>
+#include <algorithm>
+#include <optional>
 
 namespace zw7j {
 
 namespace {
+
+// Settings and language files are a few kB; anything near this is not one of them.
+constexpr qint64 kLargestIniFile = 4 * 1024 * 1024;
+
+const QByteArray kUtf8Mark("\xEF\xBB\xBF");
+const QByteArray kUtf16LEMark("\xFF\xFE");
+const QByteArray kUtf16BEMark("\xFE\xFF");
 
 bool IsSectionHeader(const QString& line, QString* name = nullptr)
 {
@@ -26,36 +38,87 @@ bool IsComment(const QString& trimmed)
     return trimmed.startsWith(QLatin1Char(';')) || trimmed.startsWith(QLatin1Char('#'));
 }
 
+// The whole file; empty when there is none, nothing when it exists but cannot be read whole.
+std::optional<QByteArray> ReadWholeFile(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return QByteArray();
+    auto bytes = ReadRegularFile(path, kLargestIniFile + 1);
+    if (!bytes || bytes->size() > kLargestIniFile)
+        return std::nullopt;
+    return bytes;
+}
+
+bool FitsLatin1(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
+}
+
+QString Decoded(QStringConverter::Encoding encoding, QByteArrayView bytes)
+{
+    QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
+    return decoder.decode(bytes);
+}
+
+QByteArray Encoded(QStringConverter::Encoding encoding, const QString& text)
+{
+    QStringEncoder encoder(encoding, QStringEncoder::Flag::Stateless);
+    return encoder.encode(text);
+}
+
 } // namespace
 
 IniFile IniFile::Load(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return IniFile();
-    return FromBytes(file.readAll());
+    const auto bytes = ReadWholeFile(path);
+    return bytes ? FromBytes(*bytes) : IniFile();
 }
 
 IniFile IniFile::FromBytes(const QByteArray& bytes)
 {
+    const auto withMark = [&bytes](const QByteArray& mark, QStringConverter::Encoding encoding, Encoding kept) {
+        IniFile ini = FromText(Decoded(encoding, QByteArrayView(bytes).sliced(mark.size())));
+        ini.m_encoding = kept;
+        ini.m_byteOrderMark = true;
+        return ini;
+    };
+    if (bytes.startsWith(kUtf16LEMark))
+        return withMark(kUtf16LEMark, QStringConverter::Utf16LE, Encoding::Utf16LE);
+    if (bytes.startsWith(kUtf16BEMark))
+        return withMark(kUtf16BEMark, QStringConverter::Utf16BE, Encoding::Utf16BE);
+    if (bytes.startsWith(kUtf8Mark))
+        return withMark(kUtf8Mark, QStringConverter::Utf8, Encoding::Utf8);
+
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        text = QString::fromLatin1(bytes);
-    return FromText(text);
+    const QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return FromText(text);
+    IniFile ini = FromText(QString::fromLatin1(bytes));
+    ini.m_encoding = Encoding::Latin1;
+    return ini;
 }
 
 IniFile IniFile::FromText(const QString& text)
 {
     IniFile ini;
-    QString normalised = text;
-    ini.m_crlf = text.contains(QStringLiteral("\r\n"));
-    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (normalised.startsWith(QChar(0xFEFF)))
-        normalised.remove(0, 1);
-    ini.m_lines = normalised.split(QLatin1Char('\n'));
-    if (!ini.m_lines.isEmpty() && ini.m_lines.last().isEmpty())
-        ini.m_lines.removeLast();
+    QStringView rest(text);
+    if (rest.startsWith(QChar(0xFEFF))) {
+        rest = rest.sliced(1);
+        ini.m_byteOrderMark = true;
+    }
+    while (!rest.isEmpty()) {
+        const qsizetype newline = rest.indexOf(QLatin1Char('\n'));
+        if (newline < 0) {
+            ini.m_lines.append({rest.toString(), QString()});
+            break;
+        }
+        const bool crlf = newline > 0 && rest[newline - 1] == QLatin1Char('\r');
+        ini.m_lines.append({rest.first(newline - (crlf ? 1 : 0)).toString(),
+            crlf ? QStringLiteral("\r\n") : QStringLiteral("\n")});
+        if (crlf)
+            ini.m_newLine = QStringLiteral("\r\n");
+        rest = rest.sliced(newline + 1);
+    }
     return ini;
 }
 
@@ -63,7 +126,7 @@ int IniFile::findSection(const QString& section) const
 {
     QString name;
     for (int i = 0; i < m_lines.size(); ++i) {
-        if (IsSectionHeader(m_lines[i], &name) && name.compare(section, Qt::CaseInsensitive) == 0)
+        if (IsSectionHeader(m_lines[i].text, &name) && name.compare(section, Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;
@@ -72,7 +135,7 @@ int IniFile::findSection(const QString& section) const
 int IniFile::sectionEnd(int sectionLine) const
 {
     int end = sectionLine + 1;
-    while (end < m_lines.size() && !IsSectionHeader(m_lines[end]))
+    while (end < m_lines.size() && !IsSectionHeader(m_lines[end].text))
         ++end;
     return end;
 }
@@ -81,7 +144,7 @@ int IniFile::findKey(int sectionLine, const QString& key) const
 {
     const int end = sectionEnd(sectionLine);
     for (int i = sectionLine + 1; i < end; ++i) {
-        const QString trimmed = m_lines[i].trimmed();
+        const QString trimmed = m_lines[i].text.trimmed();
         if (trimmed.isEmpty() || IsComment(trimmed))
             continue;
         const qsizetype equals = trimmed.indexOf(QLatin1Char('='));
@@ -99,50 +162,82 @@ QString IniFile::value(const QString& section, const QString& key, const QString
     const int keyLine = findKey(sectionLine, key);
     if (keyLine < 0)
         return fallback;
-    const QString& line = m_lines[keyLine];
+    const QString& line = m_lines[keyLine].text;
     return line.mid(line.indexOf(QLatin1Char('=')) + 1).trimmed();
 }
 
-void IniFile::setValue(const QString& section, const QString& key, const QString& value)
+void IniFile::insertLine(int at, const QString& text)
+{
+    // A last line without a line end gets one before anything follows it.
+    if (at > 0 && m_lines[at - 1].end.isEmpty())
+        m_lines[at - 1].end = m_newLine;
+    m_lines.insert(at, {text, m_newLine});
+}
+
+bool IniFile::setValue(const QString& section, const QString& key, const QString& value)
 {
     const QString entry = key + QLatin1Char('=') + value;
-    int sectionLine = findSection(section);
+    const int sectionLine = findSection(section);
     if (sectionLine < 0) {
-        m_lines << QLatin1Char('[') + section + QLatin1Char(']') << entry;
-        return;
+        insertLine(int(m_lines.size()), QLatin1Char('[') + section + QLatin1Char(']'));
+        insertLine(int(m_lines.size()), entry);
+        return true;
     }
     const int keyLine = findKey(sectionLine, key);
     if (keyLine >= 0) {
-        const QString& old = m_lines[keyLine];
-        m_lines[keyLine] = old.left(old.indexOf(QLatin1Char('=')) + 1) + value;
-        return;
+        QString& line = m_lines[keyLine].text;
+        if (line.mid(line.indexOf(QLatin1Char('=')) + 1).trimmed() == value.trimmed())
+            return false;
+        line = line.left(line.indexOf(QLatin1Char('=')) + 1) + value;
+        return true;
     }
     // After the section's last non-blank line, so blank separators stay between sections.
     int insertAt = sectionEnd(sectionLine);
-    while (insertAt > sectionLine + 1 && m_lines[insertAt - 1].trimmed().isEmpty())
+    while (insertAt > sectionLine + 1 && m_lines[insertAt - 1].text.trimmed().isEmpty())
         --insertAt;
-    m_lines.insert(insertAt, entry);
+    insertLine(insertAt, entry);
+    return true;
 }
 
 QString IniFile::text() const
 {
-    const QString newline = m_crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
-    return m_lines.isEmpty() ? QString() : m_lines.join(newline) + newline;
+    QString text;
+    for (const Line& line : m_lines)
+        text += line.text + line.end;
+    return text;
+}
+
+QByteArray IniFile::bytes() const
+{
+    const QString body = text();
+    switch (m_encoding) {
+    case Encoding::Utf16LE:
+        return kUtf16LEMark + Encoded(QStringConverter::Utf16LE, body);
+    case Encoding::Utf16BE:
+        return kUtf16BEMark + Encoded(QStringConverter::Utf16BE, body);
+    case Encoding::Latin1:
+        if (FitsLatin1(body))
+            return body.toLatin1();
+        break;
+    case Encoding::Utf8:
+        break;
+    }
+    return (m_byteOrderMark ? kUtf8Mark : QByteArray()) + body.toUtf8();
 }
 
 bool IniFile::save(const QString& path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(text().toUtf8());
-    return file.commit();
+    return WriteFileSafely(path, bytes()).ok();
 }
 
 bool IniFile::WriteValue(const QString& path, const QString& section, const QString& key, const QString& value)
 {
-    IniFile ini = Load(path);
-    ini.setValue(section, key, value);
+    const auto bytes = ReadWholeFile(path);
+    if (!bytes)
+        return false;
+    IniFile ini = FromBytes(*bytes);
+    if (!ini.setValue(section, key, value))
+        return true;
     return ini.save(path);
 }
 

@@ -1,5 +1,9 @@
 #include "lang/LanguageTexts.h"
 
+#include "storage/RegularFileRead.h"
+
+#include <QFile>
+
 namespace zw7j {
 
 namespace {
@@ -7,16 +11,45 @@ namespace {
 // it is trimmed, so a cut never leaves blanks at its end.
 constexpr int kTextLength = 254;
 constexpr int kMessageLength = 511;
+constexpr qint64 kLargestLanguageFile = 4 * 1024 * 1024;
+
+const QString kTextSection = QStringLiteral("OTHER");
+const QString kMessageSection = QStringLiteral("MSG");
+const QString kMessageKey = QStringLiteral("9001");
+
+// The English language file the program carries in itself.
+IniFile BuiltInEnglish()
+{
+    QFile file(QStringLiteral(":/zw7j/language/english.ini"));
+    return file.open(QIODevice::ReadOnly) ? IniFile::FromBytes(file.readAll()) : IniFile();
+}
+
+bool HoldsTexts(const IniFile& ini)
+{
+    return ini.HasSection(kTextSection) || ini.HasSection(kMessageSection);
+}
+
+} // namespace
+
+LanguageTexts::LanguageTexts(const QString& languageFile)
+    : LanguageTexts(FromBytes(ReadRegularFile(languageFile, kLargestLanguageFile).value_or(QByteArray())))
+{
+}
+
+LanguageTexts LanguageTexts::FromBytes(const QByteArray& bytes)
+{
+    IniFile ini = IniFile::FromBytes(bytes);
+    return FromIni(HoldsTexts(ini) ? std::move(ini) : BuiltInEnglish());
 }
 
 QString LanguageTexts::LanguageText(int id) const
 {
-    return m_file.value(QStringLiteral("OTHER"), QString::number(id)).left(kTextLength).trimmed();
+    return m_file.value(kTextSection, QString::number(id)).left(kTextLength).trimmed();
 }
 
 QString LanguageTexts::LanguageMessage() const
 {
-    return m_file.value(QStringLiteral("MSG"), QStringLiteral("9001")).left(kMessageLength).trimmed();
+    return m_file.value(kMessageSection, kMessageKey).left(kMessageLength).trimmed();
 }
 
 } // namespace zw7j

@@ -1,19 +1,23 @@
 #pragma once
 #include "lang/IniFile.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace zw7j {
 
 // The user-interface texts by number, from section OTHER of the language file, and the one
-// message of section MSG. A missing file or key gives the empty text.
+// message of section MSG. A key missing from the file gives the empty text. A language file
+// that is missing or holds no texts at all gives the program's built-in English texts instead,
+// so that no question or failure is ever shown as an empty line.
 class LanguageTexts {
 public:
+    // No texts at all: every text is empty.
     LanguageTexts() = default;
-    explicit LanguageTexts(const QString& languageFile) : m_file(IniFile::Load(languageFile)) {}
+    explicit LanguageTexts(const QString& languageFile);
     static LanguageTexts FromIni(IniFile ini) { LanguageTexts texts; texts.m_file = std::move(ini); return texts; }
-    // The language file's bytes as read from disk.
-    static LanguageTexts FromBytes(const QByteArray& bytes) { return FromIni(IniFile::FromBytes(bytes)); }
+    // The language file's bytes as read from disk (empty for a missing file).
+    static LanguageTexts FromBytes(const QByteArray& bytes);
 
     QString LanguageText(int id) const;
     // Key 9001 of section MSG: the question whether to save a modified data set first.

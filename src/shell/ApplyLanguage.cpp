@@ -1,6 +1,7 @@
 #include "shell/ApplyLanguage.h"
 
 #include "lang/LanguageTexts.h"
+#include "lang/TextIds.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -14,11 +15,6 @@ namespace zw7j {
 
 namespace {
 
-constexpr int kFontNameText = 20;
-constexpr int kFontSizeText = 21;
-constexpr int kOkText = 101;
-constexpr int kCancelText = 102;
-
 int IdOf(const QObject& object, const char* property)
 {
     bool ok = false;
@@ -28,13 +24,13 @@ int IdOf(const QObject& object, const char* property)
 
 void ApplyFont(QWidget& window, const LanguageTexts& texts)
 {
-    const QString family = texts.LanguageText(kFontNameText);
+    const QString family = texts.LanguageText(TextId::FontName);
     if (family.isEmpty() || !QFontDatabase::families().contains(family))
         return;
     QFont font = window.font();
     font.setFamily(family);
     bool ok = false;
-    const int size = texts.LanguageText(kFontSizeText).toInt(&ok);
+    const int size = texts.LanguageText(TextId::FontSize).toInt(&ok);
     if (ok && size > 0)
         font.setPointSize(size);
     window.setFont(font);
@@ -102,9 +98,9 @@ void ApplyLanguage(QWidget& window, const LanguageTexts& texts)
 void SetOkCancelCaptions(QWidget& dialog, const LanguageTexts& texts)
 {
     if (auto* ok = dialog.findChild<QAbstractButton*>(QStringLiteral("CommandOK")))
-        ok->setText(texts.LanguageText(kOkText));
+        ok->setText(texts.LanguageText(TextId::Ok));
     if (auto* cancel = dialog.findChild<QAbstractButton*>(QStringLiteral("CommandCancel")))
-        cancel->setText(texts.LanguageText(kCancelText));
+        cancel->setText(texts.LanguageText(TextId::Cancel));
 }
 
 } // namespace zw7j

@@ -5,6 +5,8 @@
 #include "files/DataFile.h"
 #include "values/CharConversions.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace zw7j {
@@ -16,9 +18,35 @@ FileCommands::FileCommands(AppState& state, Prompter& prompter, std::function<vo
 {
 }
 
+namespace {
+
+const QString kDataSuffix = QStringLiteral("dat");
+
+// A name typed without an extension gets ".dat": the open dialog shows data files only.
+QString WithDataSuffix(const QString& path)
+{
+    if (!QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + (path.endsWith(QLatin1Char('.')) ? kDataSuffix : QLatin1Char('.') + kDataSuffix);
+}
+
+} // namespace
+
 QString FileCommands::StartFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+QString FileCommands::ProposedSavePath() const
+{
+    return QDir(StartFolder()).filePath(FileNameOfPath(m_state.file.CurrentFileName));
+}
+
+bool FileCommands::ConfirmOverwrite(const QString& path)
+{
+    const QString question = BuiltInText::OverwriteContinue + QLatin1Char('"') + FileNameOfPath(path) + QLatin1Char('"');
+    return m_prompter.ask(question, Prompter::Icon::Question, Prompter::Buttons::OkCancel) == Prompter::Answer::Ok;
 }
 
 FileCommands::SaveChoice FileCommands::AskSaveChanges()
@@ -75,19 +103,21 @@ bool FileCommands::Save()
 {
     if (m_state.file.IsUntitled)
         return SaveAs();
-    const QString question = BuiltInText::OverwriteContinue + QLatin1Char('"')
-        + FileNameOfPath(m_state.file.CurrentFileName) + QLatin1Char('"');
-    if (m_prompter.ask(question, Prompter::Icon::Question, Prompter::Buttons::OkCancel) != Prompter::Answer::Ok)
+    if (!ConfirmOverwrite(m_state.file.CurrentFileName))
         return false;
     return SaveDataFile(m_state, m_prompter, m_state.file.CurrentFileName);
 }
 
 bool FileCommands::SaveAs()
 {
-    const std::optional<QString> path = m_prompter.saveFileName(StartFolder(), BuiltInText::DataFileFilter);
-    if (!path)
+    const std::optional<QString> chosen = m_prompter.saveFileName(ProposedSavePath(), BuiltInText::DataFileFilter);
+    if (!chosen)
         return false;
-    if (!SaveDataFile(m_state, m_prompter, *path))
+    // The dialog asked about overwriting the name as typed; the name with ".dat" is asked here.
+    const QString path = WithDataSuffix(*chosen);
+    if (path != *chosen && QFileInfo::exists(path) && !ConfirmOverwrite(path))
+        return false;
+    if (!SaveDataFile(m_state, m_prompter, path))
         return false;
     // The caption names the new file.
     m_showDataSet();

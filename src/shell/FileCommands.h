@@ -30,10 +30,16 @@ public:
     enum class SaveChoice { Unmodified, Saved, SaveFailed, Discard, Cancel };
     SaveChoice AskSaveChanges();
 
+    // The documents folder, or the home folder where there is none.
     static QString StartFolder();
+    // Where the save dialog starts: the data set's file name ("new.dat" while it has none) in
+    // the start folder.
+    QString ProposedSavePath() const;
 
 private:
     void NewDataSetCommand(bool askClear);
+    // "file will be Overwrite,Continue?" with the file's name; true for OK.
+    bool ConfirmOverwrite(const QString& path);
 
     AppState& m_state;
     Prompter& m_prompter;

@@ -1,15 +1,16 @@
 #include "shell/MainCaption.h"
 
+#include "lang/TextIds.h"
+
 namespace zw7j {
 
 namespace {
-constexpr int kTitleText = 8900;
 constexpr int kFileText = 2012;
 }
 
 QString MainCaption(const AppState& state)
 {
-    return state.texts.LanguageText(kTitleText) + QLatin1Char('[') + state.identity.ModelName + QLatin1Char(':')
+    return state.texts.LanguageText(TextId::Title) + QLatin1Char('[') + state.identity.ModelName + QLatin1Char(':')
         + state.identity.BandText + QStringLiteral("][") + state.texts.LanguageText(kFileText) + QLatin1Char(':')
         + state.file.CurrentFileName + QLatin1Char(']');
 }

@@ -6,7 +6,7 @@
 #include "grid/ChannelGrid.h"
 #include "grid/ChannelTableModel.h"
 #include "grid/GridColumns.h"
-#include "grid/Twips.h"
+#include "ui/Twips.h"
 #include "shell/ApplyLanguage.h"
 #include "shell/MainCaption.h"
 #include "shell/RadioCommands.h"

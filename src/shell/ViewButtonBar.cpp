@@ -1,7 +1,7 @@
 #include "shell/ViewButtonBar.h"
 
 #include "grid/ChannelViews.h"
-#include "grid/Twips.h"
+#include "ui/Twips.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -1,6 +1,6 @@
 #include "shell/WindowPlacement.h"
 
-#include "grid/Twips.h"
+#include "ui/Twips.h"
 
 #include <QSettings>
 #include <QStyle>

@@ -103,6 +103,13 @@ private slots:
         QTest::newRow("bad type code") << QStringList{"encode", "@dat", "-o", "@out", "--type-code", "x"} << 2;
         QTest::newRow("read from a missing port") << QStringList{"read", "--port", "/dev/nonexistent-port", "-o", "@out"} << 1;
         QTest::newRow("read without a port") << QStringList{"read", "-o", "@out"} << 2;
+        // The outputs are checked before the radio is read, and neither is written when one cannot be.
+        QTest::newRow("read with an image that cannot be written")
+            << QStringList{"read", "--port", "demo", "-o", "@out", "--image", "/nonexistent/x.img"} << 1;
+        QTest::newRow("read into a folder") << QStringList{"read", "--port", "demo", "-o", "@folder"} << 1;
+        QTest::newRow("read with one file for both outputs")
+            << QStringList{"read", "--port", "demo", "-o", "@out", "--image", "@out"} << 2;
+        QTest::newRow("encode into a folder") << QStringList{"encode", "@dat", "-o", "@folder"} << 1;
     }
 
     void failuresAndUsage()
@@ -119,6 +126,7 @@ private slots:
             if (arg == "@short") arg = cli.path("short.img");
             else if (arg == "@dat") arg = cli.path("x.dat");
             else if (arg == "@out") arg = cli.path("out.dat");
+            else if (arg == "@folder") arg = cli.path("language");
         }
         const Run run = cli(args);
         QCOMPARE(run.exitCode, exitCode);

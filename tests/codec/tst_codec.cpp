@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 #include <set>
 
@@ -200,14 +201,18 @@ void TestCodec::channelSlotBytes()
     QCOMPARE(read.rows[0], expected);
 }
 
+// The shift read back is units × 0.025, which for 24 and 3999 units is not the number that was
+// written to the last bit; the decoded doubles are compared bit for bit.
 void TestCodec::offsetFormat_data()
 {
     QTest::addColumn<double>("offset");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("0.6") << 0.6 << QByteArray("18 00");
-    QTest::newRow("5.0") << 5.0 << QByteArray("C8 00");
-    QTest::newRow("99.975") << 99.975 << QByteArray("9F 0F");
-    QTest::newRow("0") << 0.0 << QByteArray("00 00");
+    QTest::addColumn<double>("decoded");
+    QTest::newRow("0.6") << 0.6 << QByteArray("18 00") << 0.6000000000000001;
+    QTest::newRow("5.0") << 5.0 << QByteArray("C8 00") << 5.0;
+    QTest::newRow("99.975") << 99.975 << QByteArray("9F 0F") << 99.97500000000001;
+    QTest::newRow("0.075") << 0.075 << QByteArray("03 00") << 0.07500000000000001;
+    QTest::newRow("0") << 0.0 << QByteArray("00 00") << 0.0;
 }
 
 void TestCodec::offsetFormat()
@@ -218,8 +223,10 @@ void TestCodec::offsetFormat()
     row.Offset = offset;
     DataCopy copy = WithRows({row});
     const CloneImage image = Encode(copy);
+    QFETCH(double, decoded);
     QCOMPARE(Hex(image, kSlot5 + 10, 2), Hex(bytes));
-    QCOMPARE(RowOf(Decode(image), 5).Offset, offset);
+    const double read = RowOf(Decode(image), 5).Offset;
+    QCOMPARE(std::bit_cast<quint64>(read), std::bit_cast<quint64>(decoded));
 }
 
 void TestCodec::shiftByteRead_data()
@@ -622,7 +629,7 @@ void TestCodec::roundTrip()
     for (const int n : numbers) {
         ChannelRecord row = Channel(n, pick(0, 99999999) / 100000.0);
         row.Scan = static_cast<int16_t>(pick(0, 1));
-        row.Offset = pick(0, 0xFFFF) / 40.0;
+        row.Offset = pick(0, 0xFFFF) * 0.025;
         for (int16_t ChannelRecord::*field : {&ChannelRecord::Power, &ChannelRecord::EnCTCSS, &ChannelRecord::DeCTCSS,
                  &ChannelRecord::EnCDCSS, &ChannelRecord::DeCDCSS, &ChannelRecord::WN, &ChannelRecord::Step,
                  &ChannelRecord::SQLType})

@@ -3,6 +3,7 @@
 #include "support/TestChannels.h"
 
 #include <QTest>
+#include <map>
 
 using namespace zw7j;
 
@@ -98,6 +99,16 @@ private slots:
         QTest::newRow("removed from a bank") << "bank-remove" << true;
         QTest::newRow("moved to another slot of its bank") << "bank-move" << false;
         QTest::newRow("band variant") << "variant" << true;
+        // Every other field the check compares, one row each, so that none can drop out unseen.
+        for (const char* field : {"InUse", "Scan", "Power", "EnCTCSS", "DeCTCSS", "EnCDCSS", "DeCDCSS",
+                 "OffsetMode", "DUP", "WN", "SQLType"})
+            QTest::newRow(field) << QStringLiteral("row:") + QLatin1String(field) << true;
+        QTest::newRow("offset") << "offset" << true;
+        QTest::newRow("channel number") << "chnum" << true;
+        QTest::newRow("a setting between CW ID and password") << "vox" << true;
+        QTest::newRow("a setting after the DTMF memories") << "sql" << true;
+        QTest::newRow("CW ID") << "cwid" << true;
+        QTest::newRow("password") << "password" << true;
     }
 
     void isModified()
@@ -140,6 +151,26 @@ private slots:
             w.header.Banks[1][15] = 7;
         } else if (change == "variant") {
             variant = 1;
+        } else if (change.startsWith("row:")) {
+            const std::map<QString, int16_t ChannelRecord::*> fields{{"InUse", &ChannelRecord::InUse},
+                {"Scan", &ChannelRecord::Scan}, {"Power", &ChannelRecord::Power}, {"EnCTCSS", &ChannelRecord::EnCTCSS},
+                {"DeCTCSS", &ChannelRecord::DeCTCSS}, {"EnCDCSS", &ChannelRecord::EnCDCSS},
+                {"DeCDCSS", &ChannelRecord::DeCDCSS}, {"OffsetMode", &ChannelRecord::OffsetMode},
+                {"DUP", &ChannelRecord::DUP}, {"WN", &ChannelRecord::WN}, {"SQLType", &ChannelRecord::SQLType}};
+            int16_t& value = w.rows[1].*fields.at(change.mid(4));
+            value = int16_t(value ^ 1);
+        } else if (change == "offset") {
+            w.rows[1].Offset += 0.025;
+        } else if (change == "chnum") {
+            w.rows[2].ChNum = 9;
+        } else if (change == "vox") {
+            w.header.Options.Vox = 1;
+        } else if (change == "sql") {
+            w.header.Options.SqlLevel = 4;
+        } else if (change == "cwid") {
+            w.header.Options.CwId = QStringLiteral("AB1CD ");
+        } else if (change == "password") {
+            w.header.Options.Password = QStringLiteral("1234");
         }
         QCOMPARE(data.IsModified(variant), modified);
     }

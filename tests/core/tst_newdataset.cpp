@@ -1,6 +1,6 @@
 #include "core/NewDataSet.h"
 #include "files/DataFile.h"
-#include "files/DataSetJson.h"
+#include "interchange/DataSetJson.h"
 #include "support/TestChannels.h"
 #include "values/BandLimits.h"
 #include "values/Frequency.h"

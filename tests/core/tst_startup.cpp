@@ -2,7 +2,9 @@
 #include "lang/IniFile.h"
 #include "link/PortDiscovery.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,6 +70,22 @@ private slots:
         QCOMPARE(folder.setting("comPort"), QString::number(CheckedPort(storedPort)));
         QCOMPARE(folder.setting("IsFirstRun"), firstRunAfter);
         QCOMPARE(state.settings.StopBit, int16_t(0));
+    }
+
+    // A start that changes nothing in the settings file does not write it (on a full disk, a
+    // rewrite at every start was a risk for no gain).
+    void unchangedSettingsAreNotRewritten()
+    {
+        const QByteArray settings = "[language]\r\nIsFirstRun=0\r\ncomPort=" + QByteArray::number(CheckedPort(1)) + "\r\n";
+        ProgramFolderFixture folder(&settings);
+        const QDateTime stamp = QDateTime::fromSecsSinceEpoch(1000000000);
+        QFile file(folder.settingsPath());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+        file.close();
+        AppState state;
+        RunStartup(state, folder.dir.path());
+        QCOMPARE(QFileInfo(folder.settingsPath()).lastModified(), stamp);
     }
 
     void missingSettingsFileIsCreated()

@@ -1,6 +1,6 @@
 #include "core/AppState.h"
 #include "files/DataFile.h"
-#include "files/DataSetJson.h"
+#include "interchange/DataSetJson.h"
 #include "lang/BuiltInTexts.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestChannels.h"
@@ -9,7 +9,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+#include <algorithm>
+
+#include <sys/stat.h>
+#include <array>
+#include <bit>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <vector>
 
 using namespace zw7j;
@@ -85,6 +92,60 @@ QByteArray Snapshot(const AppState& state)
         + state.identity.ModelName.toUtf8() + state.identity.BandText.toUtf8();
 }
 
+void SetDoubleAt(QByteArray& bytes, int at, double value)
+{
+    qToLittleEndian(std::bit_cast<quint64>(value), bytes.data() + at);
+}
+
+void SetTextAt(QByteArray& bytes, int at, const char* text)
+{
+    bytes.replace(at, int(std::strlen(text)), text);
+}
+
+// A data file written out byte by byte, not by our writer, so that an offset wrong in the
+// same way in reader and writer cannot pass: one row (channel 7), several function settings at
+// both ends of the settings record, a DTMF memory, a P channel, a reserved word and the last
+// slot of the last bank. Every field holds a value no neighbour holds.
+QByteArray HandMadeFile()
+{
+    QByteArray bytes(kHeaderSize + 64 + 8, '\0');
+    SetTextAt(bytes, 0, "QN-80K  ");
+    SetWordAt(bytes, 8, 0);                     // band variant
+    SetWordAt(bytes, 10, 3);                    // AutoPowerOff, first word of the settings
+    SetWordAt(bytes, 20, 1);                    // Beep, sixth word
+    SetWordAt(bytes, 26, 1);                    // CwIdOn, ninth word
+    SetTextAt(bytes, 28, "AB1CD ");             // CwId
+    SetWordAt(bytes, 34, 2);                    // DtmfMode, first word after CwId
+    SetWordAt(bytes, 84, 1);                    // PasswordOn, last word before the password
+    SetTextAt(bytes, 86, "1234");               // Password
+    SetTextAt(bytes, 90, "                "); // DTMF memories 1-9, blank but the ninth
+    for (int memory = 1; memory < 8; ++memory)
+        SetTextAt(bytes, 90 + 16 * memory, "                ");
+    SetTextAt(bytes, 218, "123*#ABCD       ");
+    SetWordAt(bytes, 234, 5);                   // SqlLevel, first word after the memories
+    SetWordAt(bytes, 252, 2);                   // P4Menu
+    SetWordAt(bytes, 254, 11);                  // P1Channel
+    SetWordAt(bytes, 260, 44);                  // P4Channel
+    SetWordAt(bytes, 294, -5);                  // last reserved word
+    SetWordAt(bytes, 296, 1);                   // RowCount
+    SetWordAt(bytes, 298, 9);                   // bank 1, slot 1
+    SetWordAt(bytes, 4696, 7);                  // bank 10, slot 220
+    const int row = kHeaderSize;
+    SetWordAt(bytes, row + 0, 7);               // ChNum
+    SetWordAt(bytes, row + 2, 1);               // InUse
+    SetWordAt(bytes, row + 4, 1);               // Scan
+    SetDoubleAt(bytes, row + 6, 145.525);       // FreRx
+    SetDoubleAt(bytes, row + 14, 0.6);          // Offset
+    const std::array<int16_t, 10> words{2, 13, 14, 15, 16, 1, 2, 1, 5, 3};   // Power … SQLType
+    for (int k = 0; k < int(words.size()); ++k)
+        SetWordAt(bytes, row + 22 + 2 * k, words[k]);
+    SetTextAt(bytes, row + 42, "RPT 1   ");    // Name
+    for (int k = 0; k < 7; ++k)
+        SetWordAt(bytes, row + 50 + 2 * k, int16_t(101 + k));
+    SetDoubleAt(bytes, row + 64, 146.125);      // FreTx
+    return bytes;
+}
+
 using Damage = std::function<void(QByteArray&)>;
 
 } // namespace
@@ -153,6 +214,74 @@ private slots:
         QCOMPARE(FileBytes(path).size(), kHeaderSize + 72 * 3);
     }
 
+    void handMadeFilePinsTheLayout()
+    {
+        const QByteArray bytes = HandMadeFile();
+        const DataFileRead read = ReadDataFileBytes(bytes, kSupportedModel);
+        QVERIFY(read.copy);
+        const DataCopy& copy = *read.copy;
+        const OptionSettings& options = copy.header.Options;
+        QCOMPARE(options.AutoPowerOff, int16_t(3));
+        QCOMPARE(options.Beep, int16_t(1));
+        QCOMPARE(options.Bell, int16_t(0));
+        QCOMPARE(options.CwIdOn, int16_t(1));
+        QCOMPARE(options.CwId, QStringLiteral("AB1CD "));
+        QCOMPARE(options.DtmfMode, int16_t(2));
+        QCOMPARE(options.PasswordOn, int16_t(1));
+        QCOMPARE(options.Password, QStringLiteral("1234"));
+        QCOMPARE(options.DtmfMemories[8], QStringLiteral("123*#ABCD       "));
+        QCOMPARE(options.SqlLevel, int16_t(5));
+        QCOMPARE(options.P4Menu, int16_t(2));
+        QCOMPARE(options.PChannel, (std::array<int16_t, 4>{11, 0, 0, 44}));
+        QCOMPARE(options.Reserved[16], int16_t(-5));
+        QCOMPARE(copy.header.Banks[0][0], int16_t(9));
+        QCOMPARE(copy.header.Banks[9][219], int16_t(7));
+
+        QCOMPARE(copy.RowCount(), 1);
+        const ChannelRecord& row = copy.rows[0];
+        QCOMPARE(row.ChNum, int16_t(7));
+        QCOMPARE(row.InUse, int16_t(1));
+        QCOMPARE(row.Scan, int16_t(1));
+        QCOMPARE(std::bit_cast<quint64>(row.FreRx), std::bit_cast<quint64>(145.525));
+        QCOMPARE(std::bit_cast<quint64>(row.Offset), std::bit_cast<quint64>(0.6));
+        const std::array<int16_t, 10> words{row.Power, row.EnCTCSS, row.DeCTCSS, row.EnCDCSS, row.DeCDCSS,
+            row.OffsetMode, row.DUP, row.WN, row.Step, row.SQLType};
+        QCOMPARE(words, (std::array<int16_t, 10>{2, 13, 14, 15, 16, 1, 2, 1, 5, 3}));
+        QCOMPARE(row.Name, QStringLiteral("RPT 1   "));
+        QCOMPARE(row.Reserved[6], int16_t(107));
+        QCOMPARE(std::bit_cast<quint64>(copy.FreTx[0]), std::bit_cast<quint64>(146.125));
+
+        // The writer puts every byte back where the hand-made file has it.
+        QCOMPARE(DataFileBytes(copy).toHex(' '), bytes.toHex(' '));
+    }
+
+    // A number that is not finite opens as "nan" and can never compare equal again: such a file
+    // is damaged. A finite number outside every band still opens.
+    void nonFiniteNumbersAreRefused_data()
+    {
+        QTest::addColumn<int>("at");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("opens");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double infinity = std::numeric_limits<double>::infinity();
+        QTest::newRow("receive frequency NaN") << kHeaderSize + 6 << nan << false;
+        QTest::newRow("shift infinite") << kHeaderSize + 14 << infinity << false;
+        QTest::newRow("transmit frequency minus infinity") << kHeaderSize + 64 << -infinity << false;
+        QTest::newRow("receive frequency far out of band") << kHeaderSize + 6 << 1.0e300 << true;
+    }
+
+    void nonFiniteNumbersAreRefused()
+    {
+        QFETCH(int, at);
+        QFETCH(double, value);
+        QFETCH(bool, opens);
+        QByteArray bytes = HandMadeFile();
+        SetDoubleAt(bytes, at, value);
+        const DataFileRead read = ReadDataFileBytes(bytes, kSupportedModel);
+        QCOMPARE(bool(read.copy), opens);
+        QVERIFY(read.error == (opens ? DataFileError::None : DataFileError::Damaged));
+    }
+
     void bytesAfterTheEndAreIgnored_data()
     {
         QTest::addColumn<int>("extra");
@@ -199,25 +328,33 @@ private slots:
     void legacyLayout_data()
     {
         QTest::addColumn<int>("companionRows");   // -1: no companion
+        QTest::addColumn<QString>("dataName");
+        QTest::addColumn<QString>("companionName");
         QTest::addColumn<bool>("opens");
-        QTest::newRow("with its companion") << 3 << true;
-        QTest::newRow("without a companion: no rows") << -1 << true;
-        QTest::newRow("companion too short") << 2 << false;
+        QTest::newRow("with its companion") << 3 << "old.dat" << "old.fre" << true;
+        QTest::newRow("without a companion: no rows") << -1 << "old.dat" << "old.fre" << true;
+        QTest::newRow("companion too short") << 2 << "old.dat" << "old.fre" << false;
+        QTest::newRow("companion longer than its rows") << 4 << "old.dat" << "old.fre" << true;
+        QTest::newRow("names in capitals") << 3 << "CLUB.DAT" << "CLUB.FRE" << true;
+        QTest::newRow("companion's case differs") << 3 << "club.dat" << "Club.Fre" << true;
     }
 
     void legacyLayout()
     {
         QFETCH(int, companionRows);
+        QFETCH(QString, dataName);
+        QFETCH(QString, companionName);
         QFETCH(bool, opens);
         QTemporaryDir dir;
         const QString current = dir.filePath(QStringLiteral("current.dat"));
         const AppState source = Loaded(3);
         QVERIFY(WriteDataFile(current, source.data.SavedCopy));
         const QByteArray bytes = FileBytes(current);
-        const QString legacy = dir.filePath(QStringLiteral("old.dat"));
+        const QString legacy = dir.filePath(dataName);
         WriteBytes(legacy, bytes.left(kHeaderSize));
+        const QByteArray fourthRow = bytes.mid(kHeaderSize, 64);
         if (companionRows >= 0)
-            WriteBytes(dir.filePath(QStringLiteral("old.fre")), bytes.mid(kHeaderSize, 64 * companionRows));
+            WriteBytes(dir.filePath(companionName), (bytes.mid(kHeaderSize, 64 * 3) + fourthRow).left(64 * companionRows));
 
         AppState state;
         ScriptedPrompter prompter;
@@ -227,7 +364,7 @@ private slots:
             return;
         }
         const DataCopy& working = state.data.working;
-        QCOMPARE(working.RowCount(), std::max(companionRows, 0));
+        QCOMPARE(working.RowCount(), std::clamp(companionRows, 0, 3));
         for (int slot = 0; slot < working.RowCount(); ++slot) {
             QCOMPARE(working.rows[slot], source.data.SavedCopy.rows[slot]);
             QCOMPARE(working.FreTx[slot], working.rows[slot].FreRx);
@@ -279,6 +416,25 @@ private slots:
         QCOMPARE(prompter.texts(), QStringList{message});
         QCOMPARE(prompter.count(Prompter::Icon::None, Prompter::Buttons::Ok), 1);   // a plain box
         QCOMPARE(Snapshot(state), before);
+    }
+
+    // A FIFO given as a data file, or found as a legacy file's companion, would block the open
+    // for ever waiting for a writer: it is refused at once.
+    void fifoIsRefused()
+    {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("pipe.dat"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString legacy = dir.filePath(QStringLiteral("old.dat"));
+        QVERIFY(WriteDataFile(dir.filePath(QStringLiteral("full.dat")), Loaded(3).data.SavedCopy));
+        WriteBytes(legacy, FileBytes(dir.filePath(QStringLiteral("full.dat"))).left(kHeaderSize));
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("old.fre"))).constData(), 0600), 0);
+        for (const QString& path : {fifo, legacy}) {
+            AppState state;
+            ScriptedPrompter prompter;
+            QVERIFY(!OpenDataFile(state, prompter, path, kSupportedModel));
+            QCOMPARE(prompter.texts(), QStringList{BuiltInText::FileError});
+        }
     }
 
     void missingFileIsAFileError()

@@ -3,7 +3,7 @@
 #include "grid/ChannelGrid.h"
 #include "grid/ChannelTableModel.h"
 #include "grid/GridColumns.h"
-#include "grid/Twips.h"
+#include "ui/Twips.h"
 #include "support/TestChannels.h"
 
 #include <QHeaderView>

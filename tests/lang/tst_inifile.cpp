@@ -1,11 +1,31 @@
 #include "lang/IniFile.h"
 #include "lang/LanguageTexts.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace zw7j;
+
+namespace {
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
 
 class TestIniFile : public QObject {
     Q_OBJECT
@@ -63,6 +83,98 @@ private slots:
         QCOMPARE(IniFile::Load(latin1.fileName()).value(QStringLiteral("OTHER"), QStringLiteral("20")), QStringLiteral("Café"));
 
         QCOMPARE(IniFile::Load(dir.filePath(QStringLiteral("absent.ini"))).value(QStringLiteral("a"), QStringLiteral("b")), QString());
+    }
+
+    // A write changes the one line it sets and keeps every other byte: the encoding (Latin-1,
+    // UTF-16 in either byte order), the byte-order mark, each line's own end and a last line
+    // without one.
+    void writeKeepsTheBytesOfEveryOtherLine_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("after");
+        const auto utf16 = [](const char16_t* text, bool bigEndian) {
+            QByteArray bytes = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+            for (const char16_t* c = text; *c; ++c) {
+                const char high = char(*c >> 8), low = char(*c & 0xFF);
+                bytes += bigEndian ? QByteArray{&high, 1} + QByteArray{&low, 1} : QByteArray{&low, 1} + QByteArray{&high, 1};
+            }
+            return bytes;
+        };
+        QTest::newRow("Latin-1") << QByteArray("[language]\r\nSkin=caf\xe9\r\ncomPort=3\r\n")
+            << "4" << QByteArray("[language]\r\nSkin=caf\xe9\r\ncomPort=4\r\n");
+        QTest::newRow("Latin-1, a value Latin-1 cannot hold: the file becomes UTF-8")
+            << QByteArray("[language]\nSkin=caf\xe9\ncomPort=3\n") << QStringLiteral("\u20ac")
+            << QByteArray("[language]\nSkin=caf\xc3\xa9\ncomPort=\xe2\x82\xac\n");
+        QTest::newRow("UTF-8 with a byte-order mark, mixed line ends, no end on the last line")
+            << QByteArray("\xEF\xBB\xBF[language]\r\nSkin=x\ncomPort=3") << "4"
+            << QByteArray("\xEF\xBB\xBF[language]\r\nSkin=x\ncomPort=4");
+        QTest::newRow("key added after a last line without an end")
+            << QByteArray("[language]\r\nSkin=x") << "4" << QByteArray("[language]\r\nSkin=x\r\ncomPort=4\r\n");
+        QTest::newRow("UTF-16 little-endian stays so")
+            << utf16(u"[language]\r\nSkin=\u00e9\r\ncomPort=3\r\n", false) << "4"
+            << utf16(u"[language]\r\nSkin=\u00e9\r\ncomPort=4\r\n", false);
+        QTest::newRow("UTF-16 big-endian stays so")
+            << utf16(u"[language]\nSkin=\u00e9\ncomPort=3\n", true) << "4"
+            << utf16(u"[language]\nSkin=\u00e9\ncomPort=4\n", true);
+    }
+
+    void writeKeepsTheBytesOfEveryOtherLine()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, value);
+        QFETCH(QByteArray, after);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("mysetup.ini"));
+        QVERIFY(WriteFile(path, before));
+        QVERIFY(IniFile::WriteValue(path, QStringLiteral("language"), QStringLiteral("comPort"), value));
+        QCOMPARE(ReadFile(path).toHex(' '), after.toHex(' '));
+        QCOMPARE(IniFile::Load(path).value(QStringLiteral("language"), QStringLiteral("comPort")), value);
+    }
+
+    // Setting a key to the value it holds writes nothing (the file keeps its time stamp), and a
+    // file that exists but cannot be read is never replaced by one holding only the new key.
+    void writesOnlyWhatChanges()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("mysetup.ini"));
+        QVERIFY(WriteFile(path, "[language]\ncomPort= 3 \n"));
+        const QDateTime stamp = QDateTime::fromSecsSinceEpoch(1000000000);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+        file.close();
+        QVERIFY(IniFile::WriteValue(path, QStringLiteral("LANGUAGE"), QStringLiteral("comport"), QStringLiteral("3")));
+        QCOMPARE(QFileInfo(path).lastModified(), stamp);
+
+        const QString fifo = dir.filePath(QStringLiteral("fifo.ini"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(!IniFile::WriteValue(fifo, QStringLiteral("language"), QStringLiteral("comPort"), QStringLiteral("4")));
+        QVERIFY(!QFileInfo(fifo).isFile());
+    }
+
+    // Without a language file, or with an empty one, every text is the built-in English one.
+    void languageFileMissingOrEmpty_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("text8900");
+        QTest::newRow("missing") << QByteArray() << "ZW-7J Programmer";
+        QTest::newRow("only a comment") << QByteArray("; nothing here\n") << "ZW-7J Programmer";
+        QTest::newRow("a file of its own: a missing key stays empty") << QByteArray("[OTHER]\n101=Fine\n") << "";
+    }
+
+    void languageFileMissingOrEmpty()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, text8900);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("english.ini"));
+        if (!file.isNull())
+            QVERIFY(WriteFile(path, file));
+        const LanguageTexts texts(path);
+        QCOMPARE(texts.LanguageText(8900), text8900);
+        QCOMPARE(texts.LanguageMessage().isEmpty(), text8900.isEmpty());
+        QCOMPARE(LanguageTexts::FromBytes(file).LanguageText(8900), text8900);
     }
 
     void languageTexts()

@@ -5,7 +5,9 @@
 #include "files/DataFile.h"
 #include "shell/FileCommands.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace zw7j;
@@ -18,6 +20,7 @@ const QString kSaveChanges = QStringLiteral("save changes");
 const QString kClear = QStringLiteral("clear");
 const QString kModifiedOpen = QStringLiteral("modified, open");
 const QString kOverwrite = QStringLiteral("overwrite");
+const QString kOverwriteGood = QStringLiteral("overwrite good.dat");
 
 } // namespace
 
@@ -39,6 +42,8 @@ class TestFileCommands : public QObject {
             return BuiltInText::AllDataCleared;
         if (symbol == kModifiedOpen)
             return BuiltInText::SaveModifiedFirst;
+        if (symbol == kOverwriteGood)
+            return BuiltInText::OverwriteContinue + QStringLiteral("\"good.dat\"");
         return BuiltInText::OverwriteContinue + QStringLiteral("\"saved.dat\"");
     }
 
@@ -120,6 +125,12 @@ private slots:
 
         QTest::newRow("save as, titled, asks nothing more") << "saveas" << true << true << L{} << "target.dat"
             << none << "s" << "target.dat" << false << QStringList{"target.dat"} << true;
+        QTest::newRow("save as, a name without extension gets .dat") << "saveas" << true << false << L{} << "target"
+            << none << "s" << "target.dat" << false << QStringList{"target.dat"} << true;
+        QTest::newRow("save as, .dat added, that file exists: asked, cancelled") << "saveas" << true << true
+            << L{Answer::Cancel} << "good" << QStringList{kOverwriteGood} << "s" << "saved.dat" << true << none << false;
+        QTest::newRow("save as, .dat added, that file exists: asked, confirmed") << "saveas" << true << false
+            << L{Answer::Ok} << "good" << QStringList{kOverwriteGood} << "s" << "good.dat" << false << none << true;
         QTest::newRow("save as, cancelled") << "saveas" << true << true << L{} << ""
             << none << "s" << "saved.dat" << true << none << false;
     }
@@ -154,6 +165,7 @@ private slots:
         m_prompter.answers = answers;
         m_prompter.paths = {chosenFile.isEmpty() ? std::nullopt : std::optional<QString>(path(chosenFile))};
 
+        const QString proposedName = QFileInfo(m_state.file.CurrentFileName).fileName();
         FileCommands commands(m_state, m_prompter, [this] { ++m_shown; });
         if (command == "new")
             commands.New();
@@ -173,7 +185,8 @@ private slots:
         QString shownDialogs;
         for (const ScriptedPrompter::FileDialog& dialog : m_prompter.dialogs) {
             shownDialogs += dialog.save ? QLatin1Char('s') : QLatin1Char('o');
-            QCOMPARE(dialog.startFolder, FileCommands::StartFolder());
+            QCOMPARE(dialog.startFolder,
+                dialog.save ? QDir(FileCommands::StartFolder()).filePath(proposedName) : FileCommands::StartFolder());
             QCOMPARE(dialog.filter, QStringLiteral("Data File (*.dat)"));
         }
         QCOMPARE(shownDialogs, dialogs);
@@ -182,9 +195,27 @@ private slots:
         QCOMPARE(modified(), modifiedAfter);
         for (const QString& name : {QStringLiteral("saved.dat"), QStringLiteral("target.dat")})
             QCOMPARE(QFileInfo::exists(path(name)), written.contains(name));
-        if (fileAfter == QStringLiteral("good.dat"))
+        if (command == "open" && fileAfter == QStringLiteral("good.dat"))
             QVERIFY(m_state.data.working.RowExists(77));
         QCOMPARE(m_shown > 0, shows);
+    }
+
+    // The save dialog proposes "new.dat" in the documents folder, or in the home folder while
+    // there is no documents folder (never a missing folder's name as the file name).
+    void startFolderIsDocumentsOrHome()
+    {
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        const QString withoutDocuments = FileCommands::StartFolder();
+        QDir(home.path()).mkdir(QStringLiteral("Documents"));
+        const QString withDocuments = FileCommands::StartFolder();
+        FileCommands commands(m_state, m_prompter, [] {});
+        const QString proposed = commands.ProposedSavePath();
+        qputenv("HOME", oldHome);
+        QCOMPARE(withoutDocuments, home.path());
+        QCOMPARE(withDocuments, home.filePath(QStringLiteral("Documents")));
+        QCOMPARE(proposed, home.filePath(QStringLiteral("Documents/new.dat")));
     }
 
     void aFailedSaveKeepsTheFileState()

@@ -1,4 +1,4 @@
-#include "files/DataSetJson.h"
+#include "interchange/DataSetJson.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "files/DataSetText.h"
+#include "interchange/DataSetText.h"
 
 #include "values/ChannelLabel.h"
 #include "values/ChoiceLists.h"

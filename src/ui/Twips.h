@@ -2,8 +2,8 @@
 
 namespace zw7j {
 
-// Window and grid lengths are kept in twips, as the layout was designed; the screen works in
-// device-independent pixels, 15 twips each.
+// Lengths of windows, dialogs and the grid are kept in twips, as the layout was designed; the
+// screen works in device-independent pixels, 15 twips each.
 constexpr int kTwipsPerPixel = 15;
 
 constexpr int TwipsToPixels(int twips)
