@@ -1,6 +1,6 @@
-// The INI reader behind the language file and the settings file, over any bytes (any encoding,
-// line ends, sections and keys): lookups never fail, the language texts come back, and a key the
-// program writes reads back as written with every other line kept.
+// The INI reader and writer behind the language file and the settings file, over any bytes (any
+// encoding, line ends, sections and keys): lookups never fail, a file nobody changed is written
+// back byte for byte, and a key the program writes reads back as written without changing another.
 
 #include "lang/IniFile.h"
 #include "lang/LanguageTexts.h"
@@ -21,9 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     texts.LanguageMessage();
 
     IniFile ini = IniFile::FromBytes(bytes);
+    if (ini.bytes() != bytes) {
+        std::fprintf(stderr, "a settings file nobody changed would be written with other bytes\n");
+        std::abort();
+    }
     const QString before = ini.value(QStringLiteral("OTHER"), QStringLiteral("101"));
     ini.setValue(QStringLiteral("language"), QStringLiteral("comPort"), QStringLiteral("3"));
-    const IniFile reread = IniFile::FromText(ini.text());
+    const IniFile reread = IniFile::FromBytes(ini.bytes());
     if (reread.value(QStringLiteral("language"), QStringLiteral("comPort")) != QStringLiteral("3")) {
         std::fprintf(stderr, "a key written to the settings file does not read back\n");
         std::abort();
