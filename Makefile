@@ -1,12 +1,19 @@
-# The two commands of the README: `make run` and `make test`.
+# The two commands of the README: `make run` and `make test`; and the checked builds:
+# `make test-sanitize` and `make fuzz`.
 BUILD_DIR ?= build
+# clang with its sanitizer and libFuzzer runtimes (libclang-rt-dev) builds the checked build;
+# the checkers of the installed desktop files and the printed PDF are used by the tests when present.
 PACKAGES  := cmake g++ make qt6-base-dev qt6-serialport-dev qt6-qpa-plugins xvfb xauth \
-             poppler-utils appstream desktop-file-utils shared-mime-info
+             poppler-utils appstream desktop-file-utils shared-mime-info clang libclang-rt-dev
+# The checked build: clang, ASan and UBSan stopping at the first finding, -O1 with line tables
+# (enough for the reports' file:line, and quicker to build). The fuzz targets share its objects.
+SANITIZE_DIR ?= build-sanitize
+FUZZ_SECONDS ?= 60
 PREFIX    ?= /usr/local
 JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO      := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test build deps clean install package
+.PHONY: run test build deps clean install package test-sanitize fuzz fuzz-smoke sanitize-configure
 
 run: build
 	$(BUILD_DIR)/bin/zw7j
@@ -26,6 +33,26 @@ install: build
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
+# The whole test suite in the checked build (only the tests and the programs they run are built).
+test-sanitize: sanitize-configure
+	cmake --build $(SANITIZE_DIR) -j $(JOBS) --target zw7j-tests
+	cd $(SANITIZE_DIR) && ctest --output-on-failure -j $(JOBS) -LE fuzz
+
+# Every fuzz target for FUZZ_SECONDS on its seeds and what earlier runs kept
+# (make fuzz FUZZ_SECONDS=600 for a long run; fuzz/run tells more).
+fuzz: sanitize-configure
+	cmake --build $(SANITIZE_DIR) -j $(JOBS) --target zw7j-fuzz
+	fuzz/run $(SANITIZE_DIR) $(FUZZ_SECONDS)
+
+# Each fuzz target for 30 s from its seeds alone, as ctest tests (what CI runs).
+fuzz-smoke: sanitize-configure
+	cmake --build $(SANITIZE_DIR) -j $(JOBS) --target zw7j-fuzz
+	cd $(SANITIZE_DIR) && ctest --output-on-failure -j $(JOBS) -L fuzz
+
+sanitize-configure: deps
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+	    "-DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -O1" -DZW7J_SANITIZE=ON
+
 # Installs only what is missing, so a machine that has everything is left alone.
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -37,4 +64,4 @@ deps:
 	fi
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

@@ -54,12 +54,6 @@ bool FitsLatin1(const QString& text)
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
 }
 
-QString Decoded(QStringConverter::Encoding encoding, QByteArrayView bytes)
-{
-    QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
-    return decoder.decode(bytes);
-}
-
 QByteArray Encoded(QStringConverter::Encoding encoding, const QString& text)
 {
     QStringEncoder encoder(encoding, QStringEncoder::Flag::Stateless);
@@ -76,18 +70,29 @@ IniFile IniFile::Load(const QString& path)
 
 IniFile IniFile::FromBytes(const QByteArray& bytes)
 {
-    const auto withMark = [&bytes](const QByteArray& mark, QStringConverter::Encoding encoding, Encoding kept) {
-        IniFile ini = FromText(Decoded(encoding, QByteArrayView(bytes).sliced(mark.size())));
+    // A byte-order mark is believed only when what follows decodes cleanly (UTF-16 of an odd
+    // length does not); otherwise the file is read as the bytes it is below, so that a write
+    // gives every other byte back unchanged.
+    const auto withMark = [&bytes](const QByteArray& mark, QStringConverter::Encoding encoding,
+                              Encoding kept) -> std::optional<IniFile> {
+        const bool halfAUnit = encoding != QStringConverter::Utf8 && (bytes.size() - mark.size()) % 2 != 0;
+        if (!bytes.startsWith(mark) || halfAUnit)
+            return std::nullopt;
+        QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
+        const QString text = decoder.decode(QByteArrayView(bytes).sliced(mark.size()));
+        if (decoder.hasError())
+            return std::nullopt;
+        IniFile ini = FromText(text);
         ini.m_encoding = kept;
         ini.m_byteOrderMark = true;
         return ini;
     };
-    if (bytes.startsWith(kUtf16LEMark))
-        return withMark(kUtf16LEMark, QStringConverter::Utf16LE, Encoding::Utf16LE);
-    if (bytes.startsWith(kUtf16BEMark))
-        return withMark(kUtf16BEMark, QStringConverter::Utf16BE, Encoding::Utf16BE);
-    if (bytes.startsWith(kUtf8Mark))
-        return withMark(kUtf8Mark, QStringConverter::Utf8, Encoding::Utf8);
+    if (auto ini = withMark(kUtf16LEMark, QStringConverter::Utf16LE, Encoding::Utf16LE))
+        return *ini;
+    if (auto ini = withMark(kUtf16BEMark, QStringConverter::Utf16BE, Encoding::Utf16BE))
+        return *ini;
+    if (auto ini = withMark(kUtf8Mark, QStringConverter::Utf8, Encoding::Utf8))
+        return *ini;
 
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(bytes);

@@ -103,7 +103,7 @@ bool CheckResendRequest(const QByteArray& received, int echoLength)
 
 bool CheckProgramAck(const QByteArray& received, int echoLength)
 {
-    return received.size() == echoLength + kProgramAck.size() && received.mid(echoLength) == kProgramAck;
+    return received.size() == echoLength + kProgramAck.size() && QByteArrayView(received).sliced(echoLength) == kProgramAck;
 }
 
 std::optional<RadioIdent> ParseIdent(const QByteArray& received, int echoLength)

@@ -3,6 +3,7 @@
 #include "values/BandLimits.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -20,11 +21,12 @@ inline constexpr uint8_t kAck = 0x06;
 inline constexpr uint8_t kResendRequest = 0x0A;   // the radio wants the same write block again
 inline constexpr uint8_t kIdentRequestByte = 0x02;
 
-inline const QByteArray kProgramRequest = QByteArrayLiteral("PROGRAM");
-inline const QByteArray kProgramAck = QByteArrayLiteral("QX\x06");
-inline constexpr int kProgramAckSize = 3;
-inline const QByteArray kIdentRequest = QByteArray(1, char(kIdentRequestByte));
-inline const QByteArray kEndRequest = QByteArrayLiteral("END");
+// Constant expressions, so that tables built before main() see them filled in.
+inline constexpr QByteArrayView kProgramRequest("PROGRAM");
+inline constexpr QByteArrayView kProgramAck("QX\x06");
+inline constexpr int kProgramAckSize = int(kProgramAck.size());
+inline constexpr QByteArrayView kIdentRequest("\x02");
+inline constexpr QByteArrayView kEndRequest("END");
 
 // Read request: 'R', address high, address low, block length.
 inline constexpr uint8_t kReadRequestMarker = 'R';

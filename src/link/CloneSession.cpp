@@ -129,12 +129,12 @@ void CloneSession::StartProgram()
     }
     m_lastProgress = 0;
     m_commState = ProgramSent;
-    SendRequest(Request::Program, frame::kProgramRequest);
+    SendRequest(Request::Program, frame::kProgramRequest.toByteArray());
 }
 
 void CloneSession::SendIdentRequest()
 {
-    SendRequest(Request::Ident, frame::kIdentRequest);
+    SendRequest(Request::Ident, frame::kIdentRequest.toByteArray());
 }
 
 void CloneSession::StartBlockPhase()
@@ -171,7 +171,7 @@ void CloneSession::SendCurrentBlock()
 
 void CloneSession::SendEnd()
 {
-    SendRequest(Request::End, frame::kEndRequest);
+    SendRequest(Request::End, frame::kEndRequest.toByteArray());
 }
 
 void CloneSession::SendRequest(Request request, const QByteArray& bytes)
@@ -414,7 +414,7 @@ bool CloneSession::Cancel()
     // A radio in clone mode is told it is over; its answer is not awaited.
     if ((m_commState == IdentRequested || m_commState == BlockPhase) && m_transport->isOpen()) {
         m_transport->clear();
-        m_transport->write(frame::kEndRequest);
+        m_transport->write(frame::kEndRequest.toByteArray());
     }
     FinishComm(Outcome::Cancelled);
     return true;

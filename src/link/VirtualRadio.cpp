@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace zw7j {
@@ -34,7 +35,7 @@ struct RequestShape {
     Request request;
     bool needsCloneMode;
 };
-const std::array<RequestShape, 5> kRequestShapes{{
+constexpr std::array<RequestShape, 5> kRequestShapes{{
     {'P', int(kProgramRequest.size()), Request::Program, false},
     {'E', int(kEndRequest.size()), Request::End, false},
     {char(kIdentRequestByte), int(kIdentRequest.size()), Request::Ident, true},
@@ -42,15 +43,15 @@ const std::array<RequestShape, 5> kRequestShapes{{
     {char(kBlockMarker), kBlockFrameSize, Request::WriteBlock, true},
 }};
 
-const QByteArray* WordOf(Request request)
+std::optional<QByteArrayView> WordOf(Request request)
 {
     switch (request) {
     case Request::Program:
-        return &kProgramRequest;
+        return kProgramRequest;
     case Request::End:
-        return &kEndRequest;
+        return kEndRequest;
     default:
-        return nullptr;
+        return std::nullopt;
     }
 }
 
@@ -80,7 +81,7 @@ bool VirtualRadio::takeRequest()
     for (const RequestShape& shape : kRequestShapes) {
         if (m_input.front() != shape.first || (shape.needsCloneMode && !m_cloneMode))
             continue;
-        const QByteArray* word = WordOf(shape.request);
+        const std::optional<QByteArrayView> word = WordOf(shape.request);
         const QByteArray head = m_input.left(shape.length);
         if (word && !word->startsWith(head))
             break;  // not the word after all: drop the byte
@@ -123,7 +124,7 @@ QByteArray VirtualRadio::answerTo(Request request, const QByteArray& bytes, std:
     switch (request) {
     case Request::Program:
         m_cloneMode = true;
-        return kProgramAck;
+        return kProgramAck.toByteArray();
     case Request::Ident:
         return BuildIdentFrame(m_modelCode, m_bandCode, m_version, m_typeCode, m_padding);
     case Request::ReadBlock:

@@ -279,7 +279,7 @@ void TestCodec::shiftByteRead()
     Poke(image, 0x0E50, "10");                        // slot 5 in use
     Poke(image, kSlot5 + 1, "14500000");
     Poke(image, kSlot5 + 9, shift.constData());
-    const ChannelRecord& row = RowOf(Decode(image), 5);
+    const ChannelRecord row = RowOf(Decode(image), 5);
     QCOMPARE(row.OffsetMode, offsetMode);
     QCOMPARE(row.DUP, dup);
 }

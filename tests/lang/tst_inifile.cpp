@@ -117,6 +117,13 @@ private slots:
         QTest::newRow("UTF-16 big-endian stays so")
             << utf16(u"[language]\nSkin=\u00e9\ncomPort=3\n", true) << "4"
             << utf16(u"[language]\nSkin=\u00e9\ncomPort=4\n", true);
+        // A mark the rest does not live up to: the bytes are kept as they are.
+        QTest::newRow("UTF-16 mark before an odd number of bytes")
+            << QByteArray("\xFE\xFFx\n[language]\ncomPort=3\n") << "4"
+            << QByteArray("\xFE\xFFx\n[language]\ncomPort=4\n");
+        QTest::newRow("UTF-8 mark before bytes that are not UTF-8")
+            << QByteArray("\xEF\xBB\xBFSkin=caf\xe9\n[language]\ncomPort=3\n") << "4"
+            << QByteArray("\xEF\xBB\xBFSkin=caf\xe9\n[language]\ncomPort=4\n");
     }
 
     void writeKeepsTheBytesOfEveryOtherLine()

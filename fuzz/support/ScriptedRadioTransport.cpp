@@ -1,0 +1,45 @@
+#include "support/ScriptedRadioTransport.h"
+
+#include <QCoreApplication>
+#include <utility>
+
+bool ScriptedRadioTransport::write(const QByteArray& bytes)
+{
+    if (!m_open)
+        return false;
+    m_echo = bytes;
+    return true;
+}
+
+QByteArray ScriptedRadioTransport::readAll()
+{
+    return std::exchange(m_received, QByteArray());
+}
+
+bool ScriptedRadioTransport::deliverNext()
+{
+    if (!m_open || m_input.empty())
+        return false;
+    const uint8_t header = m_input.takeByte();
+    if (header == kPortLost) {
+        emit failed(QStringLiteral("The port has gone away."));
+        QCoreApplication::sendPostedEvents();   // the session hears of a loss on the next turn
+        return true;
+    }
+    const QByteArray answer = std::exchange(m_echo, QByteArray()) + m_input.take(header & kLengthBits);
+    if (header & kOneByteAtATime) {
+        for (const char byte : answer)
+            hand(QByteArray(1, byte));
+    } else {
+        hand(answer);
+    }
+    return true;
+}
+
+void ScriptedRadioTransport::hand(const QByteArray& bytes)
+{
+    if (!m_open)
+        return;
+    m_received += bytes;
+    emit readyRead();
+}
