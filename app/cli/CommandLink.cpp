@@ -129,6 +129,13 @@ void StartForPort(AppState& state, const QString& port)
     state.settings = SettingsForPort(state.settings, port);
 }
 
+// The data file a write sends, or a verify compares, opened with the port the arguments chose.
+bool OpenForSending(AppState& state, CliPrompter& prompter, const LinkArgs& parsed)
+{
+    StartForPort(state, parsed.port);
+    return OpenDataFile(state, prompter, parsed.input, state.identity.SupportedModel);
+}
+
 // A backup that cannot be kept is said on standard error and never fails the command.
 void KeepBackup(const LinkArgs& parsed, const CloneSession& session, const char* kind)
 {
@@ -218,9 +225,8 @@ int RunWrite(const QStringList& args)
     if (const auto usage = ParseLinkArgs(args, false, parsed))
         return *usage;
     AppState state;
-    StartForPort(state, parsed.port);
     CliPrompter prompter(parsed.retries);
-    if (!OpenDataFile(state, prompter, parsed.input, state.identity.SupportedModel))
+    if (!OpenForSending(state, prompter, parsed))
         return kFailed;
     CloneSession session(state, prompter);
     return RunExchange(state, session, CloneSession::Write, parsed) ? kOk : kFailed;
@@ -232,9 +238,8 @@ int RunVerify(const QStringList& args)
     if (const auto usage = ParseLinkArgs(args, false, parsed))
         return *usage;
     AppState state;
-    StartForPort(state, parsed.port);
     CliPrompter prompter(parsed.retries);
-    if (!OpenDataFile(state, prompter, parsed.input, state.identity.SupportedModel))
+    if (!OpenForSending(state, prompter, parsed))
         return kFailed;
     const DataCopy file = state.data.working;   // the read replaces the working copy
     CloneSession session(state, prompter);
