@@ -1,5 +1,6 @@
 #include "CliCommands.h"
 #include "CliPrompter.h"
+#include "InOutArguments.h"
 
 #include "codec/Codec.h"
 #include "codec/ImageFile.h"
@@ -23,28 +24,17 @@ struct CodecArguments {
 
 std::optional<CodecArguments> ParseCodecArguments(const QStringList& args)
 {
-    CodecArguments parsed;
-    bool typeCodeGiven = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (arg == QLatin1String("-o") && hasValue && parsed.output.isEmpty()) {
-            parsed.output = args[++i];
-        } else if (arg == QLatin1String("--type-code") && hasValue && !typeCodeGiven) {
-            bool isNumber = false;
-            const uint value = args[++i].toUInt(&isNumber);
-            if (!isNumber || value > 0xFF)
-                return std::nullopt;
-            parsed.typeCode = static_cast<uint8_t>(value);
-            typeCodeGiven = true;
-        } else if (!arg.startsWith(QLatin1Char('-')) && parsed.input.isEmpty()) {
-            parsed.input = arg;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (parsed.input.isEmpty() || parsed.output.isEmpty())
+    const std::optional<InOutArguments> inOut = ParseInOut(args, QStringLiteral("--type-code"));
+    if (!inOut)
         return std::nullopt;
+    CodecArguments parsed{inOut->input, inOut->output};
+    if (inOut->extra) {
+        bool isNumber = false;
+        const uint value = inOut->extra->toUInt(&isNumber);
+        if (!isNumber || value > 0xFF)
+            return std::nullopt;
+        parsed.typeCode = static_cast<uint8_t>(value);
+    }
     return parsed;
 }
 

@@ -1,5 +1,6 @@
 #include "CliCommands.h"
 #include "CliPrompter.h"
+#include "InOutArguments.h"
 
 #include "core/AppState.h"
 #include "core/Startup.h"
@@ -17,33 +18,6 @@
 namespace zw7j::cli {
 
 namespace {
-
-// "IN -o OUT" with the options in any order; `extraOption` (when given) takes a value too.
-struct InOutArguments {
-    QString input;
-    QString output;
-    QString extra;
-};
-
-std::optional<InOutArguments> ParseInOut(const QStringList& args, const QString& extraOption = QString())
-{
-    InOutArguments parsed;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (arg == QLatin1String("-o") && hasValue && parsed.output.isEmpty())
-            parsed.output = args[++i];
-        else if (!extraOption.isEmpty() && arg == extraOption && hasValue && parsed.extra.isEmpty())
-            parsed.extra = args[++i];
-        else if (!arg.startsWith(QLatin1Char('-')) && parsed.input.isEmpty())
-            parsed.input = arg;
-        else
-            return std::nullopt;
-    }
-    if (parsed.input.isEmpty() || parsed.output.isEmpty())
-        return std::nullopt;
-    return parsed;
-}
 
 void PrintLines(std::FILE* stream, const QStringList& lines)
 {
@@ -72,7 +46,8 @@ int RunImportCsv(const QStringList& args)
     AppState state;
     RunStartup(state, ProgramFolder(), SettingsFileUse::ReadOnly);
     CliPrompter prompter;
-    if (!parsed->extra.isEmpty() && !OpenDataFile(state, prompter, parsed->extra, state.identity.SupportedModel))
+    if (parsed->extra && !parsed->extra->isEmpty()
+        && !OpenDataFile(state, prompter, *parsed->extra, state.identity.SupportedModel))
         return kFailed;
     QFile file(parsed->input);
     if (!file.open(QIODevice::ReadOnly))

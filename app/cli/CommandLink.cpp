@@ -122,13 +122,40 @@ private:
     QObject m_context;  // the connections end with the bar, not with the session
 };
 
-// The read or write command from the port to the outcome; every text the window program would
-// show goes to standard error through the prompter.
-bool RunExchange(CloneSession& session, CloneSession::Mode mode, std::unique_ptr<Transport> transport)
+// Starts the program's state with the port the arguments chose.
+void StartForPort(AppState& state, const QString& port)
 {
+    RunStartup(state, ProgramFolder(), SettingsFileUse::ReadOnly);
+    state.settings = SettingsForPort(state.settings, port);
+}
+
+// The data file a write sends, or a verify compares, opened with the port the arguments chose.
+bool OpenForSending(AppState& state, CliPrompter& prompter, const LinkArgs& parsed)
+{
+    StartForPort(state, parsed.port);
+    return OpenDataFile(state, prompter, parsed.input, state.identity.SupportedModel);
+}
+
+// A backup that cannot be kept is said on standard error and never fails the command.
+void KeepBackup(const LinkArgs& parsed, const CloneSession& session, const char* kind)
+{
+    if (!parsed.backup)
+        return;
+    const ImageBackupResult kept = KeepImageBackup(session.image(), QLatin1String(kind));
+    if (!kept.ok())
+        std::fprintf(stderr, "%s\n", qPrintable(kept.error));
+}
+
+// The read or write command on the port in the settings, from the start to the outcome, and the
+// backup of its image; every text the window program would show goes to standard error through
+// the prompter.
+bool RunExchange(AppState& state, CloneSession& session, CloneSession::Mode mode, const LinkArgs& parsed)
+{
+    TransportFactory transports(state);
+    std::unique_ptr<Transport> transport = transports.make(state.settings);
     TerminalProgress progress(session);
-    const bool ready = mode == CloneSession::Read ? session.PrepareRead(std::move(transport))
-                                                  : session.PrepareWrite(std::move(transport));
+    const bool isRead = mode == CloneSession::Read;
+    const bool ready = isRead ? session.PrepareRead(std::move(transport)) : session.PrepareWrite(std::move(transport));
     if (!ready)
         return false;
     QEventLoop loop;
@@ -142,17 +169,9 @@ bool RunExchange(CloneSession& session, CloneSession::Mode mode, std::unique_ptr
     session.SendProgram();
     if (!done)
         loop.exec();
+    if (success)
+        KeepBackup(parsed, session, isRead ? "read" : "write");
     return success;
-}
-
-// A backup that cannot be kept is said on standard error and never fails the command.
-void KeepBackup(const LinkArgs& parsed, const CloneSession& session, const char* kind)
-{
-    if (!parsed.backup)
-        return;
-    const ImageBackupResult kept = KeepImageBackup(session.image(), QLatin1String(kind));
-    if (!kept.ok())
-        std::fprintf(stderr, "%s\n", qPrintable(kept.error));
 }
 
 // Writes the data file and the image of a read, both or neither: each is staged first, and
@@ -192,14 +211,11 @@ int RunRead(const QStringList& args)
     }
 
     AppState state;
-    RunStartup(state, ProgramFolder(), SettingsFileUse::ReadOnly);
-    state.settings = SettingsForPort(state.settings, parsed.port);
+    StartForPort(state, parsed.port);
     CliPrompter prompter(parsed.retries);
-    TransportFactory transports(state);
     CloneSession session(state, prompter);
-    if (!RunExchange(session, CloneSession::Read, transports.make(state.settings)))
+    if (!RunExchange(state, session, CloneSession::Read, parsed))
         return kFailed;
-    KeepBackup(parsed, session, "read");
     return KeepRead(state, session.image(), parsed);
 }
 
@@ -209,17 +225,11 @@ int RunWrite(const QStringList& args)
     if (const auto usage = ParseLinkArgs(args, false, parsed))
         return *usage;
     AppState state;
-    RunStartup(state, ProgramFolder(), SettingsFileUse::ReadOnly);
-    state.settings = SettingsForPort(state.settings, parsed.port);
     CliPrompter prompter(parsed.retries);
-    if (!OpenDataFile(state, prompter, parsed.input, state.identity.SupportedModel))
+    if (!OpenForSending(state, prompter, parsed))
         return kFailed;
-    TransportFactory transports(state);
     CloneSession session(state, prompter);
-    if (!RunExchange(session, CloneSession::Write, transports.make(state.settings)))
-        return kFailed;
-    KeepBackup(parsed, session, "write");
-    return kOk;
+    return RunExchange(state, session, CloneSession::Write, parsed) ? kOk : kFailed;
 }
 
 int RunVerify(const QStringList& args)
@@ -228,17 +238,13 @@ int RunVerify(const QStringList& args)
     if (const auto usage = ParseLinkArgs(args, false, parsed))
         return *usage;
     AppState state;
-    RunStartup(state, ProgramFolder(), SettingsFileUse::ReadOnly);
-    state.settings = SettingsForPort(state.settings, parsed.port);
     CliPrompter prompter(parsed.retries);
-    if (!OpenDataFile(state, prompter, parsed.input, state.identity.SupportedModel))
+    if (!OpenForSending(state, prompter, parsed))
         return kFailed;
     const DataCopy file = state.data.working;   // the read replaces the working copy
-    TransportFactory transports(state);
     CloneSession session(state, prompter);
-    if (!RunExchange(session, CloneSession::Read, transports.make(state.settings)))
+    if (!RunExchange(state, session, CloneSession::Read, parsed))
         return kFailed;
-    KeepBackup(parsed, session, "read");
     const auto differences = CompareWithRadio(file, session.image(), session.radio().RadioTypeCode,
         state.PChannelDefaults, prompter);
     if (!differences)

@@ -1,5 +1,6 @@
 #include "CliCommands.h"
 #include "CliPrompter.h"
+#include "InOutArguments.h"
 
 #include "core/AppState.h"
 #include "files/DataFile.h"
@@ -31,27 +32,16 @@ std::optional<QPageSize::PageSizeId> PaperByName(const QString& name)
 
 std::optional<PrintArguments> ParsePrintArguments(const QStringList& args)
 {
-    PrintArguments parsed;
-    bool paperGiven = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (arg == QLatin1String("-o") && hasValue && parsed.output.isEmpty()) {
-            parsed.output = args[++i];
-        } else if (arg == QLatin1String("--paper") && hasValue && !paperGiven) {
-            const std::optional<QPageSize::PageSizeId> paper = PaperByName(args[++i]);
-            if (!paper)
-                return std::nullopt;
-            parsed.paper = *paper;
-            paperGiven = true;
-        } else if (!arg.startsWith(QLatin1Char('-')) && parsed.input.isEmpty()) {
-            parsed.input = arg;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (parsed.input.isEmpty() || parsed.output.isEmpty())
+    const std::optional<InOutArguments> inOut = ParseInOut(args, QStringLiteral("--paper"));
+    if (!inOut)
         return std::nullopt;
+    PrintArguments parsed{inOut->input, inOut->output};
+    if (inOut->extra) {
+        const std::optional<QPageSize::PageSizeId> paper = PaperByName(*inOut->extra);
+        if (!paper)
+            return std::nullopt;
+        parsed.paper = *paper;
+    }
     return parsed;
 }
 

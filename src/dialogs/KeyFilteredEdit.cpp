@@ -14,23 +14,18 @@ constexpr char16_t kLastAscii = 0x7F;
 } // namespace
 
 KeyFilteredEdit::KeyFilteredEdit(int maxLength, CharRule rule, QWidget* parent)
-    : QLineEdit(parent)
+    : GuardedLineEdit(maxLength, parent)
     , m_rule(rule)
 {
-    setMaxLength(maxLength);
-    setContextMenuPolicy(Qt::NoContextMenu);
-    setAcceptDrops(false);
 }
 
-void KeyFilteredEdit::keyPressEvent(QKeyEvent* event)
+void KeyFilteredEdit::enterKey()
 {
-    if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)
-        || event->matches(QKeySequence::Paste))
-        return;
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        focusNextChild();
-        return;
-    }
+    focusNextChild();
+}
+
+void KeyFilteredEdit::filterKey(QKeyEvent* event)
+{
     const QString typed = event->text();
     if (typed.size() != 1 || typed.at(0).unicode() < kFirstPrintable || typed.at(0).unicode() == kDelete) {
         QLineEdit::keyPressEvent(event);
@@ -64,12 +59,6 @@ void KeyFilteredEdit::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::MiddleButton)
         QLineEdit::mousePressEvent(event);
-}
-
-void KeyFilteredEdit::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::MiddleButton)
-        QLineEdit::mouseReleaseEvent(event);
 }
 
 } // namespace zw7j

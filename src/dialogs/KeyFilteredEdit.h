@@ -1,15 +1,13 @@
 #pragma once
-#include <QLineEdit>
+#include "ui/GuardedLineEdit.h"
 
 namespace zw7j {
 
 // A text box that takes only the characters its rule allows, up to a length: each typed
 // printable character goes through the rule (which may turn it into a capital or refuse it),
-// characters above 127 are refused, control characters such as backspace pass. Copy, cut and
-// paste are swallowed, and text cannot arrive by dropping, the context menu or the middle
-// button either, so nothing reaches the box around the rule. Enter moves the focus on as Tab
-// does. Getting the focus selects the whole text.
-class KeyFilteredEdit : public QLineEdit {
+// characters above 127 are refused, control characters such as backspace pass. Enter moves the
+// focus on as Tab does. Getting the focus selects the whole text.
+class KeyFilteredEdit : public GuardedLineEdit {
     Q_OBJECT
 public:
     using CharRule = QChar (*)(QChar typed);    // the character taken, or a null QChar
@@ -20,11 +18,11 @@ signals:
     void focusLost();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void enterKey() override;
+    void filterKey(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     CharRule m_rule;

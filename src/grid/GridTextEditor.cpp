@@ -10,12 +10,6 @@ constexpr char16_t kFirstPrintable = 32;
 constexpr char16_t kLastAscii = 126;
 constexpr char16_t kDelete = 127;
 
-bool IsClipboardKey(const QKeyEvent* event)
-{
-    return event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Copy)
-        || event->matches(QKeySequence::Paste);
-}
-
 } // namespace
 
 bool IsFrequencyChar(QChar c)
@@ -24,29 +18,24 @@ bool IsFrequencyChar(QChar c)
 }
 
 GridTextEditor::GridTextEditor(const QString& name, int maxLength, std::function<bool(QChar)> accepts, QWidget* parent)
-    : QLineEdit(parent)
+    : GuardedLineEdit(maxLength, parent)
     , m_accepts(std::move(accepts))
 {
     setObjectName(name);
-    setMaxLength(maxLength);
     setAlignment(Qt::AlignCenter);
     setFrame(false);
-    setContextMenuPolicy(Qt::NoContextMenu);
-    setDragEnabled(false);
-    setAcceptDrops(false);
     // Composed input would bypass the key filter.
     setAttribute(Qt::WA_InputMethodEnabled, false);
     hide();
 }
 
-void GridTextEditor::keyPressEvent(QKeyEvent* event)
+void GridTextEditor::enterKey()
 {
-    if (IsClipboardKey(event))
-        return;
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        emit enterPressed();
-        return;
-    }
+    emit enterPressed();
+}
+
+void GridTextEditor::filterKey(QKeyEvent* event)
+{
     const QString text = event->text();
     if (!text.isEmpty() && !(event->modifiers() & Qt::ControlModifier)) {
         const QChar c = text.front();
@@ -63,13 +52,6 @@ void GridTextEditor::focusInEvent(QFocusEvent* event)
     QLineEdit::focusInEvent(event);
     if (!text().isEmpty())
         selectAll();
-}
-
-void GridTextEditor::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::MiddleButton)
-        return;
-    QLineEdit::mouseReleaseEvent(event);
 }
 
 } // namespace zw7j

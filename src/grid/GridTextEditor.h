@@ -1,15 +1,14 @@
 #pragma once
-#include <QLineEdit>
+#include "ui/GuardedLineEdit.h"
 
 #include <functional>
 
 namespace zw7j {
 
 // A one-line text box laid over a grid cell. Typing is filtered: only the characters `accepts`
-// allows get in, nothing above code 127, no clipboard (cut, copy, paste and the middle-button
-// selection paste do nothing); Enter is reported instead of being typed; Escape, backspace and tab
-// keep their usual effect. Whenever it gets the focus its text is selected.
-class GridTextEditor : public QLineEdit {
+// allows get in, nothing above code 127; Enter is reported instead of being typed; Escape,
+// backspace and tab keep their usual effect. Whenever it gets the focus its text is selected.
+class GridTextEditor : public GuardedLineEdit {
     Q_OBJECT
 public:
     GridTextEditor(const QString& name, int maxLength, std::function<bool(QChar)> accepts, QWidget* parent);
@@ -18,9 +17,9 @@ signals:
     void enterPressed();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void enterKey() override;
+    void filterKey(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     std::function<bool(QChar)> m_accepts;

@@ -1,6 +1,7 @@
 #include "report/SettingsSummary.h"
 
 #include "values/FixedText.h"
+#include "values/OptionLists.h"
 
 #include <QStringList>
 #include <array>
@@ -9,6 +10,8 @@ namespace zw7j {
 
 namespace {
 
+// The entry the function settings dialog shows for a stored position; the number itself for a
+// position outside the list.
 QString Entry(const QStringList& choices, int position)
 {
     return position >= 0 && position < choices.size() ? choices[position] : QString::number(position);
@@ -16,17 +19,7 @@ QString Entry(const QStringList& choices, int position)
 
 QString OffOn(int16_t flag)
 {
-    return flag ? QStringLiteral("On") : QStringLiteral("Off");
-}
-
-QString HalfHours(int16_t position)
-{
-    return position <= 0 ? QStringLiteral("Off") : QStringLiteral("%1 hrs").arg(position * 0.5, 0, 'f', 1);
-}
-
-QString Minutes(int16_t position)
-{
-    return position <= 0 ? QStringLiteral("Off") : QStringLiteral("%1 min").arg(position);
+    return OffOnList().at(flag ? 1 : 0);
 }
 
 struct SummaryLine {
@@ -34,24 +27,19 @@ struct SummaryLine {
     QString (*text)(const OptionSettings&);
 };
 
-// The radio's own choice lists for these settings, value 0 first.
 const std::array<SummaryLine, 13> kSummary{{
-    {"SQL Level", [](const OptionSettings& o) { return QString::number(o.SqlLevel); }},
-    {"Auto Power Off", [](const OptionSettings& o) { return HalfHours(o.AutoPowerOff); }},
-    {"TOT", [](const OptionSettings& o) { return Minutes(o.Tot); }},
-    {"RX Save", [](const OptionSettings& o) {
-         return Entry({"Off", "200 ms", "300 ms", "500 ms", "1 Seconds", "2 Seconds"}, o.RxSave); }},
-    {"Beep", [](const OptionSettings& o) { return Entry({"Key + SC", "Key", "Off"}, o.Beep); }},
-    {"Key Lock", [](const OptionSettings& o) { return Entry({"Key", "PTT", "P + K"}, o.KeyLock); }},
-    {"Lamp", [](const OptionSettings& o) {
-         return Entry({"5 Seconds", "10 Seconds", "30 Seconds", "Continue", "Off"}, o.Lamp); }},
-    {"Scan Resume", [](const OptionSettings& o) { return Entry({"Busy", "Hold", "Time"}, o.ScanResume); }},
+    {"SQL Level", [](const OptionSettings& o) { return Entry(SqlLevelList(), o.SqlLevel); }},
+    {"Auto Power Off", [](const OptionSettings& o) { return Entry(AutoPowerOffList(), o.AutoPowerOff); }},
+    {"TOT", [](const OptionSettings& o) { return Entry(TotList(), o.Tot); }},
+    {"RX Save", [](const OptionSettings& o) { return Entry(RxSaveList(), o.RxSave); }},
+    {"Beep", [](const OptionSettings& o) { return Entry(BeepList(), o.Beep); }},
+    {"Key Lock", [](const OptionSettings& o) { return Entry(KeyLockList(), o.KeyLock); }},
+    {"Lamp", [](const OptionSettings& o) { return Entry(LampList(), o.Lamp); }},
+    {"Scan Resume", [](const OptionSettings& o) { return Entry(ScanResumeList(), o.ScanResume); }},
     {"Busy Channel Lock-Out", [](const OptionSettings& o) { return OffOn(o.BusyLockOut); }},
-    {"Monitor/Tcall", [](const OptionSettings& o) {
-         return Entry({"Monitor", "1750 Hz", "2100 Hz", "1000 Hz", "1450 Hz"}, o.MonitorTcall); }},
+    {"Monitor/Tcall", [](const OptionSettings& o) { return Entry(MonitorTcallList(), o.MonitorTcall); }},
     {"VOX", [](const OptionSettings& o) { return OffOn(o.Vox); }},
-    {"CW ID", [](const OptionSettings& o) {
-         return o.CwIdOn ? TrimFixedText(o.CwId) : QStringLiteral("Off"); }},
+    {"CW ID", [](const OptionSettings& o) { return o.CwIdOn ? TrimFixedText(o.CwId) : OffOnList().at(0); }},
     {"Password", [](const OptionSettings& o) { return OffOn(o.PasswordOn); }},
 }};
 

@@ -1,6 +1,7 @@
 #include "values/ChoiceLists.h"
 
 #include "lang/LanguageTexts.h"
+#include "values/ListOf.h"
 
 #include <initializer_list>
 
@@ -51,16 +52,6 @@ constexpr int kOffsetModeTexts[] = {1755, 1756};
 // clang-format on
 
 constexpr int kBankCountInList = 10;
-
-template <std::size_t N>
-QStringList ListOf(const char* const (&entries)[N])
-{
-    QStringList list;
-    list.reserve(static_cast<qsizetype>(N));
-    for (const char* entry : entries)
-        list.append(QString::fromLatin1(entry));
-    return list;
-}
 
 template <std::size_t N>
 QStringList ListOfTexts(const LanguageTexts& texts, const int (&ids)[N])

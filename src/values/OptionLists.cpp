@@ -3,6 +3,7 @@
 #include "core/DataSet.h"
 #include "values/ChannelLabel.h"
 #include "values/ChoiceLists.h"
+#include "values/ListOf.h"
 
 #include <functional>
 
@@ -40,16 +41,6 @@ constexpr int kHalfHourSteps = 24;
 constexpr int kLongestTotMinutes = 30;
 constexpr int kHighestSqlLevel = 15;
 constexpr int kPmsRanges = 10;
-
-template <std::size_t N>
-QStringList ListOf(const char* const (&entries)[N])
-{
-    QStringList list;
-    list.reserve(static_cast<qsizetype>(N));
-    for (const char* entry : entries)
-        list.append(QString::fromLatin1(entry));
-    return list;
-}
 
 // `first` (when not empty), then the entry made for each number from `from` to `to`.
 QStringList Numbered(const QString& first, int from, int to, const std::function<QString(int)>& entry)

@@ -1,5 +1,4 @@
-#include "support/ScriptedPrompter.h"
-#include "shell/TempProgramFolder.h"
+#include "support/WindowTestCase.h"
 
 #include "core/Startup.h"
 #include "grid/ChannelEditing.h"
@@ -22,15 +21,8 @@ using namespace zw7j;
 static QWidget* const kFocused = nullptr;
 using Answer = Prompter::Answer;
 
-class TestEditHistory : public QObject {
+class TestEditHistory : public WindowTestCase {
     Q_OBJECT
-
-    QTemporaryDir m_settingsHome;
-    std::unique_ptr<TempProgramFolder> m_folder;
-    AppState m_state;
-    ScriptedPrompter m_prompter;
-
-    bool modified() const { return m_state.data.IsModified(m_state.identity.BandVariant); }
 
     int firstEmptyMemoryRow() const
     {
@@ -68,18 +60,12 @@ class TestEditHistory : public QObject {
 private slots:
     void initTestCase()
     {
-        QCoreApplication::setOrganizationName(QStringLiteral("zw7j-test"));
-        QCoreApplication::setApplicationName(QStringLiteral("zw7j-test"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsHome.path());
+        keepSettingsApart(QStringLiteral("zw7j-test"));
     }
 
     void init()
     {
-        QSettings().clear();
-        m_folder = std::make_unique<TempProgramFolder>();
-        m_state = AppState{};
-        RunStartup(m_state, m_folder->path());
-        m_prompter = ScriptedPrompter{};
+        startAfresh();
     }
 
     void editDeletePasteUndoneAndRedoneExactly()

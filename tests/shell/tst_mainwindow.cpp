@@ -1,5 +1,4 @@
-#include "support/ScriptedPrompter.h"
-#include "shell/TempProgramFolder.h"
+#include "support/WindowTestCase.h"
 
 #include "core/Startup.h"
 #include "dialogs/FrmProgress.h"
@@ -29,13 +28,8 @@
 using namespace zw7j;
 using Answer = Prompter::Answer;
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public WindowTestCase {
     Q_OBJECT
-
-    QTemporaryDir m_settingsHome;
-    std::unique_ptr<TempProgramFolder> m_folder;
-    AppState m_state;
-    ScriptedPrompter m_prompter;
 
     QString cellText(const MainWindow& window, int chNum, int column) const
     {
@@ -48,8 +42,6 @@ class TestMainWindow : public QObject {
         m_state.data.working.rows[m_state.data.working.FindRow(1)].Name = name;
     }
 
-    bool modified() const { return m_state.data.IsModified(m_state.identity.BandVariant); }
-
     QRect storedPlacement() const
     {
         QSettings settings;
@@ -61,21 +53,15 @@ class TestMainWindow : public QObject {
 private slots:
     void initTestCase()
     {
-        QCoreApplication::setOrganizationName(QStringLiteral("zw7j-test"));
-        QCoreApplication::setApplicationName(QStringLiteral("zw7j-test"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsHome.path());
+        keepSettingsApart(QStringLiteral("zw7j-test"));
         // Image backups go to a folder of the test's own.
         QStandardPaths::setTestModeEnabled(true);
     }
 
     void init()
     {
-        QSettings().clear();
         QDir(ImageBackupFolder()).removeRecursively();
-        m_folder = std::make_unique<TempProgramFolder>();
-        m_state = AppState{};
-        RunStartup(m_state, m_folder->path());
-        m_prompter = ScriptedPrompter{};
+        startAfresh();
     }
 
     void startupShowsCaptionMenusAndTheTemplate()

@@ -1,7 +1,6 @@
 // The ways to a data file besides File › Open: a path given at start, a drop on the window and
 // the recent-file list; and the print entries of the File menu.
-#include "support/ScriptedPrompter.h"
-#include "shell/TempProgramFolder.h"
+#include "support/WindowTestCase.h"
 
 #include "core/Startup.h"
 #include "files/DataFile.h"
@@ -18,13 +17,8 @@
 using namespace zw7j;
 using Answer = Prompter::Answer;
 
-class TestOpenFiles : public QObject {
+class TestOpenFiles : public WindowTestCase {
     Q_OBJECT
-
-    QTemporaryDir m_settingsHome;
-    std::unique_ptr<TempProgramFolder> m_folder;
-    AppState m_state;
-    ScriptedPrompter m_prompter;
 
     QString path(const QString& name) const { return m_folder->filePath(name); }
 
@@ -62,18 +56,12 @@ class TestOpenFiles : public QObject {
 private slots:
     void initTestCase()
     {
-        QCoreApplication::setOrganizationName(QStringLiteral("zw7j-test"));
-        QCoreApplication::setApplicationName(QStringLiteral("zw7j-openfiles"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsHome.path());
+        keepSettingsApart(QStringLiteral("zw7j-openfiles"));
     }
 
     void init()
     {
-        QSettings().clear();
-        m_folder = std::make_unique<TempProgramFolder>();
-        m_state = AppState{};
-        RunStartup(m_state, m_folder->path());
-        m_prompter = ScriptedPrompter{};
+        startAfresh();
     }
 
     // What `zw7j FILE.dat` does once the window shows.

@@ -1,0 +1,22 @@
+#pragma once
+#include <QLineEdit>
+
+namespace zw7j {
+
+// A one-line text box whose key filter nothing gets around: cut, copy and paste keys are
+// swallowed, and text cannot arrive by the context menu, by dropping or by the middle-button
+// selection paste. Enter is handed to `enterKey` instead of being typed; every other key goes
+// to `filterKey`.
+class GuardedLineEdit : public QLineEdit {
+    Q_OBJECT
+protected:
+    GuardedLineEdit(int maxLength, QWidget* parent);
+
+    virtual void enterKey() = 0;
+    virtual void filterKey(QKeyEvent* event) = 0;
+
+    void keyPressEvent(QKeyEvent* event) final;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+} // namespace zw7j
