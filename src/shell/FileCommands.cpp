@@ -49,10 +49,10 @@ QString FileCommands::ProposedSavePath() const
     return QDir(StartFolder()).filePath(FileNameOfPath(m_state.file.CurrentFileName));
 }
 
-bool FileCommands::ConfirmOverwrite(const QString& path)
+bool FileCommands::ConfirmOverwrite(Prompter& prompter, const QString& path)
 {
     const QString question = BuiltInText::OverwriteContinue + QLatin1Char('"') + FileNameOfPath(path) + QLatin1Char('"');
-    return m_prompter.ask(question, Prompter::Icon::Question, Prompter::Buttons::OkCancel) == Prompter::Answer::Ok;
+    return prompter.ask(question, Prompter::Icon::Question, Prompter::Buttons::OkCancel) == Prompter::Answer::Ok;
 }
 
 FileCommands::SaveChoice FileCommands::AskSaveChanges()

@@ -43,10 +43,12 @@ public:
     // Told when New, Initialise or Open has replaced the data set as a whole.
     void setDataReplaced(std::function<void()> dataReplaced) { m_dataReplaced = std::move(dataReplaced); }
 
+    // "file will be Overwrite,Continue?" with the file's name; true for OK.
+    static bool ConfirmOverwrite(Prompter& prompter, const QString& path);
+
 private:
     void NewDataSetCommand(bool askClear);
-    // "file will be Overwrite,Continue?" with the file's name; true for OK.
-    bool ConfirmOverwrite(const QString& path);
+    bool ConfirmOverwrite(const QString& path) { return ConfirmOverwrite(m_prompter, path); }
     // The save question before another file replaces the data set; false when cancelled.
     bool AskSaveBeforeOpen();
     bool OpenChosenFile(const QString& path);

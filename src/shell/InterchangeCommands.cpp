@@ -14,6 +14,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace zw7j {
@@ -33,6 +34,14 @@ enum Text : int {
     kBackupFolderIs = 4312,     // %1: the folder
     kCsvFilter = 4313,
 };
+
+// A name typed without an extension gets ".csv", so that the import dialog lists the file.
+QString WithCsvSuffix(const QString& path)
+{
+    if (!QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + (path.endsWith(QLatin1Char('.')) ? QStringLiteral("csv") : QStringLiteral(".csv"));
+}
 
 } // namespace
 
@@ -74,12 +83,16 @@ void InterchangeCommands::ImportCsv()
 void InterchangeCommands::ExportCsv()
 {
     const QString filter = m_state.texts.LanguageText(kCsvFilter);
-    const std::optional<QString> path = m_prompter.saveFileName(FileCommands::StartFolder(), filter);
-    if (!path)
+    const std::optional<QString> chosen = m_prompter.saveFileName(FileCommands::StartFolder(), filter);
+    if (!chosen)
+        return;
+    // The dialog asked about overwriting the name as typed; the name with ".csv" is asked here.
+    const QString path = WithCsvSuffix(*chosen);
+    if (path != *chosen && QFileInfo::exists(path) && !FileCommands::ConfirmOverwrite(m_prompter, path))
         return;
     const CsvExport exported = zw7j::ExportCsv(m_state.data.working, m_state.identity.limits);
-    if (!WriteFileSafely(*path, exported.text.toUtf8())) {
-        m_prompter.message(m_state.texts.LanguageText(kCannotWrite).arg(*path), Prompter::Icon::Warning);
+    if (!WriteFileSafely(path, exported.text.toUtf8())) {
+        m_prompter.message(m_state.texts.LanguageText(kCannotWrite).arg(path), Prompter::Icon::Warning);
         return;
     }
     if (!exported.losses.isEmpty()) {

@@ -121,6 +121,23 @@ private slots:
         QVERIFY(m_prompter.dialogs[0].save);
     }
 
+    void exportNamedWithoutExtensionGetsCsv()
+    {
+        m_prompter.paths = {m_folder->filePath(QStringLiteral("out"))};
+        m_commands->ExportCsv();
+        QVERIFY(QFileInfo::exists(m_folder->filePath(QStringLiteral("out.csv"))));
+        QVERIFY(!QFileInfo::exists(m_folder->filePath(QStringLiteral("out"))));
+
+        // Typed again, the file with the added extension is asked about; Cancel leaves it whole.
+        const QString existing = writeFile("out.csv", "kept");
+        m_prompter.paths = {m_folder->filePath(QStringLiteral("out"))};
+        m_prompter.answers = {Answer::Cancel};
+        m_commands->ExportCsv();
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("kept"));
+    }
+
     void compareWithRadioLeavesTheWorkingCopyAlone()
     {
         // The demo radio holds what a new data set writes.
