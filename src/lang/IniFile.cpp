@@ -78,13 +78,13 @@ IniFile IniFile::FromBytes(const QByteArray& bytes)
         const bool halfAUnit = encoding != QStringConverter::Utf8 && (bytes.size() - mark.size()) % 2 != 0;
         if (!bytes.startsWith(mark) || halfAUnit)
             return std::nullopt;
-        QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
-        const QString text = decoder.decode(QByteArrayView(bytes).sliced(mark.size()));
+        // The mark is decoded too, and FromText takes exactly one: a second mark stays text.
+        QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        const QString text = decoder.decode(bytes);
         if (decoder.hasError())
             return std::nullopt;
         IniFile ini = FromText(text);
         ini.m_encoding = kept;
-        ini.m_byteOrderMark = true;
         return ini;
     };
     if (auto ini = withMark(kUtf16LEMark, QStringConverter::Utf16LE, Encoding::Utf16LE))

@@ -121,6 +121,9 @@ private slots:
         QTest::newRow("UTF-16 mark before an odd number of bytes")
             << QByteArray("\xFE\xFFx\n[language]\ncomPort=3\n") << "4"
             << QByteArray("\xFE\xFFx\n[language]\ncomPort=4\n");
+        QTest::newRow("UTF-8 mark twice")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx\n[language]\ncomPort=3\n") << "4"
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx\n[language]\ncomPort=4\n");
         QTest::newRow("UTF-8 mark before bytes that are not UTF-8")
             << QByteArray("\xEF\xBB\xBFSkin=caf\xe9\n[language]\ncomPort=3\n") << "4"
             << QByteArray("\xEF\xBB\xBFSkin=caf\xe9\n[language]\ncomPort=4\n");
