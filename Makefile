@@ -12,6 +12,9 @@ FUZZ_SECONDS ?= 60
 PREFIX    ?= /usr/local
 JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO      := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+# Where ccache is installed, a clone in another folder reuses what any checkout compiled.
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
 
 .PHONY: run test build deps clean install package test-sanitize fuzz fuzz-smoke sanitize-configure
 
