@@ -96,6 +96,7 @@ bool IsEnterKey(const QKeyEvent& event)
 ChannelEditing::ChannelEditing(ChannelGrid& grid, AppState& state, Prompter& prompter, ApplyChange apply)
     : QObject(&grid)
     , m_grid(grid)
+    , m_viewport(grid.viewport())
     , m_model(grid.channelModel())
     , m_state(state)
     , m_prompter(prompter)
@@ -144,7 +145,7 @@ ChannelEditing::ChannelEditing(ChannelGrid& grid, AppState& state, Prompter& pro
     m_editors.push_back(m_listBank);
 
     grid.setEditing(this);
-    grid.viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
     connect(&grid, &QAbstractItemView::doubleClicked, this, &ChannelEditing::MSFlexGrid1_DblClick);
     connect(&grid, &QAbstractItemView::clicked, this,
         [this] { MSFlexGrid1_EnterCell(m_grid.currentIndex()); });
@@ -415,7 +416,7 @@ bool ChannelEditing::MSFlexGrid1_KeyDown(const QKeyEvent& event)
 
 bool ChannelEditing::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_grid.viewport()) {
+    if (watched == m_viewport) {
         if (event->type() == QEvent::Wheel)
             wheelNotch(*event);
         return false;

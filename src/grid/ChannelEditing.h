@@ -77,6 +77,8 @@ private:
     QString rxCommitName(const QString& text) const;
 
     ChannelGrid& m_grid;
+    // Kept from the start: while the grid is being destroyed its viewport can no longer be asked for.
+    QWidget* m_viewport;
     ChannelTableModel& m_model;
     AppState& m_state;
     Prompter& m_prompter;
