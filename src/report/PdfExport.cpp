@@ -2,12 +2,13 @@
 
 #include "lang/LanguageTexts.h"
 #include "report/ReportTexts.h"
+#include "storage/SafeFileWrite.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace zw7j {
 
@@ -25,13 +26,15 @@ QPageSize::PageSizeId LocalePaper()
 
 int WriteChannelListPdf(const QString& path, const ReportSource& source, QPageSize::PageSizeId paper)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return 0;
+    // The document is made in memory and then written like every other file, so a full disk
+    // is reported instead of leaving a cut-off PDF.
+    QByteArray document;
+    QBuffer buffer(&document);
+    buffer.open(QIODevice::WriteOnly);
     int pages = 0;
     {
-        // The writer finishes the document when it goes away, before the file is committed.
-        QPdfWriter writer(&file);
+        // The writer finishes the document when it goes away.
+        QPdfWriter writer(&buffer);
         writer.setResolution(kPdfResolution);
         writer.setCreator(source.texts.LanguageText(report::kTitleText));
         writer.setTitle(QFileInfo(source.filePath).fileName());
@@ -40,11 +43,9 @@ int WriteChannelListPdf(const QString& path, const ReportSource& source, QPageSi
             QPageLayout::Millimeter));
         pages = PaintChannelList(writer, source);
     }
-    if (pages == 0) {
-        file.cancelWriting();
+    if (pages == 0)
         return 0;
-    }
-    return file.commit() ? pages : 0;
+    return WriteFileSafely(path, document) ? pages : 0;
 }
 
 } // namespace zw7j
