@@ -4,9 +4,9 @@
 
 #include "core/ProgramFolder.h"
 #include "core/Prompter.h"
-#include "core/Startup.h"
 #include "link/CloneSession.h"
 #include "link/SerialTransport.h"
+#include "startup/Startup.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

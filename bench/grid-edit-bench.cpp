@@ -5,10 +5,10 @@
 #include "core/ChannelEdits.h"
 #include "core/ProgramFolder.h"
 #include "core/Prompter.h"
-#include "core/Startup.h"
+#include "interchange/ChannelColumns.h"
+#include "startup/Startup.h"
 #include "grid/ChannelGrid.h"
 #include "grid/ChannelTableModel.h"
-#include "grid/GridColumns.h"
 #include "shell/EditHistory.h"
 
 #include <QApplication>

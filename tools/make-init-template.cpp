@@ -3,9 +3,9 @@
 // The shipped resources/Init/QN-80K_0.dat is this program's output.
 
 #include "core/DataSet.h"
-#include "core/NewDataSet.h"
 #include "core/RadioIdentity.h"
 #include "files/DataFile.h"
+#include "files/NewDataSet.h"
 #include "values/ChannelName.h"
 #include "values/FixedText.h"
 #include "values/Frequency.h"

@@ -5,9 +5,9 @@
 #include "codec/Codec.h"
 #include "codec/ImageFile.h"
 #include "core/AppState.h"
-#include "core/Startup.h"
 #include "files/DataFile.h"
 #include "lang/BuiltInTexts.h"
+#include "startup/Startup.h"
 
 #include <optional>
 

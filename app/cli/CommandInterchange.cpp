@@ -3,11 +3,11 @@
 #include "InOutArguments.h"
 
 #include "core/AppState.h"
-#include "core/Startup.h"
 #include "files/DataFile.h"
 #include "interchange/Csv.h"
 #include "interchange/CsvExchange.h"
 #include "interchange/DataSetDiff.h"
+#include "startup/Startup.h"
 #include "storage/SafeFileWrite.h"
 
 #include <QFile>

@@ -2,9 +2,9 @@
 #include "CliPrompter.h"
 
 #include "codec/ImageFile.h"
+#include "startup/Startup.h"
 #include "storage/SafeFileWrite.h"
 #include "core/ProgramFolder.h"
-#include "core/Startup.h"
 #include "files/DataFile.h"
 #include "files/ImageBackup.h"
 #include "interchange/RadioCompare.h"

@@ -2,10 +2,10 @@
 #include "CliPrompter.h"
 
 #include "core/AppState.h"
-#include "core/Startup.h"
 #include "files/DataFile.h"
 #include "interchange/DataSetJson.h"
 #include "interchange/DataSetText.h"
+#include "startup/Startup.h"
 
 #include <cstdio>
 

@@ -1,9 +1,9 @@
 #include "core/AppState.h"
-#include "core/Startup.h"
 #include "lang/TextIds.h"
 #include "shell/ApplicationIcon.h"
 #include "shell/MainWindow.h"
 #include "shell/WidgetPrompter.h"
+#include "startup/Startup.h"
 #include "storage/SafeFileWrite.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "support/StartedProgram.h"
 
-#include "core/Startup.h"
+#include "startup/Startup.h"
 
 #include <QCoreApplication>
 

@@ -47,6 +47,18 @@ bool PagerToneClashes(const OptionSettings& work, const int16_t& field, int posi
     return partner && *partner == position;
 }
 
+QStringList VfoScanOffered(const DataCopy& data)
+{
+    const QStringList& full = VfoScanFullList();
+    QStringList offered = full.mid(0, kVfoScanFixedEntries);
+    for (int range = 1; range <= kPmsRanges; ++range) {
+        const int lower = kFirstLimitChannel + 2 * (range - 1);
+        if (data.RowExists(lower) && data.RowExists(lower + 1))
+            offered.append(full.at(kVfoScanFixedEntries - 1 + range));
+    }
+    return offered;
+}
+
 int16_t VfoScanValue(const QString& offeredText)
 {
     return static_cast<int16_t>(std::max(0, static_cast<int>(VfoScanFullList().indexOf(offeredText))));

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/DataSet.h"
 #include "core/OptionSettings.h"
 
 #include <QString>
@@ -14,6 +15,9 @@ const int16_t* PagerPartner(const OptionSettings& work, const int16_t& field);
 // True when storing `position` into `field` would make it equal to its pager partner.
 bool PagerToneClashes(const OptionSettings& work, const int16_t& field, int position);
 
+// What the VFO scan list offers: the five fixed entries, then "PMS -n" for every range whose
+// lower and upper limit channels are both in the channel table.
+QStringList VfoScanOffered(const DataCopy& data);
 // The VFO scan list offers only the scan ranges that exist, so an entry's position there is not
 // its value: the value is the entry's position in the full list (0 for a text not in it).
 int16_t VfoScanValue(const QString& offeredText);

@@ -2,8 +2,8 @@
 
 #include "dialogs/SystemInfo.h"
 #include "lang/TextIds.h"
+#include "ui/ApplyLanguage.h"
 #include "ui/Twips.h"
-#include "shell/ApplyLanguage.h"
 
 #include <QDialogButtonBox>
 #include <QFontDatabase>

@@ -2,7 +2,7 @@
 
 #include "core/BankLists.h"
 #include "core/BankOps.h"
-#include "shell/ApplyLanguage.h"
+#include "ui/ApplyLanguage.h"
 #include "ui/Twips.h"
 #include "values/ChannelLabel.h"
 #include "values/ChoiceLists.h"

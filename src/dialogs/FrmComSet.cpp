@@ -2,7 +2,7 @@
 
 #include "lang/IniFile.h"
 #include "link/DemoRadioTransport.h"
-#include "shell/ApplyLanguage.h"
+#include "ui/ApplyLanguage.h"
 
 #include <QCheckBox>
 #include <QComboBox>

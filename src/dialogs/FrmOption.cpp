@@ -6,7 +6,7 @@
 #include "dialogs/Frm_DTMF2.h"
 #include "dialogs/KeyFilteredEdit.h"
 #include "lang/LanguageTexts.h"
-#include "shell/ApplyLanguage.h"
+#include "ui/ApplyLanguage.h"
 #include "values/FixedText.h"
 #include "values/OptionLists.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/OptionStoring.h"
 #include "dialogs/KeyFilteredEdit.h"
-#include "shell/ApplyLanguage.h"
+#include "ui/ApplyLanguage.h"
 #include "ui/Twips.h"
 #include "values/FixedText.h"
 #include "values/OptionLists.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/AppState.h"
-#include "grid/GridColumns.h"
+#include "interchange/ChannelColumns.h"
 
 #include <QObject>
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "grid/ChannelEditing.h"
 #include "grid/ChannelTableModel.h"
-#include "grid/GridColumns.h"
+#include "interchange/ChannelColumns.h"
 #include "ui/Twips.h"
 
 #include <QAbstractButton>

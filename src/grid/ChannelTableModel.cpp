@@ -1,8 +1,8 @@
 #include "grid/ChannelTableModel.h"
 
 #include "grid/GreyedCells.h"
-#include "grid/GridColumns.h"
-#include "shell/ReadableColour.h"
+#include "interchange/ChannelColumns.h"
+#include "ui/ReadableColour.h"
 #include "values/ChannelLabel.h"
 
 #include <QColor>

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/AppState.h"
-#include "grid/ChannelCellText.h"
+#include "interchange/ChannelFieldTexts.h"
 
 #include <QAbstractTableModel>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "grid/GridColumns.h"
+#include "interchange/ChannelColumns.h"
 
 #include <array>
 

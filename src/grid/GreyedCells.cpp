@@ -1,6 +1,6 @@
 #include "grid/GreyedCells.h"
 
-#include "grid/GridColumns.h"
+#include "interchange/ChannelColumns.h"
 #include "values/Frequency.h"
 
 namespace zw7j {

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/ChannelRecord.h"
+#include "core/DataSet.h"
 
 #include <QString>
 #include <QStringList>
@@ -7,7 +7,27 @@
 
 namespace zw7j {
 
-// A channel field as people read it: its name and its value as text ("Name", "\"CALL\"";
+class LanguageTexts;
+
+// A channel field as people read it, in two forms: the cell text the grid and the printed
+// channel list show (the language file's words, frequencies as the grid writes them), and the
+// plain text that comparing, CSV and the command line use (fixed English words, six decimals).
+
+// The three choice lists made of language texts, read once per language rather than per cell.
+struct LanguageChoiceLists {
+    QStringList power;
+    QStringList scan;
+    QStringList offsetMode;
+
+    static LanguageChoiceLists From(const LanguageTexts& texts);
+};
+
+// The text a field column (1-16) shows for the row in `slot`; the empty text for any other
+// column. Choice fields show their list's entry, the first entry when the stored position lies
+// outside the list.
+QString ChannelCellText(const DataCopy& copy, int slot, int column, const LanguageChoiceLists& lists);
+
+// A channel field's plain text: its name and its value as text ("Name", "\"CALL\"";
 // "DeCTCSS", "88.5"). Comparing two channels field by field compares these texts.
 struct ChannelFieldText {
     const char* name;

@@ -1,8 +1,8 @@
 #include "link/TemplateImage.h"
 
 #include "codec/Codec.h"
-#include "core/NewDataSet.h"
 #include "core/Prompter.h"
+#include "files/NewDataSet.h"
 
 namespace zw7j {
 

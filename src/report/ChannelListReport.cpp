@@ -1,7 +1,7 @@
 #include "report/ChannelListReport.h"
 
-#include "grid/ChannelCellText.h"
-#include "grid/GridColumns.h"
+#include "interchange/ChannelColumns.h"
+#include "interchange/ChannelFieldTexts.h"
 #include "lang/LanguageTexts.h"
 #include "report/ReportTexts.h"
 #include "report/SettingsSummary.h"

@@ -1,8 +1,8 @@
 #include "shell/FileCommands.h"
 
-#include "core/NewDataSet.h"
 #include "core/Prompter.h"
 #include "files/DataFile.h"
+#include "files/NewDataSet.h"
 #include "values/CharConversions.h"
 
 #include <QDir>

@@ -3,10 +3,10 @@
 
 #include "grid/ChannelViews.h"
 #include "lang/BuiltInTexts.h"
-#include "shell/ApplyLanguage.h"
 #include "shell/InterchangeCommands.h"
 #include "shell/PrintCommands.h"
 #include "shell/RadioCommands.h"
+#include "ui/ApplyLanguage.h"
 
 #include <QAction>
 #include <QActionGroup>

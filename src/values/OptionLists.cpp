@@ -1,11 +1,12 @@
 #include "values/OptionLists.h"
 
-#include "core/DataSet.h"
 #include "values/ChannelLabel.h"
+#include "values/ChannelNumbers.h"
 #include "values/ChoiceLists.h"
 #include "values/ListOf.h"
 
 #include <functional>
+#include <iterator>
 
 namespace zw7j {
 
@@ -36,11 +37,11 @@ constexpr const char* kDtmfMode[] = {"Manual", "Auto"};
 constexpr const char* kDtmfDelay[] = {"50 ms", "250 ms", "450 ms", "750 ms", "1000 ms"};
 constexpr const char* kDtmfSpeed[] = {"50 ms", "100 ms"};
 // clang-format on
+static_assert(std::size(kVfoScanFixed) == kVfoScanFixedEntries);
 
 constexpr int kHalfHourSteps = 24;
 constexpr int kLongestTotMinutes = 30;
 constexpr int kHighestSqlLevel = 15;
-constexpr int kPmsRanges = 10;
 
 // `first` (when not empty), then the entry made for each number from `from` to `to`.
 QStringList Numbered(const QString& first, int from, int to, const std::function<QString(int)>& entry)
@@ -124,17 +125,6 @@ const QStringList& VfoScanFullList()
 {
     static const QStringList list = ListOf(kVfoScanFixed) + Numbered(QString(), 1, kPmsRanges, PmsEntry);
     return list;
-}
-
-QStringList VfoScanOffered(const DataCopy& data)
-{
-    QStringList offered = ListOf(kVfoScanFixed);
-    for (int range = 1; range <= kPmsRanges; ++range) {
-        const int lower = kFirstLimitChannel + 2 * (range - 1);
-        if (data.RowExists(lower) && data.RowExists(lower + 1))
-            offered.append(PmsEntry(range));
-    }
-    return offered;
 }
 
 } // namespace zw7j

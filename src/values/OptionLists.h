@@ -4,8 +4,6 @@
 
 namespace zw7j {
 
-struct DataCopy;
-
 // The lists of the function settings and DTMF settings. A field stores the 0-based position
 // of its entry, value 0 first.
 const QStringList& AutoPowerOffList();    // "Off", "0.5 hrs" … "12.0 hrs" (25 entries)
@@ -33,9 +31,8 @@ const QStringList& DtmfSpeedList();       // "50 ms", "100 ms"
 // Every value of the VFO scan field: "Band", "+-1MHz", "+-2MHz", "+-5MHz", "ALL", then
 // "PMS -1" … "PMS -10" (programmable scan range n is value 4 + n).
 const QStringList& VfoScanFullList();
-// What the VFO scan list offers: the five fixed entries, then "PMS -n" for every range whose
-// lower and upper limit channels are both in the channel table.
-QStringList VfoScanOffered(const DataCopy& data);
+constexpr int kVfoScanFixedEntries = 5;
+constexpr int kPmsRanges = 10;
 
 // The key mode that gives a programmable key a channel of its own.
 constexpr int kKeyModeChannel = 2;

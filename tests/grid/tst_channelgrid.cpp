@@ -2,7 +2,7 @@
 #include "core/BankOps.h"
 #include "grid/ChannelGrid.h"
 #include "grid/ChannelTableModel.h"
-#include "grid/GridColumns.h"
+#include "interchange/ChannelColumns.h"
 #include "ui/Twips.h"
 #include "support/TestChannels.h"
 

@@ -4,7 +4,7 @@
 #include "grid/ChannelEditing.h"
 #include "grid/ChannelGrid.h"
 #include "grid/ChannelTableModel.h"
-#include "grid/GridColumns.h"
+#include "interchange/ChannelColumns.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestChannels.h"
 

@@ -4,8 +4,8 @@
 
 #include "codec/Codec.h"
 #include "core/ProgramFolder.h"
-#include "core/Startup.h"
 #include "lang/IniFile.h"
+#include "startup/Startup.h"
 #include "support/ScriptedPrompter.h"
 #include "values/FixedText.h"
 

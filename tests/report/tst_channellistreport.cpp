@@ -1,9 +1,9 @@
 // The printed channel list: its pages, what they say, and the PDF the command line writes.
 #include "support/TestChannels.h"
 
-#include "core/Startup.h"
 #include "report/ChannelListReport.h"
 #include "report/PdfExport.h"
+#include "startup/Startup.h"
 #include "values/Frequency.h"
 
 #include <QProcess>

@@ -1,10 +1,10 @@
 #include "support/WindowTestCase.h"
 
-#include "core/Startup.h"
+#include "interchange/ChannelColumns.h"
+#include "startup/Startup.h"
 #include "grid/ChannelEditing.h"
 #include "grid/ChannelGrid.h"
 #include "grid/ChannelTableModel.h"
-#include "grid/GridColumns.h"
 #include "shell/EditHistory.h"
 #include "shell/MainWindow.h"
 

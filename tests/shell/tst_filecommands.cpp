@@ -1,9 +1,9 @@
 #include "support/ScriptedPrompter.h"
 #include "shell/TempProgramFolder.h"
 
-#include "core/Startup.h"
 #include "files/DataFile.h"
 #include "shell/FileCommands.h"
+#include "startup/Startup.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,12 +4,12 @@
 #include "support/ScriptedPrompter.h"
 #include "shell/TempProgramFolder.h"
 
-#include "core/Startup.h"
 #include "files/ImageBackup.h"
 #include "link/CloneSession.h"
 #include "link/TransportFactory.h"
 #include "shell/EditHistory.h"
 #include "shell/InterchangeCommands.h"
+#include "startup/Startup.h"
 #include "values/FixedText.h"
 
 #include <QDir>

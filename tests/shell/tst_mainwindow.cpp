@@ -1,11 +1,11 @@
 #include "support/WindowTestCase.h"
 
-#include "core/Startup.h"
+#include "interchange/ChannelColumns.h"
+#include "startup/Startup.h"
 #include "dialogs/FrmProgress.h"
 #include "files/ImageBackup.h"
 #include "grid/ChannelGrid.h"
 #include "grid/ChannelTableModel.h"
-#include "grid/GridColumns.h"
 #include "lang/IniFile.h"
 #include "shell/MainWindow.h"
 #include "shell/ViewButtonBar.h"

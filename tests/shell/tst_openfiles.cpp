@@ -2,10 +2,10 @@
 // the recent-file list; and the print entries of the File menu.
 #include "support/WindowTestCase.h"
 
-#include "core/Startup.h"
 #include "files/DataFile.h"
 #include "shell/MainWindow.h"
 #include "shell/RecentFiles.h"
+#include "startup/Startup.h"
 
 #include <QAction>
 #include <QMenu>

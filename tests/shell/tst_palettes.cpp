@@ -2,15 +2,15 @@
 #include "support/ScriptedPrompter.h"
 #include "shell/TempProgramFolder.h"
 
-#include "core/Startup.h"
+#include "interchange/ChannelColumns.h"
+#include "startup/Startup.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/FrmComSet.h"
 #include "dialogs/FrmProgress.h"
 #include "grid/ChannelGrid.h"
 #include "grid/ChannelTableModel.h"
-#include "grid/GridColumns.h"
 #include "shell/MainWindow.h"
-#include "shell/ReadableColour.h"
+#include "ui/ReadableColour.h"
 
 #include <QAbstractButton>
 #include <QApplication>

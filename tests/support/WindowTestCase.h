@@ -3,7 +3,7 @@
 #include "shell/TempProgramFolder.h"
 
 #include "core/AppState.h"
-#include "core/Startup.h"
+#include "startup/Startup.h"
 
 #include <QCoreApplication>
 #include <QObject>

@@ -1,5 +1,5 @@
 #include "lang/LanguageTexts.h"
-#include "shell/ApplyLanguage.h"
+#include "ui/ApplyLanguage.h"
 
 #include <QAction>
 #include <QDialog>

@@ -5,7 +5,8 @@
 
 namespace zw7j {
 
-// The grid's columns. A field column's number is also the field code the editors store with.
+// The channel list's columns, as the grid shows them and the printed list prints them. A field
+// column's number is also the field code the editors store with.
 enum GridColumn : int {
     ColLabel = 0,
     ColFreRx = 1,

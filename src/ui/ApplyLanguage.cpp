@@ -1,4 +1,4 @@
-#include "shell/ApplyLanguage.h"
+#include "ui/ApplyLanguage.h"
 
 #include "lang/LanguageTexts.h"
 #include "lang/TextIds.h"

@@ -1,7 +1,7 @@
-#include "core/Startup.h"
+#include "startup/Startup.h"
 
 #include "core/ModelTable.h"
-#include "core/NewDataSet.h"
+#include "files/NewDataSet.h"
 #include "lang/IniFile.h"
 #include "link/PortDiscovery.h"
 

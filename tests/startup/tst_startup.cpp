@@ -1,4 +1,4 @@
-#include "core/Startup.h"
+#include "startup/Startup.h"
 #include "lang/IniFile.h"
 #include "link/PortDiscovery.h"
 

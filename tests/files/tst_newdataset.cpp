@@ -1,4 +1,4 @@
-#include "core/NewDataSet.h"
+#include "files/NewDataSet.h"
 #include "files/DataFile.h"
 #include "interchange/DataSetJson.h"
 #include "support/TestChannels.h"

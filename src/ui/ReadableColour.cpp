@@ -1,4 +1,4 @@
-#include "shell/ReadableColour.h"
+#include "ui/ReadableColour.h"
 
 #include <algorithm>
 #include <cmath>
