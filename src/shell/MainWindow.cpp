@@ -2,10 +2,10 @@
 
 #include "core/BankOps.h"
 #include "dialogs/AboutBox.h"
-#include "dialogs/FrmBank.h"
-#include "dialogs/FrmComSet.h"
-#include "dialogs/FrmOption.h"
-#include "dialogs/FrmProgress.h"
+#include "dialogs/BankDialog.h"
+#include "dialogs/PortDialog.h"
+#include "dialogs/FunctionSettingsDialog.h"
+#include "dialogs/ProgressWindow.h"
 #include "grid/ChannelEditing.h"
 #include "grid/ChannelGrid.h"
 #include "grid/ChannelTableModel.h"
@@ -163,14 +163,14 @@ void MainWindow::MnuViewStatusBar_Click()
 
 void MainWindow::MnuViewSetMode_Click()
 {
-    FrmOption dialog(m_state.data.working, m_state.texts, m_prompter, this);
+    FunctionSettingsDialog dialog(m_state.data.working, m_state.texts, m_prompter, this);
     if (dialog.exec() == QDialog::Accepted)
         m_history.Apply(QStringLiteral("Function Settings"), [&] { m_state.data.working.header.Options = dialog.work(); });
 }
 
 void MainWindow::MnuViewBankChannel_Click()
 {
-    FrmBank dialog(m_state.data.working, m_state.texts, this);
+    BankDialog dialog(m_state.data.working, m_state.texts, this);
     if (dialog.exec() == QDialog::Accepted)
         m_history.Apply(QStringLiteral("Banks"), [&] { StoreBankWork(dialog.work(), m_state.data.working.header.Banks); });
     ReShowListByData();
@@ -178,7 +178,7 @@ void MainWindow::MnuViewBankChannel_Click()
 
 void MainWindow::MnuSetCom_Click()
 {
-    FrmComSet dialog(m_state, this);
+    PortDialog dialog(m_state, this);
     dialog.exec();
 }
 
@@ -190,9 +190,9 @@ void MainWindow::MnuHelpAbout_Click()
 
 void MainWindow::showProgress(CloneSession& session, int commMode)
 {
-    FrmProgress progress(commMode, [&session] { session.SendProgram(); }, [&session] { return session.Cancel(); }, this);
-    connect(&session, &CloneSession::progressChanged, &progress, &FrmProgress::SetProgressValue);
-    connect(&session, &CloneSession::closeProgress, &progress, &FrmProgress::closeProgress);
+    ProgressWindow progress(commMode, [&session] { session.SendProgram(); }, [&session] { return session.Cancel(); }, this);
+    connect(&session, &CloneSession::progressChanged, &progress, &ProgressWindow::SetProgressValue);
+    connect(&session, &CloneSession::closeProgress, &progress, &ProgressWindow::closeProgress);
     m_exchangeMode = commMode;
     progress.exec();
     m_exchangeMode = CloneSession::Idle;

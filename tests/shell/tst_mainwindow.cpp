@@ -1,7 +1,7 @@
 #include "support/WindowTestCase.h"
 
 #include "core/Startup.h"
-#include "dialogs/FrmProgress.h"
+#include "dialogs/ProgressWindow.h"
 #include "files/ImageBackup.h"
 #include "grid/ChannelGrid.h"
 #include "grid/ChannelTableModel.h"
@@ -319,7 +319,7 @@ private slots:
         bool progressShownDuringQuestion = false;
         QTimer sampler;
         connect(&sampler, &QTimer::timeout, [&] {
-            if (auto* progress = window.findChild<FrmProgress*>(); progress && progress->isVisible())
+            if (auto* progress = window.findChild<ProgressWindow*>(); progress && progress->isVisible())
                 highest = std::max(highest, progress->value());
         });
         sampler.start(0);
@@ -327,7 +327,7 @@ private slots:
         QString nameAtReadDone;
         QString captionAtReadDone;
         m_prompter.onQuestion = [&](const QString& text) {
-            auto* progress = window.findChild<FrmProgress*>();
+            auto* progress = window.findChild<ProgressWindow*>();
             progressShownDuringQuestion = progressShownDuringQuestion || (progress && progress->isVisible());
             if (text == m_state.texts.LanguageText(2004)) {
                 nameAtReadDone = cellText(window, 1, ColName);
@@ -378,7 +378,7 @@ private slots:
         window.action("mnuProRead")->trigger();
         QCOMPARE(m_prompter.texts(), QStringList{m_state.texts.LanguageMessage()});
         QCOMPARE(cellText(window, 1, ColName), QStringLiteral("LOCAL"));
-        QVERIFY(!window.findChild<FrmProgress*>());
+        QVERIFY(!window.findChild<ProgressWindow*>());
     }
 };
 
