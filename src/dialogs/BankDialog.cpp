@@ -76,7 +76,7 @@ BankDialog::BankDialog(const DataCopy& data, const LanguageTexts& texts, QWidget
     m_banks->setSelectionMode(QAbstractItemView::SingleSelection);
     m_banks->addItems(BankList());
     m_banks->setMinimumWidth(TwipsToPixels(kBankListWidthTwips));
-    LoadBankWork(data.header.Banks, m_work);
+    CopyBanksForEditing(data.header.Banks, m_work);
 
     QPushButton* add = Button("addButton", QStringLiteral("<<"), this);
     QPushButton* remove = Button("removeButton", QStringLiteral(">>"), this);

@@ -19,12 +19,12 @@ struct ChannelViewInfo {
 };
 
 inline constexpr std::array<ChannelViewInfo, 6> kChannelViews{{
-    {"mnuEditCH_Normal", "Normal", 1090, 1, 200, false},
-    {"mnuEditCH_Limit", "PMS", 1091, 201, 220, false},
-    {"mnuEditCH_VFO_A", "VFO-A", 1092, 221, 222, true},
-    {"mnuEditCH_VFO_B", "VFO-B", 1093, 223, 225, true},
-    {"mnuEditCH_Home", "Home", 1094, 226, 228, true},
-    {"mnuEditCH_P", "P", 1088, 229, 230, true},
+    {"viewMemory", "Normal", 1090, 1, 200, false},
+    {"viewPms", "PMS", 1091, 201, 220, false},
+    {"viewVfoA", "VFO-A", 1092, 221, 222, true},
+    {"viewVfoB", "VFO-B", 1093, 223, 225, true},
+    {"viewHome", "Home", 1094, 226, 228, true},
+    {"viewP", "P", 1088, 229, 230, true},
 }};
 
 inline constexpr uint32_t kMemoryOnlyColumns = ColumnMask({ColFreTx, ColName, ColScan, ColBanks});

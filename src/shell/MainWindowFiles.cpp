@@ -77,7 +77,7 @@ void MainWindow::fillRecentMenu()
     }
     m_recentMenu->addSeparator();
     QAction* clear = m_recentMenu->addAction(QString());
-    clear->setObjectName(QStringLiteral("mnuFileRecentClear"));
+    clear->setObjectName(QStringLiteral("fileRecentClear"));
     clear->setText(m_state.texts.LanguageText(kClearListText));
     clear->setEnabled(!files.isEmpty());
     connect(clear, &QAction::triggered, this, [] {

@@ -74,44 +74,44 @@ void MainWindow::createMenus()
     using S = EntryStyle;
     const MenuEntry separator{nullptr, 0, {}, QKeySequence::UnknownKey, S::Separator};
     const std::vector<MenuDef> menus{
-        {"mnuFile", 1000, {
-            {"mnuFileNew", 1001, fileCommand([this] { m_files.New(); }), QKeySequence::New},
-            {"mnuFileOpen", 1002, fileCommand([this] { m_files.Open(); }), QKeySequence::Open},
-            {"mnuFileRecent", kRecentFilesText, {}, QKeySequence::UnknownKey, S::RecentSubmenu},
-            {"mnuFileSave", 1003, fileCommand([this] { if (m_files.Save()) rememberCurrentFile(); }), QKeySequence::Save},
-            {"mnuFileSaveAs", 1004, fileCommand([this] { if (m_files.SaveAs()) rememberCurrentFile(); }), QKeySequence::SaveAs},
+        {"fileMenu", 1000, {
+            {"fileNew", 1001, fileCommand([this] { m_files.New(); }), QKeySequence::New},
+            {"fileOpen", 1002, fileCommand([this] { m_files.Open(); }), QKeySequence::Open},
+            {"fileRecent", kRecentFilesText, {}, QKeySequence::UnknownKey, S::RecentSubmenu},
+            {"fileSave", 1003, fileCommand([this] { if (m_files.Save()) rememberCurrentFile(); }), QKeySequence::Save},
+            {"fileSaveAs", 1004, fileCommand([this] { if (m_files.SaveAs()) rememberCurrentFile(); }), QKeySequence::SaveAs},
             separator,
-            {"mnuFilePrint", 1005, fileCommand([this] { ShowPrintPreview(*this, m_state); }), QKeySequence::Print},
-            {"mnuFileExportPdf", kExportPdfText, fileCommand([this] { ExportChannelListPdf(m_state, m_prompter); })},
+            {"filePrint", 1005, fileCommand([this] { ShowPrintPreview(*this, m_state); }), QKeySequence::Print},
+            {"fileExportPdf", kExportPdfText, fileCommand([this] { ExportChannelListPdf(m_state, m_prompter); })},
             separator,
-            {"mnuFileImportCsv", 4300, [this] { m_interchange->ImportCsv(); }},
-            {"mnuFileExportCsv", 4301, [this] { m_interchange->ExportCsv(); }},
+            {"fileImportCsv", 4300, [this] { m_interchange->ImportCsv(); }},
+            {"fileExportCsv", 4301, [this] { m_interchange->ExportCsv(); }},
             separator,
-            {"mnuFileExit", 1006, [this] { close(); }, QKeySequence::Quit},
+            {"fileExit", 1006, [this] { close(); }, QKeySequence::Quit},
         }},
-        {"mnuEdit", 1010, {
-            {"mnuEditCH", 1011, {}, QKeySequence::UnknownKey, S::ViewSubmenu},
-            {"MnuViewSetMode", 1021, [this] { MnuViewSetMode_Click(); }},
-            {"MnuViewBankChannel", 3501, [this] { MnuViewBankChannel_Click(); }},
+        {"editMenu", 1010, {
+            {"editChannelsMenu", 1011, {}, QKeySequence::UnknownKey, S::ViewSubmenu},
+            {"editFunctionSettings", 1021, [this] { showFunctionSettings(); }},
+            {"editBanks", 3501, [this] { showBankDialog(); }},
         }},
-        {"MnuSet", 1030, {
-            {"MnuSetCom", 1031, [this] { MnuSetCom_Click(); }},
-            {"MnuSetLanguage", 1032, {}, QKeySequence::UnknownKey, S::Hidden},
-            {"MnuSetInit", 1033, fileCommand([this] { m_files.Initialise(); })},
+        {"setMenu", 1030, {
+            {"setPort", 1031, [this] { showPortDialog(); }},
+            {"setLanguage", 1032, {}, QKeySequence::UnknownKey, S::Hidden},
+            {"setInitialise", 1033, fileCommand([this] { m_files.Initialise(); })},
         }},
-        {"mnuPro", 1040, {
-            {"mnuProRead", 1041, fileCommand([this] { m_radio->mnuProRead_Click(); })},
-            {"MnuProWrite", 1042, [this] { m_radio->MnuProWrite_Click(); }},
-            {"MnuProCompare", 4302, [this] { m_interchange->CompareWithRadio(); }},
+        {"radioMenu", 1040, {
+            {"radioRead", 1041, fileCommand([this] { m_radio->ReadFromRadio(); })},
+            {"radioWrite", 1042, [this] { m_radio->WriteToRadio(); }},
+            {"radioCompare", 4302, [this] { m_interchange->CompareWithRadio(); }},
         }},
-        {"MnuView", 1020, {
-            {"MnuViewToolBar", 1026, [this] { MnuViewToolBar_Click(); }, QKeySequence::UnknownKey, S::Toggle},
-            {"MnuViewStatusBar", 1027, [this] { MnuViewStatusBar_Click(); }, QKeySequence::UnknownKey, S::Toggle},
+        {"viewMenu", 1020, {
+            {"viewToolBar", 1026, [this] { toggleToolBar(); }, QKeySequence::UnknownKey, S::Toggle},
+            {"viewStatusBar", 1027, [this] { toggleStatusBar(); }, QKeySequence::UnknownKey, S::Toggle},
         }},
-        {"MnuHelp", 1050, {
-            {"MnuHelpContent", 1051, {}, QKeySequence::UnknownKey, S::Hidden},
-            {"MnuHelpBackups", 4303, [this] { m_interchange->OpenBackupFolder(); }},
-            {"MnuHelpAbout", 1052, [this] { MnuHelpAbout_Click(); }},
+        {"helpMenu", 1050, {
+            {"helpContents", 1051, {}, QKeySequence::UnknownKey, S::Hidden},
+            {"helpBackups", 4303, [this] { m_interchange->OpenBackupFolder(); }},
+            {"helpAbout", 1052, [this] { showAboutBox(); }},
         }},
     };
     for (const MenuDef& def : menus) {
@@ -170,21 +170,21 @@ void MainWindow::createToolBar()
 {
     static const ToolButton kButtons[] = {
         {nullptr, nullptr, nullptr, nullptr, nullptr},
-        {"TNewFile", "mnuFileNew", "document-new", "new", nullptr},
-        {"TOpenFile", "mnuFileOpen", "document-open", "open", nullptr},
-        {"TSaveFile", "mnuFileSave", "document-save", "save", nullptr},
+        {"toolNew", "fileNew", "document-new", "new", nullptr},
+        {"toolOpen", "fileOpen", "document-open", "open", nullptr},
+        {"toolSave", "fileSave", "document-save", "save", nullptr},
         {nullptr, nullptr, nullptr, nullptr, nullptr},
-        {"TUndo", "mnuEditUndo", nullptr, nullptr, nullptr},
-        {"TRedo", "mnuEditRedo", nullptr, nullptr, nullptr},
+        {"toolUndo", "editUndo", nullptr, nullptr, nullptr},
+        {"toolRedo", "editRedo", nullptr, nullptr, nullptr},
         {nullptr, nullptr, nullptr, nullptr, nullptr},
-        {"TCommRead", "mnuProRead", nullptr, "read", nullptr},
-        {"TCommPort", "MnuSetCom", nullptr, "port", &BuiltInText::CommSetting},
-        {"TCommWrite", "MnuProWrite", nullptr, "write", nullptr},
+        {"toolRead", "radioRead", nullptr, "read", nullptr},
+        {"toolPort", "setPort", nullptr, "port", &BuiltInText::CommSetting},
+        {"toolWrite", "radioWrite", nullptr, "write", nullptr},
         {nullptr, nullptr, nullptr, nullptr, nullptr},
-        {"TAbout", "MnuHelpAbout", "help-about", "about", nullptr},
+        {"toolAbout", "helpAbout", "help-about", "about", nullptr},
     };
     m_toolBar = addToolBar(QString());
-    m_toolBar->setObjectName(QStringLiteral("tbToolBar"));
+    m_toolBar->setObjectName(QStringLiteral("mainToolBar"));
     m_toolBar->setMovable(false);
     m_toolBar->setFloatable(false);
     m_toolBar->setIconSize(QSize(24, 24));
@@ -220,14 +220,14 @@ void MainWindow::addHistoryEntries()
 {
     constexpr int kUndoText = 4100;
     constexpr int kRedoText = 4101;
-    QMenu* edit = findChild<QMenu*>(QStringLiteral("mnuEdit"));
+    QMenu* edit = findChild<QMenu*>(QStringLiteral("editMenu"));
     QAction* first = edit->actions().value(0);
     QAction* undo = m_history.createUndoAction(this, m_state.texts.LanguageText(kUndoText));
-    undo->setObjectName(QStringLiteral("mnuEditUndo"));
+    undo->setObjectName(QStringLiteral("editUndo"));
     undo->setShortcut(QKeySequence::Undo);
     undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo"), style()->standardIcon(QStyle::SP_ArrowBack)));
     QAction* redo = m_history.createRedoAction(this, m_state.texts.LanguageText(kRedoText));
-    redo->setObjectName(QStringLiteral("mnuEditRedo"));
+    redo->setObjectName(QStringLiteral("editRedo"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo"), style()->standardIcon(QStyle::SP_ArrowForward)));
     edit->insertActions(first, {undo, redo});

@@ -23,8 +23,8 @@ public:
     RadioCommands(AppState& state, FileCommands& files, CloneSession& session, TransportFactory& factory,
         ShowProgress showProgress, std::function<void()> showDataSet, QObject* parent = nullptr);
 
-    void mnuProRead_Click();
-    void MnuProWrite_Click();
+    void ReadFromRadio();
+    void WriteToRadio();
 
 private:
     AppState& m_state;

@@ -456,7 +456,7 @@ private slots:
                 Child<QPushButton>(dialog, "cancelButton")->click();
             Child<QPushButton>(dialog, "okButton")->click();
         });
-        program.window->action(QStringLiteral("MnuViewSetMode"))->trigger();
+        program.window->action(QStringLiteral("editFunctionSettings"))->trigger();
         const DataSet& data = program.state.data;
         QTEST(TrimFixedText(data.working.header.Options.DtmfMemories[0]) == QStringLiteral("777"), "kept");
         QTEST(data.IsModified(program.state.identity.BandVariant), "kept");
@@ -476,7 +476,7 @@ private slots:
             added += members->count();
             Child<QPushButton>(dialog, "cancelButton")->click();
         });
-        program.window->action(QStringLiteral("MnuViewBankChannel"))->trigger();
+        program.window->action(QStringLiteral("editBanks"))->trigger();
         QCOMPARE(added, 1);
         QVERIFY(program.state.data.working.header.Banks == before);
         QVERIFY(!program.state.data.IsModified(program.state.identity.BandVariant));
@@ -500,7 +500,7 @@ private slots:
             EditDtmfMemory(dialog, 2, QStringLiteral("123abc"));
             Child<QPushButton>(dialog, "okButton")->click();
         });
-        program.window->action(QStringLiteral("MnuViewSetMode"))->trigger();
+        program.window->action(QStringLiteral("editFunctionSettings"))->trigger();
 
         int joined = 0;
         WhenModal<BankDialog>([&joined](BankDialog& dialog) {
@@ -511,10 +511,10 @@ private slots:
             Child<QPushButton>(dialog, "addButton")->click();
             Child<QPushButton>(dialog, "okButton")->click();
         });
-        program.window->action(QStringLiteral("MnuViewBankChannel"))->trigger();
+        program.window->action(QStringLiteral("editBanks"))->trigger();
         QVERIFY(joined > 0);
         const BankTable& banks = program.state.data.working.header.Banks;
-        QVERIFY(IsInBankWork(banks, joined, 3));
+        QVERIFY(BankHolds(banks, joined, 3));
         QCOMPARE(program.bankCell(joined), BankListText(banks, joined));
 
         const OptionSettings& options = program.state.data.working.header.Options;
