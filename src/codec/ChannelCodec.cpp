@@ -98,7 +98,7 @@ QString NameInImage(const CloneImage& image, int chNum)
 
 } // namespace
 
-bool SetCommDataByFrequency(CloneImage& image, const DataCopy& working, Prompter& prompter)
+bool EncodeChannels(CloneImage& image, const DataCopy& working, Prompter& prompter)
 {
     // Channel numbers must be unique and in range: a second row of a number would mix its bits
     // with the first one's slot.
@@ -117,7 +117,7 @@ bool SetCommDataByFrequency(CloneImage& image, const DataCopy& working, Prompter
     return ok;
 }
 
-void SetFrequencyByCommData(const CloneImage& image, DataCopy& working, uint8_t radioTypeCode,
+void DecodeChannels(const CloneImage& image, DataCopy& working, uint8_t radioTypeCode,
     const std::array<ChannelRecord, kPKeyCount>& pChannelDefaults)
 {
     working.header.RowCount = 0;

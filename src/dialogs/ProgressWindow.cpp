@@ -18,7 +18,7 @@ constexpr int kWidthTwips = 5400;
 constexpr int kLabelGapTwips = 10;
 }
 
-ProgressWindow::ProgressWindow(int commMode, std::function<void()> start, std::function<bool()> cancel, QWidget* parent)
+ProgressWindow::ProgressWindow(int exchangeMode, std::function<void()> start, std::function<bool()> cancel, QWidget* parent)
     : QDialog(parent)
     , m_start(std::move(start))
     , m_cancel(std::move(cancel))
@@ -28,7 +28,7 @@ ProgressWindow::ProgressWindow(int commMode, std::function<void()> start, std::f
     setObjectName(QStringLiteral("ProgressWindow"));
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(commMode == kReadMode ? BuiltInText::ReadProgressCaption : BuiltInText::WriteProgressCaption);
+    setWindowTitle(exchangeMode == kReadMode ? BuiltInText::ReadProgressCaption : BuiltInText::WriteProgressCaption);
     setMinimumWidth(TwipsToPixels(kWidthTwips));
 
     m_bar->setObjectName(QStringLiteral("progressBar"));

@@ -14,10 +14,10 @@ namespace zw7j {
 class ProgressWindow : public QDialog {
     Q_OBJECT
 public:
-    // commMode 1 read, 2 write. `start` runs once the window is up. `cancel` runs on the close
+    // exchangeMode 1 read, 2 write. `start` runs once the window is up. `cancel` runs on the close
     // box and asks the exchange to end; it answers false when none is running, and the window
     // then closes by itself.
-    ProgressWindow(int commMode, std::function<void()> start, std::function<bool()> cancel, QWidget* parent = nullptr);
+    ProgressWindow(int exchangeMode, std::function<void()> start, std::function<bool()> cancel, QWidget* parent = nullptr);
 
     int value() const;
     QString percentText() const;

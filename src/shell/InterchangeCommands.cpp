@@ -131,9 +131,9 @@ void InterchangeCommands::OpenBackupFolder()
         m_prompter.message(m_state.texts.LanguageText(kBackupFolderIs).arg(QDir::toNativeSeparators(folder)));
 }
 
-void InterchangeCommands::KeepBackup(const CloneImage& image, int commMode)
+void InterchangeCommands::KeepBackup(const CloneImage& image, int exchangeMode)
 {
-    const ImageBackupResult kept = KeepImageBackup(image, commMode == CloneSession::Write ? QStringLiteral("write") : QStringLiteral("read"));
+    const ImageBackupResult kept = KeepImageBackup(image, exchangeMode == CloneSession::Write ? QStringLiteral("write") : QStringLiteral("read"));
     if (!kept.ok())
         m_showStatus(kept.error);
 }

@@ -69,10 +69,10 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     setObjectName(QStringLiteral("mainWindow"));
     setWindowIcon(ApplicationIcon());
     m_radio = new RadioCommands(state, m_files, m_session, m_factory,
-        [this](int commMode) { showProgress(m_session, commMode); }, [this] { m_history.Clear(); refreshAllRows(); }, this);
+        [this](int exchangeMode) { showProgress(m_session, exchangeMode); }, [this] { m_history.Clear(); refreshAllRows(); }, this);
     m_files.setDataReplaced([this] { m_history.Clear(); });
     m_interchange = std::make_unique<InterchangeCommands>(state, prompter, m_history, m_factory,
-        [this](CloneSession& session, int commMode) { showProgress(session, commMode); },
+        [this](CloneSession& session, int exchangeMode) { showProgress(session, exchangeMode); },
         [this] { refreshAllRows(); }, [this](const QString& text) { m_statusBar->showMessage(text); });
     // Every successful read and write leaves the radio's image in the backup folder.
     connect(&m_session, &CloneSession::finished, this, [this](bool success) {
@@ -188,12 +188,12 @@ void MainWindow::showAboutBox()
     about.exec();
 }
 
-void MainWindow::showProgress(CloneSession& session, int commMode)
+void MainWindow::showProgress(CloneSession& session, int exchangeMode)
 {
-    ProgressWindow progress(commMode, [&session] { session.SendProgram(); }, [&session] { return session.Cancel(); }, this);
+    ProgressWindow progress(exchangeMode, [&session] { session.SendProgram(); }, [&session] { return session.Cancel(); }, this);
     connect(&session, &CloneSession::progressChanged, &progress, &ProgressWindow::SetProgressValue);
     connect(&session, &CloneSession::closeProgress, &progress, &ProgressWindow::closeProgress);
-    m_exchangeMode = commMode;
+    m_exchangeMode = exchangeMode;
     progress.exec();
     m_exchangeMode = CloneSession::Idle;
 }

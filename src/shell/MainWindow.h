@@ -75,7 +75,7 @@ private:
     void showPortDialog();
     void showAboutBox();
     // The progress window for an exchange of `session`, until it has ended.
-    void showProgress(CloneSession& session, int commMode);
+    void showProgress(CloneSession& session, int exchangeMode);
     // The recent-file list: the data set's file joins it when opened or saved.
     void rememberCurrentFile();
     void fillRecentMenu();

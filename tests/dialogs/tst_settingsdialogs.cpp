@@ -535,10 +535,10 @@ private slots:
         QVERIFY(read.copy->header.Banks == program.state.data.working.header.Banks);
 
         CloneImage image;
-        QVERIFY(SetCommData(image, *read.copy, 0, program.prompter));
+        QVERIFY(EncodeImage(image, *read.copy, 0, program.prompter));
         Program radio;
         DataCopy& decoded = radio.state.data.working;
-        SetDataByCommData(image, decoded, 0, radio.state.PChannelDefaults);
+        DecodeImage(image, decoded, 0, radio.state.PChannelDefaults);
         const OptionSettings& back = decoded.header.Options;
         for (auto field : {&OptionSettings::Beep, &OptionSettings::RfSql, &OptionSettings::PagerTxTone1,
                  &OptionSettings::P2Mode, &OptionSettings::Vox})
