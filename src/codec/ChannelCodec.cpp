@@ -67,7 +67,7 @@ bool EncodeRow(CloneImage& image, const ChannelRecord& row, double freTx)
         std::copy(tx->begin(), tx->end(), image.begin() + TxSlotAddress(n));
         if (row.InUse == 1)
             SetBit(image, kInUseBitmap, n);
-        if (row.Scan == 1)
+        if (row.Scan == ScanInclude)
             SetBit(image, kScanBitmap, n);
     }
     std::copy(slotBytes->begin(), slotBytes->end(), image.begin() + ChannelSlotAddress(n));

@@ -8,11 +8,11 @@ namespace zw7j {
 
 class Prompter;
 
-// Data set -> image, for a write. Each encoder reports its failure ("SetCommDataByFrequencyError",
-// "SetCommDataByOptionError") through the prompter and returns false.
+// Data set -> image, for a write. Each encoder reports its failure (kFrequencyEncodingError,
+// kOptionEncodingError) through the prompter and returns false.
 void ClearImage(CloneImage& image);
 // Clears the image, then encodes the channels first; settings and banks only when the channels
-// encoded. False when any part failed (imageEncoded cleared); the caller then stops the write
+// encoded. False when any part failed; the caller then stops the write
 // before a block is sent.
 bool EncodeImage(CloneImage& image, DataCopy& working, uint8_t radioTypeCode, Prompter& prompter);
 bool EncodeChannels(CloneImage& image, const DataCopy& working, Prompter& prompter);

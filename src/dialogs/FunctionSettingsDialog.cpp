@@ -6,6 +6,7 @@
 #include "dialogs/DtmfMemoryDialog.h"
 #include "dialogs/KeyFilteredEdit.h"
 #include "lang/LanguageTexts.h"
+#include "lang/TextIds.h"
 #include "shell/ApplyLanguage.h"
 #include "values/FixedText.h"
 #include "values/OptionLists.h"
@@ -24,7 +25,6 @@ namespace zw7j {
 
 namespace {
 
-constexpr int kCaptionText = 1701;
 const QString kSameToneMessage = QStringLiteral("Cannot be the same, the operation is incorrect!");
 
 #define ZW7J_FIELD(f) [](OptionSettings& o) -> int16_t& { return o.f; }
@@ -130,7 +130,7 @@ FunctionSettingsDialog::FunctionSettingsDialog(const DataCopy& data, const Langu
     , m_enterMoves(new EnterMovesFocus(this))
 {
     setObjectName(QStringLiteral("FunctionSettingsDialog"));
-    setWindowTitle(texts.LanguageText(kCaptionText));
+    setWindowTitle(texts.LanguageText(TextId::Dialog::FunctionSettingsCaption));
 
     auto* left = new QVBoxLayout;
     for (const Check& check : kLeftChecks)

@@ -1,6 +1,7 @@
 #include "dialogs/PortDialog.h"
 
 #include "lang/IniFile.h"
+#include "lang/TextIds.h"
 #include "link/DemoRadioTransport.h"
 #include "shell/ApplyLanguage.h"
 
@@ -18,8 +19,6 @@ namespace zw7j {
 
 namespace {
 
-constexpr int kCaptionText = 1401;
-constexpr int kPortLabelText = 1402;
 constexpr int kRefreshMs = 1000;
 // Where the port list is not trusted, every number a port can have is offered.
 constexpr int kHighestPortNumber = 255;
@@ -68,7 +67,7 @@ PortDialog::PortDialog(AppState& state, QWidget* parent, PortLister listPorts)
     , m_demo(new QCheckBox(QStringLiteral("Built-in demo radio (no cable needed)"), this))
 {
     setObjectName(QStringLiteral("PortDialog"));
-    setWindowTitle(state.texts.LanguageText(kCaptionText));
+    setWindowTitle(state.texts.LanguageText(TextId::Dialog::PortCaption));
     m_portChoice->setObjectName(QStringLiteral("portChoice"));
     m_portChoice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_portChoice->setMinimumContentsLength(24);
@@ -78,7 +77,7 @@ PortDialog::PortDialog(AppState& state, QWidget* parent, PortLister listPorts)
     m_device->setClearButtonEnabled(true);
     m_demo->setObjectName(QStringLiteral("demoCheck"));
 
-    auto* portLabel = new QLabel(state.texts.LanguageText(kPortLabelText), this);
+    auto* portLabel = new QLabel(state.texts.LanguageText(TextId::Dialog::PortLabel), this);
     portLabel->setObjectName(QStringLiteral("portLabel"));
     auto* form = m_form = new QFormLayout;
     form->addRow(portLabel, m_portChoice);

@@ -7,6 +7,7 @@
 #include "grid/GreyedCells.h"
 #include "grid/GridColumns.h"
 #include "grid/GridTextEditor.h"
+#include "lang/TextIds.h"
 #include "ui/Twips.h"
 #include "values/ChannelName.h"
 #include "values/ChoiceLists.h"
@@ -29,11 +30,6 @@ constexpr int kWheelNotch = 120;
 
 // Language texts of the history's step names: "%1 change" with a column's header, and the steps
 // that add or remove a whole channel.
-constexpr int kChangeStepText = 4102;
-constexpr int kNewChannelText = 4103;
-constexpr int kDeleteChannelText = 4104;
-constexpr int kCutChannelText = 4105;
-constexpr int kPasteChannelText = 4106;
 
 // Cells of a broadcast-band channel that still open an editor.
 constexpr uint32_t kBroadcastEditable = ColumnMask({ColFreRx, ColName, ColScan, ColBanks});
@@ -186,7 +182,7 @@ QRect ChannelEditing::cellRect(int chNum, int column) const
 QString ChannelEditing::changeName(int column) const
 {
     const QString header = m_model.headerData(column, Qt::Horizontal).toString();
-    return m_state.texts.LanguageText(kChangeStepText).arg(header);
+    return m_state.texts.LanguageText(TextId::Grid::ChangeStep).arg(header);
 }
 
 QString ChannelEditing::rxCommitName(const QString& text) const
@@ -194,9 +190,9 @@ QString ChannelEditing::rxCommitName(const QString& text) const
     const bool hasChannel = m_state.data.working.RowExists(m_editRow);
     const bool isNumber = ParseDecimalText(text).has_value();
     if (!hasChannel && isNumber)
-        return m_state.texts.LanguageText(kNewChannelText);
+        return m_state.texts.LanguageText(TextId::Grid::NewChannelStep);
     if (hasChannel && !isNumber)
-        return m_state.texts.LanguageText(kDeleteChannelText);
+        return m_state.texts.LanguageText(TextId::Grid::DeleteChannelStep);
     return changeName(ColFreRx);
 }
 
@@ -320,7 +316,7 @@ void ChannelEditing::commitOpenEditor()
             apply(rxCommitName(text), [&] { StoreRxText(edit, chNum, text); });
         else {
             const QString name = m_state.data.working.RowExists(chNum) ? changeName(ColFreTx)
-                                                                      : m_state.texts.LanguageText(kNewChannelText);
+                                                                      : m_state.texts.LanguageText(TextId::Grid::NewChannelStep);
             apply(name, [&] { StoreTxText(edit, chNum, text); });
         }
         m_model.refreshRow(chNum);
@@ -402,12 +398,12 @@ bool ChannelEditing::handleClipboardKey(const QKeyEvent& event)
         return true;
     case Qt::Key_X:
         clipboard.ClipboardArmed = true;
-        apply(m_state.texts.LanguageText(kCutChannelText), [&] { CutChannel(edit, clipboard, chNum); });
+        apply(m_state.texts.LanguageText(TextId::Grid::CutChannelStep), [&] { CutChannel(edit, clipboard, chNum); });
         break;
     default:
         if (!clipboard.ClipboardArmed)
             return true;
-        apply(m_state.texts.LanguageText(kPasteChannelText), [&] { PasteChannel(edit, clipboard, chNum); });
+        apply(m_state.texts.LanguageText(TextId::Grid::PasteChannelStep), [&] { PasteChannel(edit, clipboard, chNum); });
         break;
     }
     m_model.refreshRow(chNum);

@@ -1,5 +1,6 @@
 #pragma once
 #include "grid/GridColumns.h"
+#include "lang/TextIds.h"
 
 #include <array>
 
@@ -19,12 +20,12 @@ struct ChannelViewInfo {
 };
 
 inline constexpr std::array<ChannelViewInfo, 6> kChannelViews{{
-    {"viewMemory", "Normal", 1090, 1, 200, false},
-    {"viewPms", "PMS", 1091, 201, 220, false},
-    {"viewVfoA", "VFO-A", 1092, 221, 222, true},
-    {"viewVfoB", "VFO-B", 1093, 223, 225, true},
-    {"viewHome", "Home", 1094, 226, 228, true},
-    {"viewP", "P", 1088, 229, 230, true},
+    {"viewMemory", "Normal", TextId::Menu::ViewMemoryChannels, 1, 200, false},
+    {"viewPms", "PMS", TextId::Menu::ViewPmsChannels, 201, 220, false},
+    {"viewVfoA", "VFO-A", TextId::Menu::ViewVfoAChannels, 221, 222, true},
+    {"viewVfoB", "VFO-B", TextId::Menu::ViewVfoBChannels, 223, 225, true},
+    {"viewHome", "Home", TextId::Menu::ViewHomeChannels, 226, 228, true},
+    {"viewP", "P", TextId::Menu::ViewPChannels, 229, 230, true},
 }};
 
 inline constexpr uint32_t kMemoryOnlyColumns = ColumnMask({ColFreTx, ColName, ColScan, ColBanks});

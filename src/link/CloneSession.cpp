@@ -3,8 +3,8 @@
 #include "codec/Codec.h"
 #include "core/Prompter.h"
 #include "lang/BuiltInTexts.h"
+#include "lang/TextIds.h"
 #include "link/CloneIdentity.h"
-#include "link/LinkTexts.h"
 #include "link/PortOpenMessage.h"
 
 #include <algorithm>
@@ -347,7 +347,7 @@ void CloneSession::GiveUpOrRestart(bool portClosedForQuestion)
 bool CloneSession::AskRetry()
 {
     m_asking = true;
-    const Prompter::Answer answer = m_prompter.ask(m_state.texts.LanguageText(link_text::kNoAnswerRetry),
+    const Prompter::Answer answer = m_prompter.ask(m_state.texts.LanguageText(TextId::Message::NoAnswerRetry),
         Prompter::Icon::None, Prompter::Buttons::RetryCancel);
     m_asking = false;
     if (EndIfLostDuringQuestion())
@@ -362,7 +362,7 @@ bool CloneSession::AgreesToStopWriting()
     const bool waiting = m_waitTimer.isActive();
     m_waitTimer.stop();
     m_asking = true;
-    const Prompter::Answer answer = m_prompter.ask(m_state.texts.LanguageText(link_text::kStopWriting),
+    const Prompter::Answer answer = m_prompter.ask(m_state.texts.LanguageText(TextId::Message::StopWriting),
         Prompter::Icon::Warning, Prompter::Buttons::YesNo);
     m_asking = false;
     if (EndIfLostDuringQuestion() || !m_running)
@@ -446,20 +446,20 @@ void CloneSession::FinishExchange(Outcome outcome, const QString& reason)
         m_transport->close();
 
     const int mode = m_exchangeMode;
-    int textId = link_text::kWriteFailed;
+    int textId = TextId::Message::WriteFailed;
     if (mode == Read && success) {
         AdoptRadioIdentity(m_state.identity, m_radio);
         DecodeImage(m_image, m_state.data.working, m_radio.RadioTypeCode, m_state.PChannelDefaults);
         m_state.file.CurrentFileName = BuiltInText::UntitledFileName;
         m_state.file.IsUntitled = true;
         m_state.data.CommitToSaved(m_state.identity);
-        textId = link_text::kReadDone;
+        textId = TextId::Message::ReadDone;
     } else if (success) {
-        textId = link_text::kWriteDone;
+        textId = TextId::Message::WriteDone;
     } else if (outcome == Outcome::Cancelled) {
-        textId = mode == Read ? link_text::kReadCancelled : link_text::kWriteCancelled;
+        textId = mode == Read ? TextId::Message::ReadCancelled : TextId::Message::WriteCancelled;
     } else if (mode == Read) {
-        textId = link_text::kReadFailed;
+        textId = TextId::Message::ReadFailed;
     }
     m_exchangeState = StateIdle;
     m_exchangeMode = Idle;

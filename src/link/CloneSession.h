@@ -21,7 +21,6 @@ class CloneSession : public QObject {
     Q_OBJECT
 public:
     enum Mode { Idle = 0, Read = 1, Write = 2 };
-    // ExchangeState
     enum State {
         StateIdle = 0,
         ProgramSent = 1,
@@ -38,11 +37,12 @@ public:
     CloneSession(AppState& state, Prompter& prompter, QObject* parent = nullptr);
     ~CloneSession() override;
 
-    // The read and write commands up to the progress window: sets ExchangeMode, OpenPort (text
-    // 2002 on failure -> false), the confirmation question (OK/Cancel; Cancel closes the port ->
-    // false), ClearImage (and imageEncoded for a write). True when the caller should now show
-    // its progress window and call SendProgram(). The modified-data question before a read
-    // belongs to the caller.
+    // The read and write commands up to the progress window: sets ExchangeMode, OpenPort
+    // (TextId::Message::PortCannotOpen on failure -> false), the confirmation question
+    // (OK/Cancel; Cancel closes the port -> false), ClearImage (a write encodes the image once
+    // the radio has identified itself). True when the caller should now show its progress
+    // window and call SendProgram(). The modified-data question before a read belongs to the
+    // caller.
     bool PrepareRead(std::unique_ptr<Transport> transport);
     bool PrepareWrite(std::unique_ptr<Transport> transport);
     // What the progress window's load does: starts the exchange.

@@ -3,6 +3,7 @@
 
 #include "grid/ChannelViews.h"
 #include "lang/BuiltInTexts.h"
+#include "lang/TextIds.h"
 #include "shell/ApplyLanguage.h"
 #include "shell/InterchangeCommands.h"
 #include "shell/PrintCommands.h"
@@ -21,8 +22,6 @@ namespace zw7j {
 
 namespace {
 
-constexpr int kRecentFilesText = 4400;
-constexpr int kExportPdfText = 4404;
 
 enum class EntryStyle {
     Command,
@@ -74,44 +73,44 @@ void MainWindow::createMenus()
     using S = EntryStyle;
     const MenuEntry separator{nullptr, 0, {}, QKeySequence::UnknownKey, S::Separator};
     const std::vector<MenuDef> menus{
-        {"fileMenu", 1000, {
-            {"fileNew", 1001, fileCommand([this] { m_files.New(); }), QKeySequence::New},
-            {"fileOpen", 1002, fileCommand([this] { m_files.Open(); }), QKeySequence::Open},
-            {"fileRecent", kRecentFilesText, {}, QKeySequence::UnknownKey, S::RecentSubmenu},
-            {"fileSave", 1003, fileCommand([this] { if (m_files.Save()) rememberCurrentFile(); }), QKeySequence::Save},
-            {"fileSaveAs", 1004, fileCommand([this] { if (m_files.SaveAs()) rememberCurrentFile(); }), QKeySequence::SaveAs},
+        {"fileMenu", TextId::Menu::File, {
+            {"fileNew", TextId::Menu::FileNew, fileCommand([this] { m_files.New(); }), QKeySequence::New},
+            {"fileOpen", TextId::Menu::FileOpen, fileCommand([this] { m_files.Open(); }), QKeySequence::Open},
+            {"fileRecent", TextId::Menu::FileRecent, {}, QKeySequence::UnknownKey, S::RecentSubmenu},
+            {"fileSave", TextId::Menu::FileSave, fileCommand([this] { if (m_files.Save()) rememberCurrentFile(); }), QKeySequence::Save},
+            {"fileSaveAs", TextId::Menu::FileSaveAs, fileCommand([this] { if (m_files.SaveAs()) rememberCurrentFile(); }), QKeySequence::SaveAs},
             separator,
-            {"filePrint", 1005, fileCommand([this] { ShowPrintPreview(*this, m_state); }), QKeySequence::Print},
-            {"fileExportPdf", kExportPdfText, fileCommand([this] { ExportChannelListPdf(m_state, m_prompter); })},
+            {"filePrint", TextId::Menu::FilePrint, fileCommand([this] { ShowPrintPreview(*this, m_state); }), QKeySequence::Print},
+            {"fileExportPdf", TextId::Menu::FileExportPdf, fileCommand([this] { ExportChannelListPdf(m_state, m_prompter); })},
             separator,
-            {"fileImportCsv", 4300, [this] { m_interchange->ImportCsv(); }},
-            {"fileExportCsv", 4301, [this] { m_interchange->ExportCsv(); }},
+            {"fileImportCsv", TextId::Menu::FileImportCsv, [this] { m_interchange->ImportCsv(); }},
+            {"fileExportCsv", TextId::Menu::FileExportCsv, [this] { m_interchange->ExportCsv(); }},
             separator,
-            {"fileExit", 1006, [this] { close(); }, QKeySequence::Quit},
+            {"fileExit", TextId::Menu::FileExit, [this] { close(); }, QKeySequence::Quit},
         }},
-        {"editMenu", 1010, {
-            {"editChannelsMenu", 1011, {}, QKeySequence::UnknownKey, S::ViewSubmenu},
-            {"editFunctionSettings", 1021, [this] { showFunctionSettings(); }},
-            {"editBanks", 3501, [this] { showBankDialog(); }},
+        {"editMenu", TextId::Menu::Edit, {
+            {"editChannelsMenu", TextId::Menu::EditChannels, {}, QKeySequence::UnknownKey, S::ViewSubmenu},
+            {"editFunctionSettings", TextId::Menu::EditFunctionSettings, [this] { showFunctionSettings(); }},
+            {"editBanks", TextId::Menu::EditBanks, [this] { showBankDialog(); }},
         }},
-        {"setMenu", 1030, {
-            {"setPort", 1031, [this] { showPortDialog(); }},
-            {"setLanguage", 1032, {}, QKeySequence::UnknownKey, S::Hidden},
-            {"setInitialise", 1033, fileCommand([this] { m_files.Initialise(); })},
+        {"setMenu", TextId::Menu::Set, {
+            {"setPort", TextId::Menu::SetPort, [this] { showPortDialog(); }},
+            {"setLanguage", TextId::Menu::SetLanguage, {}, QKeySequence::UnknownKey, S::Hidden},
+            {"setInitialise", TextId::Menu::SetInitialise, fileCommand([this] { m_files.Initialise(); })},
         }},
-        {"radioMenu", 1040, {
-            {"radioRead", 1041, fileCommand([this] { m_radio->ReadFromRadio(); })},
-            {"radioWrite", 1042, [this] { m_radio->WriteToRadio(); }},
-            {"radioCompare", 4302, [this] { m_interchange->CompareWithRadio(); }},
+        {"radioMenu", TextId::Menu::Radio, {
+            {"radioRead", TextId::Menu::RadioRead, fileCommand([this] { m_radio->ReadFromRadio(); })},
+            {"radioWrite", TextId::Menu::RadioWrite, [this] { m_radio->WriteToRadio(); }},
+            {"radioCompare", TextId::Menu::RadioCompare, [this] { m_interchange->CompareWithRadio(); }},
         }},
-        {"viewMenu", 1020, {
-            {"viewToolBar", 1026, [this] { toggleToolBar(); }, QKeySequence::UnknownKey, S::Toggle},
-            {"viewStatusBar", 1027, [this] { toggleStatusBar(); }, QKeySequence::UnknownKey, S::Toggle},
+        {"viewMenu", TextId::Menu::View, {
+            {"viewToolBar", TextId::Menu::ViewToolBar, [this] { toggleToolBar(); }, QKeySequence::UnknownKey, S::Toggle},
+            {"viewStatusBar", TextId::Menu::ViewStatusBar, [this] { toggleStatusBar(); }, QKeySequence::UnknownKey, S::Toggle},
         }},
-        {"helpMenu", 1050, {
-            {"helpContents", 1051, {}, QKeySequence::UnknownKey, S::Hidden},
-            {"helpBackups", 4303, [this] { m_interchange->OpenBackupFolder(); }},
-            {"helpAbout", 1052, [this] { showAboutBox(); }},
+        {"helpMenu", TextId::Menu::Help, {
+            {"helpContents", TextId::Menu::HelpContents, {}, QKeySequence::UnknownKey, S::Hidden},
+            {"helpBackups", TextId::Menu::HelpBackups, [this] { m_interchange->OpenBackupFolder(); }},
+            {"helpAbout", TextId::Menu::HelpAbout, [this] { showAboutBox(); }},
         }},
     };
     for (const MenuDef& def : menus) {
@@ -218,15 +217,13 @@ std::function<void()> MainWindow::fileCommand(std::function<void()> command)
 
 void MainWindow::addHistoryEntries()
 {
-    constexpr int kUndoText = 4100;
-    constexpr int kRedoText = 4101;
     QMenu* edit = findChild<QMenu*>(QStringLiteral("editMenu"));
     QAction* first = edit->actions().value(0);
-    QAction* undo = m_history.createUndoAction(this, m_state.texts.LanguageText(kUndoText));
+    QAction* undo = m_history.createUndoAction(this, m_state.texts.LanguageText(TextId::Menu::EditUndo));
     undo->setObjectName(QStringLiteral("editUndo"));
     undo->setShortcut(QKeySequence::Undo);
     undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo"), style()->standardIcon(QStyle::SP_ArrowBack)));
-    QAction* redo = m_history.createRedoAction(this, m_state.texts.LanguageText(kRedoText));
+    QAction* redo = m_history.createRedoAction(this, m_state.texts.LanguageText(TextId::Menu::EditRedo));
     redo->setObjectName(QStringLiteral("editRedo"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo"), style()->standardIcon(QStyle::SP_ArrowForward)));
