@@ -72,7 +72,7 @@ int main(int argc, char* argv[])
         const int chNum = 1 + run % 20;
         history.Apply(QStringLiteral("Power change"),
             [&] { SetChannelField(edit, chNum, FieldPower, FieldValue::Index(run % 3)); });
-        model.ReShowGrid(chNum);
+        model.refreshRow(chNum);
         const QModelIndex first = model.index(ChannelTableModel::RowOfChannel(chNum), ColFreRx);
         const QRect row(0, grid.visualRect(first).top(), grid.viewport()->width(), grid.rowHeight(first.row()));
         grid.viewport()->repaint(row);
@@ -92,12 +92,12 @@ int main(int argc, char* argv[])
         return length;
     };
     const auto [formMedian, formWorst] = Time(kRefreshRuns, [&](int) {
-        model.ReShowListByData();
+        model.refreshAllRows();
         if (formAllCells() == 0)
             std::fprintf(stderr, "no cell text\n");
     });
     const auto [paintMedian, paintWorst] = Time(kRefreshRuns, [&](int) {
-        model.ReShowListByData();
+        model.refreshAllRows();
         grid.viewport()->repaint();
     });
 

@@ -24,10 +24,10 @@ namespace {
 std::optional<CloneImage> ReadThenWrite(const CloneImage& image, uint8_t typeCode)
 {
     DataCopy copy;
-    SetDataByCommData(image, copy, typeCode, StartedState().PChannelDefaults);
+    DecodeImage(image, copy, typeCode, StartedState().PChannelDefaults);
     CloneImage written;
     AffirmingPrompter prompter;
-    if (!SetCommData(written, copy, typeCode, prompter))
+    if (!EncodeImage(written, copy, typeCode, prompter))
         return std::nullopt;
     return written;
 }

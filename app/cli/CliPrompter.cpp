@@ -17,8 +17,8 @@ Prompter::Answer CliPrompter::ask(const QString& text, Icon, Buttons buttons)
     case Buttons::YesNoCancel:
         return Answer::No;
     case Buttons::RetryCancel:
-        if (m_retriesLeft > 0) {
-            --m_retriesLeft;
+        if (m_retryAnswersLeft > 0) {
+            --m_retryAnswersLeft;
             return Answer::Retry;
         }
         return Answer::Cancel;

@@ -7,10 +7,10 @@ namespace zw7j {
 
 // The command line's answers: confirmations go ahead, the save question before a replacement is
 // answered No (the command line never edits a data set in place), Retry is answered at most
-// `retries` times and then Cancel. Every text goes to standard error.
+// `retryAnswers` times and then Cancel. Every text goes to standard error.
 class CliPrompter final : public Prompter {
 public:
-    explicit CliPrompter(int retries = 0) : m_retriesLeft(retries) {}
+    explicit CliPrompter(int retryAnswers = 0) : m_retryAnswersLeft(retryAnswers) {}
 
     Answer ask(const QString& text, Icon icon, Buttons buttons) override;
     // The summary and every line on standard error, one per line.
@@ -19,7 +19,7 @@ public:
     std::optional<QString> saveFileName(const QString&, const QString&) override { return std::nullopt; }
 
 private:
-    int m_retriesLeft;
+    int m_retryAnswersLeft;
 };
 
 } // namespace zw7j

@@ -52,7 +52,7 @@ int RunEncode(const QStringList& args)
     if (!OpenDataFile(state, prompter, parsed->input, state.identity.SupportedModel))
         return kFailed;
     CloneImage image;
-    if (!SetCommData(image, state.data.working, parsed->typeCode, prompter))
+    if (!EncodeImage(image, state.data.working, parsed->typeCode, prompter))
         return kFailed;
     if (const FileWriteResult written = WriteImageFile(parsed->output, image); !written)
         return Failure(BuiltInText::FileError + QLatin1Char(' ') + written.error);
@@ -76,7 +76,7 @@ int RunDecode(const QStringList& args)
     // commits the result.
     AppState state;
     RunStartup(state, ProgramFolder(), SettingsFileUse::ReadOnly);
-    SetDataByCommData(*image, state.data.working, parsed->typeCode, state.PChannelDefaults);
+    DecodeImage(*image, state.data.working, parsed->typeCode, state.PChannelDefaults);
     CliPrompter prompter;
     return SaveDataFile(state, prompter, parsed->output) ? kOk : kFailed;
 }

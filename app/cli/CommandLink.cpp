@@ -29,7 +29,7 @@ struct LinkArgs {
     QString output;     // read: the data file
     QString image;      // read: the raw image, when asked for
     QString input;      // write: the data file
-    int retries = 0;
+    int retryAnswers = 0;
     bool backup = true; // keep the image of the exchange in the backup folder
 };
 
@@ -53,8 +53,8 @@ std::optional<int> ParseLinkArgs(const QStringList& args, bool isRead, LinkArgs&
                 parsed.image = value;
             } else {
                 bool ok = false;
-                parsed.retries = value.toInt(&ok);
-                if (!ok || parsed.retries < 0)
+                parsed.retryAnswers = value.toInt(&ok);
+                if (!ok || parsed.retryAnswers < 0)
                     return UsageError(QStringLiteral("--retries takes a number of 0 or more"));
             }
         } else if (arg == QLatin1String("--no-backup")) {
@@ -212,7 +212,7 @@ int RunRead(const QStringList& args)
 
     AppState state;
     StartForPort(state, parsed.port);
-    CliPrompter prompter(parsed.retries);
+    CliPrompter prompter(parsed.retryAnswers);
     CloneSession session(state, prompter);
     if (!RunExchange(state, session, CloneSession::Read, parsed))
         return kFailed;
@@ -225,7 +225,7 @@ int RunWrite(const QStringList& args)
     if (const auto usage = ParseLinkArgs(args, false, parsed))
         return *usage;
     AppState state;
-    CliPrompter prompter(parsed.retries);
+    CliPrompter prompter(parsed.retryAnswers);
     if (!OpenForSending(state, prompter, parsed))
         return kFailed;
     CloneSession session(state, prompter);
@@ -238,7 +238,7 @@ int RunVerify(const QStringList& args)
     if (const auto usage = ParseLinkArgs(args, false, parsed))
         return *usage;
     AppState state;
-    CliPrompter prompter(parsed.retries);
+    CliPrompter prompter(parsed.retryAnswers);
     if (!OpenForSending(state, prompter, parsed))
         return kFailed;
     const DataCopy file = state.data.working;   // the read replaces the working copy

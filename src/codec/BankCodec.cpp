@@ -6,7 +6,7 @@ namespace zw7j {
 
 using namespace memory_map;
 
-void SetCommDataByBank(CloneImage& image, BankTable& banks)
+void EncodeBanks(CloneImage& image, BankTable& banks)
 {
     for (int bank = 1; bank <= kBankCount; ++bank) {
         for (int16_t& entry : banks[bank - 1]) {
@@ -18,7 +18,7 @@ void SetCommDataByBank(CloneImage& image, BankTable& banks)
     }
 }
 
-void SetBankByCommData(const CloneImage& image, BankTable& banks)
+void DecodeBanks(const CloneImage& image, BankTable& banks)
 {
     for (int bank = 1; bank <= kBankCount; ++bank) {
         auto& members = banks[bank - 1];

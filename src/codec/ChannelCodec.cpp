@@ -67,7 +67,7 @@ bool EncodeRow(CloneImage& image, const ChannelRecord& row, double freTx)
         std::copy(tx->begin(), tx->end(), image.begin() + TxSlotAddress(n));
         if (row.InUse == 1)
             SetBit(image, kInUseBitmap, n);
-        if (row.Scan == 1)
+        if (row.Scan == ScanInclude)
             SetBit(image, kScanBitmap, n);
     }
     std::copy(slotBytes->begin(), slotBytes->end(), image.begin() + ChannelSlotAddress(n));
@@ -98,7 +98,7 @@ QString NameInImage(const CloneImage& image, int chNum)
 
 } // namespace
 
-bool SetCommDataByFrequency(CloneImage& image, const DataCopy& working, Prompter& prompter)
+bool EncodeChannels(CloneImage& image, const DataCopy& working, Prompter& prompter)
 {
     // Channel numbers must be unique and in range: a second row of a number would mix its bits
     // with the first one's slot.
@@ -117,7 +117,7 @@ bool SetCommDataByFrequency(CloneImage& image, const DataCopy& working, Prompter
     return ok;
 }
 
-void SetFrequencyByCommData(const CloneImage& image, DataCopy& working, uint8_t radioTypeCode,
+void DecodeChannels(const CloneImage& image, DataCopy& working, uint8_t radioTypeCode,
     const std::array<ChannelRecord, kPKeyCount>& pChannelDefaults)
 {
     working.header.RowCount = 0;

@@ -59,7 +59,7 @@ bool WriteSettings(CloneImage& image, const OptionSettings& options)
 
 } // namespace
 
-bool SetCommDataByOption(CloneImage& image, const OptionSettings& options, uint8_t radioTypeCode, Prompter& prompter)
+bool EncodeSettings(CloneImage& image, const OptionSettings& options, uint8_t radioTypeCode, Prompter& prompter)
 {
     OptionSettings sent = options;
     if (radioTypeCode != kTypeCodeWithScramble)
@@ -70,7 +70,7 @@ bool SetCommDataByOption(CloneImage& image, const OptionSettings& options, uint8
     return false;
 }
 
-void SetOptionByCommData(const CloneImage& image, OptionSettings& options)
+void DecodeSettings(const CloneImage& image, OptionSettings& options)
 {
     for (const auto& [address, member] : kSettingsBytes)
         options.*member = image[address];

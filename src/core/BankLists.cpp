@@ -27,7 +27,7 @@ QList<int> BankCandidates(const DataCopy& data, const BankTable& work, int b)
         return candidates;
     for (int row = 0; row < data.RowCount(); ++row) {
         const int chNum = data.rows[row].ChNum;
-        if (chNum >= 1 && chNum <= kLastBankChannel && !IsInBankWork(work, chNum, b))
+        if (chNum >= 1 && chNum <= kLastBankChannel && !BankHolds(work, chNum, b))
             candidates.append(chNum);
     }
     std::sort(candidates.begin(), candidates.end());

@@ -44,17 +44,17 @@ void ClearBanks(BankTable& banks)
         bank.fill(0);
 }
 
-void LoadBankWork(const BankTable& banks, BankTable& work)
+void CopyBanksForEditing(const BankTable& banks, BankTable& work)
 {
     work = banks;
 }
 
-void StoreBankWork(const BankTable& work, BankTable& banks)
+void StoreEditedBanks(const BankTable& work, BankTable& banks)
 {
     banks = work;
 }
 
-bool IsInBankWork(const BankTable& work, int n, int b)
+bool BankHolds(const BankTable& work, int n, int b)
 {
     return Holds(work, n, b);
 }
@@ -108,7 +108,7 @@ QString BankListText(const BankTable& banks, int n)
     return numbers.join(QLatin1Char(','));
 }
 
-void MarkBankList(const BankTable& banks, int n, BankCheckList& list)
+void MarkBanksHolding(const BankTable& banks, int n, BankCheckList& list)
 {
     if (!IsBankChannel(n))
         return;

@@ -21,11 +21,11 @@ public:
 // Every slot of every bank becomes 0.
 void ClearBanks(BankTable& banks);
 // Copies BankTable into the working copy.
-void LoadBankWork(const BankTable& banks, BankTable& work);
+void CopyBanksForEditing(const BankTable& banks, BankTable& work);
 // Copies the working copy back into BankTable.
-void StoreBankWork(const BankTable& work, BankTable& banks);
+void StoreEditedBanks(const BankTable& work, BankTable& banks);
 // True when a slot of bank b of the working copy holds n.
-bool IsInBankWork(const BankTable& work, int n, int b);
+bool BankHolds(const BankTable& work, int n, int b);
 // The first slot (1-220) of bank b that holds n, or 0.
 int FindBankSlot(const BankTable& banks, int n, int b);
 // Writes n into the first empty slot of bank b unless the bank holds it already; a full bank
@@ -39,6 +39,6 @@ void SetBankMember(BankTable& banks, int n, int b, bool member);
 QString BankListText(const BankTable& banks, int n);
 // For each bank in turn: uncheck its entry, then check it when the bank holds n. For a channel
 // number outside 1-220 the list is left as it is.
-void MarkBankList(const BankTable& banks, int n, BankCheckList& list);
+void MarkBanksHolding(const BankTable& banks, int n, BankCheckList& list);
 
 } // namespace zw7j

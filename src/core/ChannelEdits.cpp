@@ -9,16 +9,14 @@ namespace zw7j {
 
 namespace {
 
-constexpr int16_t kDupSimplex = 2;
-constexpr int16_t kOffsetModeSimplex = 1;
 // VfoScan 5 + p - 1 scans PMS pair p; 0 is "Band".
 constexpr int16_t kVfoScanFirstPms = 5;
 constexpr int16_t kVfoScanBand = 0;
 
 // Defaults of a channel made on an empty row.
-constexpr int16_t kDefaultScan = 1;
+constexpr int16_t kDefaultScan = ScanInclude;
 constexpr double kDefaultOffset = 1.6;
-constexpr int16_t kDefaultPower = 2;
+constexpr int16_t kDefaultPower = PowerHigh;
 constexpr int16_t kDefaultTone = 13;    // "100.0"
 constexpr int16_t kDefaultCode = 1;     // "023"
 
@@ -60,14 +58,14 @@ bool SetChannelField(const ChannelEditContext& edit, int chNum, int code, const 
         break;
     case FieldOffsetMode:
         row.OffsetMode = ListPosition(value.index);
-        if (row.OffsetMode == kOffsetModeSimplex)
-            row.DUP = kDupSimplex;
+        if (row.OffsetMode == OffsetModeSplit)
+            row.DUP = ShiftSimplex;
         break;
     case FieldDup:
         row.DUP = ListPosition(value.index);
         row.Offset = AdjustOffset(row.Offset, row.DUP, row.FreRx, edit.limits);
-        if (row.DUP < kDupSimplex)
-            row.OffsetMode = 0;
+        if (row.DUP < ShiftSimplex)
+            row.OffsetMode = OffsetModeShift;
         break;
     case FieldDeCtcss: row.DeCTCSS = ListPosition(value.index); break;
     case FieldEnCtcss: row.EnCTCSS = ListPosition(value.index); break;
@@ -101,11 +99,11 @@ void AppendDefaultChannel(DataCopy& copy, const BandLimits& limits, int chNum)
     row.Power = kDefaultPower;
     row.EnCTCSS = row.DeCTCSS = kDefaultTone;
     row.EnCDCSS = row.DeCDCSS = kDefaultCode;
-    row.OffsetMode = kOffsetModeSimplex;
-    row.DUP = kDupSimplex;
-    row.WN = 0;
+    row.OffsetMode = OffsetModeSplit;
+    row.DUP = ShiftSimplex;
+    row.WN = BandwidthWide;
     row.Step = 0;
-    row.SQLType = 0;
+    row.SQLType = SquelchOff;
     row.Name = QString(kNameWidth, QLatin1Char(' '));
     copy.FreTx[slot] = middle;
     copy.header.RowCount = static_cast<int16_t>(slot + 1);

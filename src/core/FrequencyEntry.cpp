@@ -2,6 +2,7 @@
 
 #include "core/Prompter.h"
 #include "lang/LanguageTexts.h"
+#include "lang/TextIds.h"
 
 namespace zw7j {
 
@@ -10,7 +11,7 @@ double ParseFrequency(const QString& text, bool warn, int chNum, const BandLimit
 {
     const FrequencyCheck check = CheckFrequency(text, chNum, limits);
     if (warn && check.substituted())
-        prompter.ask(texts.LanguageText(kFrequencyWarningText), Prompter::Icon::Warning, Prompter::Buttons::Ok);
+        prompter.ask(texts.LanguageText(TextId::Message::FrequencySnapped), Prompter::Icon::Warning, Prompter::Buttons::Ok);
     return check.mhz;
 }
 

@@ -22,24 +22,24 @@ constexpr int kMinimumWidthTwips = 5400;
 AboutBox::AboutBox(const AppState& state, QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmAbout"));
+    setObjectName(QStringLiteral("aboutBox"));
     SetTextId(*this, TextId::Title);
     setMinimumWidth(TwipsToPixels(kMinimumWidthTwips));
 
     auto* icon = new QLabel(this);
     icon->setPixmap(QIcon(QStringLiteral(":/icons/zw7j-48.png")).pixmap(48, 48));
     auto* title = new QLabel(this);
-    title->setObjectName(QStringLiteral("lblTitle"));
+    title->setObjectName(QStringLiteral("titleLabel"));
     SetTextId(*title, TextId::Title);
     auto* version = new QLabel(QStringLiteral("Version %1").arg(QStringLiteral(ZW7J_VERSION)), this);
-    version->setObjectName(QStringLiteral("lblVersion"));
+    version->setObjectName(QStringLiteral("versionLabel"));
     auto* model = new QLabel(QStringLiteral("Radio: ZW-7J (QN-80K)"), this);
-    model->setObjectName(QStringLiteral("lblModel"));
+    model->setObjectName(QStringLiteral("modelLabel"));
 
     auto* systemInfo = new QPushButton(QStringLiteral("System Info"), this);
-    systemInfo->setObjectName(QStringLiteral("cmdSysInfo"));
+    systemInfo->setObjectName(QStringLiteral("systemInfoButton"));
     auto* ok = new QPushButton(this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
     SetTextId(*ok, TextId::Ok);
 

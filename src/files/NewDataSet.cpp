@@ -19,8 +19,6 @@ constexpr std::array<std::pair<int16_t, double>, 13> kDefaultRows{{
     {229, 430.0}, {230, 144.0}, {231, 430.0}, {232, 144.0},
 }};
 constexpr int kFirstDefaultPRow = 9;
-constexpr int kSimplex = 2;
-constexpr int kHighPower = 2;
 
 void AppendDefaultRows(DataCopy& copy)
 {
@@ -58,10 +56,10 @@ std::array<ChannelRecord, 13> DefaultRows()
         row.ChNum = kDefaultRows[k].first;
         row.FreRx = kDefaultRows[k].second;
         row.InUse = 1;
-        row.Scan = row.ChNum < kLastBankChannel ? 1 : 0;
+        row.Scan = row.ChNum < kLastBankChannel ? ScanInclude : ScanSkip;
         row.Offset = 1.6;
-        row.Power = kHighPower;
-        row.DUP = kSimplex;
+        row.Power = PowerHigh;
+        row.DUP = ShiftSimplex;
     }
     return rows;
 }

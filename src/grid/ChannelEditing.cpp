@@ -7,6 +7,7 @@
 #include "grid/GreyedCells.h"
 #include "grid/GridTextEditor.h"
 #include "interchange/ChannelColumns.h"
+#include "lang/TextIds.h"
 #include "ui/Twips.h"
 #include "values/ChannelName.h"
 #include "values/ChoiceLists.h"
@@ -29,31 +30,26 @@ constexpr int kWheelNotch = 120;
 
 // Language texts of the history's step names: "%1 change" with a column's header, and the steps
 // that add or remove a whole channel.
-constexpr int kChangeStepText = 4102;
-constexpr int kNewChannelText = 4103;
-constexpr int kDeleteChannelText = 4104;
-constexpr int kCutChannelText = 4105;
-constexpr int kPasteChannelText = 4106;
 
 // Cells of a broadcast-band channel that still open an editor.
 constexpr uint32_t kBroadcastEditable = ColumnMask({ColFreRx, ColName, ColScan, ColBanks});
 // Name and banks belong to the memory and PMS channels only.
 constexpr uint32_t kBankChannelOnly = ColumnMask({ColName, ColBanks});
 
-struct ComboColumn {
+struct ListColumn {
     int column;
     const char* name;
 };
 
 // The drop-down editors, in the order the commit looks at them after the two frequency boxes
 // (the name box sits between the two groups).
-constexpr std::array<ComboColumn, 6> kCodeCombos{{
-    {ColOffsetMode, "Combo_Offset"}, {ColDup, "Combo_DUP"}, {ColDeCtcss, "ComboDe_CTCSS"},
-    {ColEnCtcss, "ComboEn_CTCSS"}, {ColDeDcs, "ComboDe_CDCSS"}, {ColEnDcs, "ComboEn_CDCSS"},
+constexpr std::array<ListColumn, 6> kCodeCombos{{
+    {ColOffsetMode, "offsetModeEditor"}, {ColDup, "shiftEditor"}, {ColDeCtcss, "decodeCtcssEditor"},
+    {ColEnCtcss, "encodeCtcssEditor"}, {ColDeDcs, "decodeDcsEditor"}, {ColEnDcs, "encodeDcsEditor"},
 }};
-constexpr std::array<ComboColumn, 5> kSettingCombos{{
-    {ColPower, "ComboPower"}, {ColScan, "Combo_Scan"}, {ColWn, "Combo_WN"}, {ColStep, "Combo_Step"},
-    {ColSqlType, "Combo_SQLType"},
+constexpr std::array<ListColumn, 5> kSettingCombos{{
+    {ColPower, "powerEditor"}, {ColScan, "scanEditor"}, {ColWn, "bandwidthEditor"}, {ColStep, "stepEditor"},
+    {ColSqlType, "squelchTypeEditor"},
 }};
 
 QStringList ItemsOfColumn(int column, const LanguageTexts& texts)
@@ -107,7 +103,7 @@ ChannelEditing::ChannelEditing(ChannelGrid& grid, AppState& state, Prompter& pro
         connect(editor, &GridTextEditor::enterPressed, this, &ChannelEditing::leaveEditorByEnter);
         return editor;
     };
-    const auto makeCombo = [&](const ComboColumn& entry) {
+    const auto makeCombo = [&](const ListColumn& entry) {
         auto* combo = new QComboBox(&grid);
         combo->setObjectName(QLatin1String(entry.name));
         combo->addItems(ItemsOfColumn(entry.column, state.texts));
@@ -116,39 +112,39 @@ ChannelEditing::ChannelEditing(ChannelGrid& grid, AppState& state, Prompter& pro
         combo->installEventFilter(this);
         connect(combo, &QComboBox::currentIndexChanged, this,
             [this, column = entry.column](int index) { storeListSelection(column, index); });
-        m_comboOfColumn[entry.column] = combo;
+        m_listOfColumn[entry.column] = combo;
         return combo;
     };
 
-    m_textFreRx = makeText("TextFreRx", kFrequencyLength, IsFrequencyChar);
-    m_textFreTx = makeText("TextFreTx", kFrequencyLength, IsFrequencyChar);
-    m_editors = {m_textFreRx, m_textFreTx};
-    for (const ComboColumn& entry : kCodeCombos)
+    m_frequencyEditor = makeText("frequencyEditor", kFrequencyLength, IsFrequencyChar);
+    m_offsetEditor = makeText("offsetEditor", kFrequencyLength, IsFrequencyChar);
+    m_editors = {m_frequencyEditor, m_offsetEditor};
+    for (const ListColumn& entry : kCodeCombos)
         m_editors.push_back(makeCombo(entry));
-    m_textName = makeText("TextName", kRadioNameLength, [](QChar c) { return IsNameChar(c); });
-    m_editors.push_back(m_textName);
-    for (const ComboColumn& entry : kSettingCombos)
+    m_nameEditor = makeText("nameEditor", kRadioNameLength, [](QChar c) { return IsNameChar(c); });
+    m_editors.push_back(m_nameEditor);
+    for (const ListColumn& entry : kSettingCombos)
         m_editors.push_back(makeCombo(entry));
 
-    m_listBank = new QListWidget(&grid);
-    m_listBank->setObjectName(QStringLiteral("ListBank"));
+    m_bankEditor = new QListWidget(&grid);
+    m_bankEditor->setObjectName(QStringLiteral("bankEditor"));
     for (const QString& bank : BankList()) {
-        auto* item = new QListWidgetItem(bank, m_listBank);
+        auto* item = new QListWidgetItem(bank, m_bankEditor);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
-    m_listBank->hide();
-    m_listBank->installEventFilter(this);
-    connect(m_listBank, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-        storeBankMark(m_listBank->row(item) + 1, item->checkState() == Qt::Checked);
+    m_bankEditor->hide();
+    m_bankEditor->installEventFilter(this);
+    connect(m_bankEditor, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        storeBankMark(m_bankEditor->row(item) + 1, item->checkState() == Qt::Checked);
     });
-    m_editors.push_back(m_listBank);
+    m_editors.push_back(m_bankEditor);
 
     grid.setEditing(this);
     m_viewport->installEventFilter(this);
-    connect(&grid, &QAbstractItemView::doubleClicked, this, &ChannelEditing::MSFlexGrid1_DblClick);
+    connect(&grid, &QAbstractItemView::doubleClicked, this, &ChannelEditing::openEditorAtCurrentCell);
     connect(&grid, &QAbstractItemView::clicked, this,
-        [this] { MSFlexGrid1_EnterCell(m_grid.currentIndex()); });
+        [this] { currentCellChanged(m_grid.currentIndex()); });
     connect(grid.verticalScrollBar(), &QScrollBar::valueChanged, this, &ChannelEditing::gridScrolled);
     connect(grid.horizontalScrollBar(), &QScrollBar::valueChanged, this, &ChannelEditing::gridScrolled);
 }
@@ -186,7 +182,7 @@ QRect ChannelEditing::cellRect(int chNum, int column) const
 QString ChannelEditing::changeName(int column) const
 {
     const QString header = m_model.headerData(column, Qt::Horizontal).toString();
-    return m_state.texts.LanguageText(kChangeStepText).arg(header);
+    return m_state.texts.LanguageText(TextId::Grid::ChangeStep).arg(header);
 }
 
 QString ChannelEditing::rxCommitName(const QString& text) const
@@ -194,18 +190,18 @@ QString ChannelEditing::rxCommitName(const QString& text) const
     const bool hasChannel = m_state.data.working.RowExists(m_editRow);
     const bool isNumber = ParseDecimalText(text).has_value();
     if (!hasChannel && isNumber)
-        return m_state.texts.LanguageText(kNewChannelText);
+        return m_state.texts.LanguageText(TextId::Grid::NewChannelStep);
     if (hasChannel && !isNumber)
-        return m_state.texts.LanguageText(kDeleteChannelText);
+        return m_state.texts.LanguageText(TextId::Grid::DeleteChannelStep);
     return changeName(ColFreRx);
 }
 
-void ChannelEditing::MSFlexGrid1_DblClick()
+void ChannelEditing::openEditorAtCurrentCell()
 {
     const QModelIndex current = m_grid.currentIndex();
     if (!current.isValid() || current.column() <= ColLabel)
         return;
-    SaveOldData();
+    commitOpenEditor();
     const int chNum = ChannelTableModel::ChannelOfRow(current.row());
     const int column = current.column();
     if (chNum == 1 && m_grid.ChannelView() != ViewNormal)
@@ -232,7 +228,7 @@ bool ChannelEditing::EnsureRxEntered(int chNum)
     if (!cellText(chNum, ColFreRx).isEmpty())
         return true;
     m_grid.setCurrentIndex(m_model.index(ChannelTableModel::RowOfChannel(chNum), ColFreRx));
-    MSFlexGrid1_DblClick();
+    openEditorAtCurrentCell();
     m_suppressEditorEvents = false;
     return false;
 }
@@ -242,9 +238,9 @@ void ChannelEditing::showEditor(int column)
     const QRect cell = cellRect(m_editRow, column);
     const QString text = cellText(m_editRow, column);
 
-    GridTextEditor* textEditor = column == ColFreRx || column == ColFreTx ? m_textFreRx
-        : column == ColOffset                                            ? m_textFreTx
-        : column == ColName                                              ? m_textName
+    GridTextEditor* textEditor = column == ColFreRx || column == ColFreTx ? m_frequencyEditor
+        : column == ColOffset                                            ? m_offsetEditor
+        : column == ColName                                              ? m_nameEditor
                                                                          : nullptr;
     if (textEditor) {
         textEditor->setGeometry(cell);
@@ -259,17 +255,17 @@ void ChannelEditing::showEditor(int column)
     if (column == ColBanks) {
         const int height = TwipsToPixels(kBankListTwips);
         const int top = cell.top() + height > m_grid.height() ? m_grid.height() - height : cell.top();
-        m_listBank->setGeometry(cell.left(), top, cell.width(), height);
-        m_listBank->show();
-        m_listBank->raise();
+        m_bankEditor->setGeometry(cell.left(), top, cell.width(), height);
+        m_bankEditor->show();
+        m_bankEditor->raise();
         m_suppressEditorEvents = true;
-        BankListMarks marks(*m_listBank);
-        MarkBankList(m_state.data.working.header.Banks, m_editRow, marks);
+        BankListMarks marks(*m_bankEditor);
+        MarkBanksHolding(m_state.data.working.header.Banks, m_editRow, marks);
         m_suppressEditorEvents = false;
-        m_listBank->setFocus();
+        m_bankEditor->setFocus();
         return;
     }
-    QComboBox* combo = m_comboOfColumn[column];
+    QComboBox* combo = m_listOfColumn[column];
     combo->setGeometry(cell.left(), cell.top(), cell.width(), combo->sizeHint().height());
     combo->show();
     combo->raise();
@@ -295,7 +291,7 @@ void ChannelEditing::storeListSelection(int column, int index)
     apply(changeName(column), [&] {
         SetChannelField(ChannelEditContext::Of(m_state, m_prompter), chNum, column, FieldValue::Index(value));
     });
-    m_model.ReShowGrid(chNum);
+    m_model.refreshRow(chNum);
 }
 
 void ChannelEditing::storeBankMark(int bank, bool marked)
@@ -304,26 +300,26 @@ void ChannelEditing::storeBankMark(int bank, bool marked)
         return;
     const int chNum = m_editRow;
     apply(changeName(ColBanks), [&] { SetBankMember(m_state.data.working.header.Banks, chNum, bank, marked); });
-    m_model.ReShowGrid(chNum);
+    m_model.refreshRow(chNum);
 }
 
-void ChannelEditing::SaveOldData()
+void ChannelEditing::commitOpenEditor()
 {
     const int chNum = m_editRow;
     const ChannelEditContext edit = ChannelEditContext::Of(m_state, m_prompter);
     // The text is taken and the box hidden before anything is stored, so that a message shown
     // while storing finds no editor left to commit a second time.
-    if (!m_textFreRx->isHidden()) {
-        const QString text = m_textFreRx->text();
-        hideEditor(*m_textFreRx);
+    if (!m_frequencyEditor->isHidden()) {
+        const QString text = m_frequencyEditor->text();
+        hideEditor(*m_frequencyEditor);
         if (m_editColumn == ColFreRx)
             apply(rxCommitName(text), [&] { StoreRxText(edit, chNum, text); });
         else {
             const QString name = m_state.data.working.RowExists(chNum) ? changeName(ColFreTx)
-                                                                      : m_state.texts.LanguageText(kNewChannelText);
+                                                                      : m_state.texts.LanguageText(TextId::Grid::NewChannelStep);
             apply(name, [&] { StoreTxText(edit, chNum, text); });
         }
-        m_model.ReShowGrid(chNum);
+        m_model.refreshRow(chNum);
         return;
     }
     const auto storeText = [&](GridTextEditor& editor, int column) {
@@ -332,14 +328,14 @@ void ChannelEditing::SaveOldData()
         if (m_editColumn != column)
             return;
         apply(changeName(column), [&] { SetChannelField(edit, chNum, column, FieldValue::Text(text)); });
-        m_model.ReShowGrid(chNum);
+        m_model.refreshRow(chNum);
     };
-    if (!m_textFreTx->isHidden()) {
-        storeText(*m_textFreTx, ColOffset);
+    if (!m_offsetEditor->isHidden()) {
+        storeText(*m_offsetEditor, ColOffset);
         return;
     }
-    if (!m_textName->isHidden()) {
-        storeText(*m_textName, ColName);
+    if (!m_nameEditor->isHidden()) {
+        storeText(*m_nameEditor, ColName);
         return;
     }
     // A list's value was stored when it was chosen.
@@ -347,7 +343,7 @@ void ChannelEditing::SaveOldData()
         hideEditor(*list);
 }
 
-void ChannelEditing::SetEditOver()
+void ChannelEditing::discardOpenEditor()
 {
     for (QWidget* editor : m_editors) {
         if (!editor->isHidden())
@@ -365,25 +361,25 @@ void ChannelEditing::hideEditor(QWidget& editor)
 
 void ChannelEditing::leaveEditorByEnter()
 {
-    SaveOldData();
+    commitOpenEditor();
     m_grid.setFocus();
 }
 
-void ChannelEditing::MSFlexGrid1_EnterCell(const QModelIndex& current)
+void ChannelEditing::currentCellChanged(const QModelIndex& current)
 {
     if (current.isValid() && ChannelTableModel::ChannelOfRow(current.row()) == m_editRow
-        && current.column() == ColFreRx && !m_textFreRx->isHidden())
+        && current.column() == ColFreRx && !m_frequencyEditor->isHidden())
         return;
-    SaveOldData();
+    commitOpenEditor();
 }
 
 void ChannelEditing::gridScrolled()
 {
     if (!m_grid.isRelayingOut())
-        SetEditOver();
+        discardOpenEditor();
 }
 
-bool ChannelEditing::MSFlexGrid1_KeyDown(const QKeyEvent& event)
+bool ChannelEditing::handleClipboardKey(const QKeyEvent& event)
 {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
     const int key = event.key();
@@ -402,15 +398,15 @@ bool ChannelEditing::MSFlexGrid1_KeyDown(const QKeyEvent& event)
         return true;
     case Qt::Key_X:
         clipboard.ClipboardArmed = true;
-        apply(m_state.texts.LanguageText(kCutChannelText), [&] { CutChannel(edit, clipboard, chNum); });
+        apply(m_state.texts.LanguageText(TextId::Grid::CutChannelStep), [&] { CutChannel(edit, clipboard, chNum); });
         break;
     default:
         if (!clipboard.ClipboardArmed)
             return true;
-        apply(m_state.texts.LanguageText(kPasteChannelText), [&] { PasteChannel(edit, clipboard, chNum); });
+        apply(m_state.texts.LanguageText(TextId::Grid::PasteChannelStep), [&] { PasteChannel(edit, clipboard, chNum); });
         break;
     }
-    m_model.ReShowGrid(chNum);
+    m_model.refreshRow(chNum);
     return true;
 }
 

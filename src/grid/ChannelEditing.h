@@ -40,17 +40,17 @@ public:
 
     // Opens the editor of the grid's current cell, after committing any open one (a double-click
     // or Enter on the grid).
-    void MSFlexGrid1_DblClick();
+    void openEditorAtCurrentCell();
     // Commits the open editor's value and hides it.
-    void SaveOldData();
+    void commitOpenEditor();
     // Hides every editor without storing anything.
-    void SetEditOver();
+    void discardOpenEditor();
     // The current cell changed (or the grid was clicked): commits the open editor, except while the
     // receive-frequency box is open on the same row and the new cell is that row's column 1.
-    void MSFlexGrid1_EnterCell(const QModelIndex& current);
+    void currentCellChanged(const QModelIndex& current);
     // Ctrl+C, Ctrl+X, Ctrl+V on the grid: copy, cut, paste the current row's channel. True when
     // the key was one of them (handled, whether or not anything happened).
-    bool MSFlexGrid1_KeyDown(const QKeyEvent& event);
+    bool handleClipboardKey(const QKeyEvent& event);
 
     int EditRow() const { return m_editRow; }
     int EditColumn() const { return m_editColumn; }
@@ -84,11 +84,11 @@ private:
     Prompter& m_prompter;
     ApplyChange m_apply;
 
-    GridTextEditor* m_textFreRx;
-    GridTextEditor* m_textFreTx;
-    GridTextEditor* m_textName;
-    QListWidget* m_listBank;
-    std::array<QComboBox*, kGridColumnCount> m_comboOfColumn{};
+    GridTextEditor* m_frequencyEditor;
+    GridTextEditor* m_offsetEditor;
+    GridTextEditor* m_nameEditor;
+    QListWidget* m_bankEditor;
+    std::array<QComboBox*, kGridColumnCount> m_listOfColumn{};
     // Every editor in the order the commit looks at them.
     std::vector<QWidget*> m_editors;
 

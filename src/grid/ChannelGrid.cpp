@@ -21,10 +21,10 @@ ChannelGrid::ChannelGrid(ChannelTableModel& model, QWidget* parent)
     : QTableView(parent)
     , m_model(model)
 {
-    setObjectName(QStringLiteral("MSFlexGrid1"));
+    setObjectName(QStringLiteral("channelGrid"));
     setModel(&model);
     applyFixedLayout();
-    Show_Edit_CH_Type();
+    showCurrentView();
     setCurrentIndex(model.index(ChannelTableModel::RowOfChannel(1), ColFreRx));
 }
 
@@ -80,10 +80,10 @@ void ChannelGrid::setChannelView(int view)
     if (view < 0 || view >= static_cast<int>(kChannelViews.size()))
         return;
     m_channelView = view;
-    Show_Edit_CH_Type();
+    showCurrentView();
 }
 
-void ChannelGrid::Show_Edit_CH_Type()
+void ChannelGrid::showCurrentView()
 {
     m_relayingOut = true;
     setUpdatesEnabled(false);
@@ -125,7 +125,7 @@ void ChannelGrid::currentChanged(const QModelIndex& current, const QModelIndex& 
 {
     // The open editor is committed before the view scrolls to the new cell, since scrolling drops it.
     if (m_editing)
-        m_editing->MSFlexGrid1_EnterCell(current);
+        m_editing->currentCellChanged(current);
     QTableView::currentChanged(current, previous);
 }
 
@@ -139,10 +139,10 @@ void ChannelGrid::keyPressEvent(QKeyEvent* event)
     }
     if (m_editing) {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            m_editing->MSFlexGrid1_DblClick();
+            m_editing->openEditorAtCurrentCell();
             return;
         }
-        if (m_editing->MSFlexGrid1_KeyDown(*event))
+        if (m_editing->handleClipboardKey(*event))
             return;
     }
     QTableView::keyPressEvent(event);

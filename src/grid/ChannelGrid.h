@@ -24,7 +24,7 @@ public:
     // Chooses the view and shows it.
     void setChannelView(int view);
     // Shows the rows and columns of the current view.
-    void Show_Edit_CH_Type();
+    void showCurrentView();
     // Gives the filler column the width the others leave over, or 0 when there is none.
     void FitFillerColumn();
 

@@ -123,21 +123,21 @@ Qt::ItemFlags ChannelTableModel::flags(const QModelIndex& index) const
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
-void ChannelTableModel::LoadShowList()
+void ChannelTableModel::reloadTexts()
 {
     m_lists = LanguageChoiceLists::From(m_state.texts);
     emit headerDataChanged(Qt::Horizontal, 0, kGridColumnCount - 1);
-    ReShowListByData();
+    refreshAllRows();
 }
 
-void ChannelTableModel::ReShowListByData()
+void ChannelTableModel::refreshAllRows()
 {
     // The shape never changes, so a change of every cell keeps the view's current cell, column
     // widths and hidden rows, which a model reset would throw away.
     emit dataChanged(index(0, 0), index(kMaxChannels - 1, kGridColumnCount - 1));
 }
 
-void ChannelTableModel::ReShowGrid(int chNum)
+void ChannelTableModel::refreshRow(int chNum)
 {
     if (chNum < 1 || chNum > kMaxChannels)
         return;

@@ -31,11 +31,11 @@ public:
     bool isGreyed(int modelRow, int column) const;
 
     // Re-reads the header texts and the choice lists made of language texts.
-    void LoadShowList();
+    void reloadTexts();
     // Every row shows the data set again: after it was replaced or its banks changed.
-    void ReShowListByData();
+    void refreshAllRows();
     // One channel's row shows its data again.
-    void ReShowGrid(int chNum);
+    void refreshRow(int chNum);
 
 private:
     AppState& m_state;

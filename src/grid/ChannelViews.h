@@ -1,5 +1,6 @@
 #pragma once
 #include "interchange/ChannelColumns.h"
+#include "lang/TextIds.h"
 
 #include <array>
 
@@ -19,12 +20,12 @@ struct ChannelViewInfo {
 };
 
 inline constexpr std::array<ChannelViewInfo, 6> kChannelViews{{
-    {"mnuEditCH_Normal", "Normal", 1090, 1, 200, false},
-    {"mnuEditCH_Limit", "PMS", 1091, 201, 220, false},
-    {"mnuEditCH_VFO_A", "VFO-A", 1092, 221, 222, true},
-    {"mnuEditCH_VFO_B", "VFO-B", 1093, 223, 225, true},
-    {"mnuEditCH_Home", "Home", 1094, 226, 228, true},
-    {"mnuEditCH_P", "P", 1088, 229, 230, true},
+    {"viewMemory", "Normal", TextId::Menu::ViewMemoryChannels, 1, 200, false},
+    {"viewPms", "PMS", TextId::Menu::ViewPmsChannels, 201, 220, false},
+    {"viewVfoA", "VFO-A", TextId::Menu::ViewVfoAChannels, 221, 222, true},
+    {"viewVfoB", "VFO-B", TextId::Menu::ViewVfoBChannels, 223, 225, true},
+    {"viewHome", "Home", TextId::Menu::ViewHomeChannels, 226, 228, true},
+    {"viewP", "P", TextId::Menu::ViewPChannels, 229, 230, true},
 }};
 
 inline constexpr uint32_t kMemoryOnlyColumns = ColumnMask({ColFreTx, ColName, ColScan, ColBanks});

@@ -46,7 +46,7 @@ bool TxEqualsRx(const DataCopy& copy, int chNum, double rx, double tx)
     return rx == tx;
 }
 
-double GetRowRx(const DataCopy& copy, int chNum)
+double RxOfChannel(const DataCopy& copy, int chNum)
 {
     const int slot = copy.FindRow(chNum);
     return slot >= 0 ? copy.rows[slot].FreRx : 0.0;

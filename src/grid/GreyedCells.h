@@ -16,7 +16,7 @@ bool InBroadcastBand(double mhz, const BandLimits& limits);
 bool TxEqualsRx(const DataCopy& copy, int chNum, double rx, double tx);
 
 // The channel's receive frequency, or 0 when the channel number has no row.
-double GetRowRx(const DataCopy& copy, int chNum);
+double RxOfChannel(const DataCopy& copy, int chNum);
 
 // Whether a cell is greyed, that is shown dimmed and closed to editing. Computed from the data
 // every time, so it always matches what the row holds:

@@ -1,4 +1,6 @@
 #pragma once
+#include "lang/TextIds.h"
+
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -37,23 +39,23 @@ struct GridColumnInfo {
 };
 
 inline constexpr std::array<GridColumnInfo, kGridColumnCount> kGridColumns{{
-    {3006, 1200},   // row label
-    {1101, 1500},   // receive frequency
-    {1120, 1500},   // transmit frequency
-    {1102, 1200},   // offset
-    {1103, 1000},   // offset mode
-    {1104, 1200},   // shift
-    {1105, 1500},   // decode CTCSS
-    {1106, 1500},   // encode CTCSS
-    {1107, 1200},   // decode DCS
-    {1108, 1200},   // encode DCS
-    {1118, 1900},   // name
-    {1109, 1400},   // power
-    {1110, 1400},   // scan
-    {1111, 1200},   // bandwidth
-    {1112, 1300},   // step
-    {1113, 1300},   // squelch type
-    {1114, 2200},   // banks
+    {TextId::Grid::ChannelHeader, 1200},
+    {TextId::Grid::RxFrequencyHeader, 1500},
+    {TextId::Grid::TxFrequencyHeader, 1500},
+    {TextId::Grid::OffsetHeader, 1200},
+    {TextId::Grid::OffsetModeHeader, 1000},
+    {TextId::Grid::ShiftHeader, 1200},
+    {TextId::Grid::DecodeCtcssHeader, 1500},
+    {TextId::Grid::EncodeCtcssHeader, 1500},
+    {TextId::Grid::DecodeDcsHeader, 1200},
+    {TextId::Grid::EncodeDcsHeader, 1200},
+    {TextId::Grid::NameHeader, 1900},
+    {TextId::Grid::PowerHeader, 1400},
+    {TextId::Grid::ScanHeader, 1400},
+    {TextId::Grid::BandwidthHeader, 1200},
+    {TextId::Grid::StepHeader, 1300},
+    {TextId::Grid::SquelchTypeHeader, 1300},
+    {TextId::Grid::BanksHeader, 2200},
     {kNoHeaderText, 0},
 }};
 

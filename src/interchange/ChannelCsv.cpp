@@ -1,6 +1,7 @@
 #include "interchange/ChannelCsv.h"
 
 #include "interchange/ChannelFieldTexts.h"
+#include "values/ChannelCodes.h"
 #include "values/ChannelLabel.h"
 #include "values/ChannelName.h"
 #include "values/ChoiceLists.h"
@@ -23,8 +24,6 @@ const QString kUnusedTone = QStringLiteral("88.5");
 const QString kUnusedCode = QStringLiteral("023");
 const QString kDefaultCrossMode = QStringLiteral("Tone->Tone");
 
-enum SqlType : int16_t { SqlOff = 0, SqlRTone = 1, SqlTTone = 2, SqlTsql = 3, SqlRevTone = 4, SqlDcs = 5 };
-enum Dup : int16_t { DupPlus = 0, DupMinus = 1, DupSimplex = 2 };
 
 QString SixDecimals(double mhz)
 {
@@ -83,7 +82,7 @@ QString CodeText(const QStringList& list, int index, const QString& unused)
 
 // Which of the four tone columns the squelch type reads, and how the fields follow from them.
 struct ToneMode {
-    int16_t sqlType = SqlOff;
+    int16_t sqlType = SquelchOff;
     bool txTone = false, rxTone = false, txCode = false, rxCode = false;
     bool toneBothWays = false;  // the receive tone is also sent
     bool codeBothWays = false;  // the transmit code is also expected
@@ -94,23 +93,23 @@ std::optional<ToneMode> ToneModeOf(const QString& tone, const QString& cross)
     if (tone.isEmpty())
         return ToneMode{};
     if (Same(tone, "Tone"))
-        return ToneMode{SqlTTone, true, false, false, false, false, false};
+        return ToneMode{SquelchTTone, true, false, false, false, false, false};
     if (Same(tone, "TSQL"))
-        return ToneMode{SqlTsql, false, true, false, false, true, false};
+        return ToneMode{SquelchTsql, false, true, false, false, true, false};
     if (Same(tone, "TSQL-R"))
-        return ToneMode{SqlRevTone, false, true, false, false, true, false};
+        return ToneMode{SquelchRevTone, false, true, false, false, true, false};
     if (Same(tone, "DTCS"))
-        return ToneMode{SqlDcs, false, false, true, false, false, true};
+        return ToneMode{SquelchDcs, false, false, true, false, false, true};
     if (!Same(tone, "Cross"))
         return std::nullopt;
     if (Same(cross, "->Tone"))
-        return ToneMode{SqlRTone, false, true, false, false, false, false};
+        return ToneMode{SquelchRTone, false, true, false, false, false, false};
     if (Same(cross, "Tone->"))
-        return ToneMode{SqlTTone, true, false, false, false, false, false};
+        return ToneMode{SquelchTTone, true, false, false, false, false, false};
     if (Same(cross, "Tone->Tone"))
-        return ToneMode{SqlTsql, true, true, false, false, false, false};
+        return ToneMode{SquelchTsql, true, true, false, false, false, false};
     if (Same(cross, "DTCS->DTCS"))
-        return ToneMode{SqlDcs, false, false, true, true, false, false};
+        return ToneMode{SquelchDcs, false, false, true, true, false, false};
     return std::nullopt;
 }
 
@@ -148,16 +147,16 @@ void WriteTones(const ChannelRecord& row, CsvChannelFields& f)
         f[CsvCrossMode] = QLatin1String(crossMode);
     };
     switch (row.SQLType) {
-    case SqlRTone: cross("->Tone"); break;
-    case SqlTTone: f[CsvTone] = QStringLiteral("Tone"); break;
-    case SqlTsql:
+    case SquelchRTone: cross("->Tone"); break;
+    case SquelchTTone: f[CsvTone] = QStringLiteral("Tone"); break;
+    case SquelchTsql:
         if (row.EnCTCSS == row.DeCTCSS)
             f[CsvTone] = QStringLiteral("TSQL");
         else
             cross("Tone->Tone");
         break;
-    case SqlRevTone: f[CsvTone] = QStringLiteral("TSQL-R"); break;
-    case SqlDcs:
+    case SquelchRevTone: f[CsvTone] = QStringLiteral("TSQL-R"); break;
+    case SquelchDcs:
         if (row.EnCDCSS == row.DeCDCSS)
             f[CsvTone] = QStringLiteral("DTCS");
         else
@@ -192,19 +191,18 @@ int16_t ReadStep(const QString& text, QStringList& changes)
 // High, Mid, Low, or a power in watts as other tools write it ("5.0W").
 int16_t ReadPower(const QString& text, QStringList& changes)
 {
-    constexpr int16_t kLow = 0, kMid = 1, kHigh = 2;
     const QString trimmed = text.trimmed();
-    for (int16_t power : {kLow, kMid, kHigh}) {
+    for (int16_t power : {PowerLow, PowerMid, PowerHigh}) {
         if (trimmed.compare(PowerWord(power), Qt::CaseInsensitive) == 0)
             return power;
     }
     if (trimmed.isEmpty())
-        return kHigh;
+        return PowerHigh;
     QString number = trimmed;
     if (number.endsWith(QLatin1Char('W'), Qt::CaseInsensitive))
         number.chop(1);
     const std::optional<double> watts = ParseDecimalText(number);
-    const int16_t power = !watts ? kHigh : *watts < 1.0 ? kLow : *watts < 3.0 ? kMid : kHigh;
+    const int16_t power = !watts ? PowerHigh : *watts < 1.0 ? PowerLow : *watts < 3.0 ? PowerMid : PowerHigh;
     changes << QStringLiteral("power %1 taken as %2").arg(trimmed, PowerWord(power));
     return power;
 }
@@ -213,10 +211,10 @@ int16_t ReadWidth(const QString& text, QStringList& changes)
 {
     const QString mode = text.trimmed();
     if (Same(mode, "NFM"))
-        return 1;
+        return BandwidthNarrow;
     if (!mode.isEmpty() && !Same(mode, "FM") && !Same(mode, "WFM"))
         changes << QStringLiteral("mode %1 is not on the radio: Wide").arg(mode);
-    return 0;
+    return BandwidthWide;
 }
 
 QString ReadName(const QString& text, QStringList& changes)
@@ -279,17 +277,17 @@ CsvChannelFields ChannelToCsv(const ChannelRecord& row, double freTx, const Band
         f[CsvDuplex] = QStringLiteral("split");
         f[CsvOffset] = SixDecimals(freTx);
     } else {
-        f[CsvDuplex] = row.DUP == DupPlus ? QStringLiteral("+") : row.DUP == DupMinus ? QStringLiteral("-") : QString();
+        f[CsvDuplex] = row.DUP == ShiftPlus ? QStringLiteral("+") : row.DUP == ShiftMinus ? QStringLiteral("-") : QString();
         f[CsvOffset] = SixDecimals(row.Offset);
     }
     WriteTones(row, f);
     f[CsvMode] = BandCodeOf(row.FreRx, limits) == BandFm + 1 ? QStringLiteral("WFM")
-        : row.WN == 1                                        ? QStringLiteral("NFM")
-                                                             : QStringLiteral("FM");
+        : row.WN == BandwidthNarrow                                 ? QStringLiteral("NFM")
+                                                                    : QStringLiteral("FM");
     // Auto has no size of its own; the radio's smallest step stands in for it.
     f[CsvTStep] = QString::number(StepKhz(row.Step).value_or(*StepKhz(1)), 'f', 2);
-    f[CsvSkip] = row.Scan == 0 ? QStringLiteral("S") : QString();
-    f[CsvPower] = PowerWord(row.Power >= 0 && row.Power <= 2 ? row.Power : 2);
+    f[CsvSkip] = row.Scan == ScanSkip ? QStringLiteral("S") : QString();
+    f[CsvPower] = PowerWord(row.Power >= PowerLow && row.Power <= PowerHigh ? row.Power : PowerHigh);
     return f;
 }
 
@@ -312,19 +310,19 @@ CsvChannelRead ChannelFromCsv(const CsvChannelFields& f, const ChannelRecord& ba
         if (!tx)
             return result;
         result.FreTx = *tx;
-        row.OffsetMode = 1;
-        row.DUP = DupSimplex;
+        row.OffsetMode = OffsetModeSplit;
+        row.DUP = ShiftSimplex;
         row.Offset = DefaultShift(row.FreRx, limits);
     } else {
         std::optional<int16_t> dup;
         if (duplex.isEmpty()) {
-            dup = DupSimplex;
+            dup = ShiftSimplex;
         } else if (duplex == QLatin1String("+")) {
-            dup = DupPlus;
+            dup = ShiftPlus;
         } else if (duplex == QLatin1String("-")) {
-            dup = DupMinus;
+            dup = ShiftMinus;
         } else if (Same(duplex, "off")) {
-            dup = DupSimplex;
+            dup = ShiftSimplex;
             result.changes << QStringLiteral("duplex off (transmit inhibited) becomes Simplex");
         }
         const std::optional<double> shift = offsetText.isEmpty() ? 0.0 : ParseDecimalText(offsetText);
@@ -333,7 +331,7 @@ CsvChannelRead ChannelFromCsv(const CsvChannelFields& f, const ChannelRecord& ba
                                      : QStringLiteral("offset \"%1\" is not a number").arg(offsetText);
             return result;
         }
-        row.OffsetMode = 0;
+        row.OffsetMode = OffsetModeShift;
         row.DUP = *dup;
         row.Offset = AdjustOffset(std::min(*shift, kMaxOffset), row.DUP, row.FreRx, limits);
         if (ToTenHertzUnits(row.Offset) != ToTenHertzUnits(*shift))
@@ -344,8 +342,8 @@ CsvChannelRead ChannelFromCsv(const CsvChannelFields& f, const ChannelRecord& ba
     row.WN = ReadWidth(f[CsvMode], result.changes);
     row.Step = ReadStep(f[CsvTStep], result.changes);
     const QString skip = f[CsvSkip].trimmed();
-    row.Scan = Same(skip, "S") ? 0 : 1;
-    if (!skip.isEmpty() && row.Scan == 1)
+    row.Scan = Same(skip, "S") ? ScanSkip : ScanInclude;
+    if (!skip.isEmpty() && row.Scan == ScanInclude)
         result.changes << QStringLiteral("skip %1 is not on the radio: scanned").arg(skip);
     row.Power = ReadPower(f[CsvPower], result.changes);
     row.Name = StoreName(ReadName(f[CsvName], result.changes));

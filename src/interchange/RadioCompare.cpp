@@ -11,16 +11,16 @@ std::optional<QList<Difference>> CompareWithRadio(const DataCopy& copy, const Cl
 {
     DataCopy toEncode = copy;
     CloneImage written{};
-    if (!SetCommData(written, toEncode, radioTypeCode, prompter))
+    if (!EncodeImage(written, toEncode, radioTypeCode, prompter))
         return std::nullopt;
     // The cable carries everything from the first block on; the bytes before it never reach the radio.
     if (std::equal(written.begin() + kCloneFirstBlock, written.end(), radioImage.begin() + kCloneFirstBlock))
         return QList<Difference>{};
 
     DataCopy wouldHold = copy;
-    SetDataByCommData(written, wouldHold, radioTypeCode, pChannelDefaults);
+    DecodeImage(written, wouldHold, radioTypeCode, pChannelDefaults);
     DataCopy holds = copy;
-    SetDataByCommData(radioImage, holds, radioTypeCode, pChannelDefaults);
+    DecodeImage(radioImage, holds, radioTypeCode, pChannelDefaults);
     QList<Difference> differences = CompareDataCopies(wouldHold, holds);
     if (differences.isEmpty())
         differences = CompareImages(written, radioImage);

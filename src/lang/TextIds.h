@@ -1,13 +1,150 @@
 #pragma once
 
+// The numbers of the language texts (keys of section OTHER of the language file), one group per
+// area of the program. The numbers are the language file's keys and never change. Each group
+// names the block its new texts take, so that texts added by different work never share a number.
 namespace zw7j::TextId {
 
-// Language texts whose numbers have a fixed role wherever they are shown. Texts that one window
-// alone shows keep their numbers beside the code that shows them.
+// Texts with a fixed role wherever they are shown.
 constexpr int FontName = 20;        // font of the windows the language is applied to
 constexpr int FontSize = 21;
 constexpr int Ok = 101;             // OK buttons of dialogs
 constexpr int Cancel = 102;         // Cancel buttons of dialogs
 constexpr int Title = 8900;         // the application's title and the main window's caption
+
+// Menus, their entries and the toolbar. New entries: 5000-5199.
+namespace Menu {
+constexpr int File = 1000;
+constexpr int FileNew = 1001;
+constexpr int FileOpen = 1002;
+constexpr int FileSave = 1003;
+constexpr int FileSaveAs = 1004;
+constexpr int FilePrint = 1005;
+constexpr int FileExit = 1006;
+constexpr int Edit = 1010;
+constexpr int EditChannels = 1011;
+constexpr int View = 1020;
+constexpr int EditFunctionSettings = 1021;
+constexpr int ViewToolBar = 1026;
+constexpr int ViewStatusBar = 1027;
+constexpr int Set = 1030;
+constexpr int SetPort = 1031;
+constexpr int SetLanguage = 1032;
+constexpr int SetInitialise = 1033;
+constexpr int Radio = 1040;
+constexpr int RadioRead = 1041;
+constexpr int RadioWrite = 1042;
+constexpr int Help = 1050;
+constexpr int HelpContents = 1051;
+constexpr int HelpAbout = 1052;
+constexpr int ViewPChannels = 1088;
+constexpr int ViewMemoryChannels = 1090;
+constexpr int ViewPmsChannels = 1091;
+constexpr int ViewVfoAChannels = 1092;
+constexpr int ViewVfoBChannels = 1093;
+constexpr int ViewHomeChannels = 1094;
+constexpr int EditBanks = 3501;
+constexpr int EditUndo = 4100;
+constexpr int EditRedo = 4101;
+constexpr int FileImportCsv = 4300;
+constexpr int FileExportCsv = 4301;
+constexpr int RadioCompare = 4302;
+constexpr int HelpBackups = 4303;
+constexpr int FileRecent = 4400;
+constexpr int FileRecentClear = 4401;
+constexpr int FileExportPdf = 4404;
+} // namespace Menu
+
+// Messages, questions and the words they are built from. New messages: 5200-5399.
+namespace Message {
+constexpr int FrequencySnapped = 2001;      // a typed frequency moved onto the channel grid
+constexpr int PortCannotOpen = 2002;
+constexpr int NoAnswerRetry = 2003;
+constexpr int ReadDone = 2004;
+constexpr int WriteDone = 2005;
+constexpr int ReadFailed = 2006;
+constexpr int WriteFailed = 2007;
+constexpr int ReadCancelled = 4050;
+constexpr int WriteCancelled = 4051;
+constexpr int StopWriting = 4052;           // the question before a running write is stopped
+constexpr int RadioSame = 4307;
+constexpr int RadioDiffers = 4308;          // %1: the number of differences
+constexpr int ExportLosses = 4309;          // %1: channels exported
+constexpr int CannotRead = 4310;            // %1: the file
+constexpr int CannotWrite = 4311;           // %1: the file
+constexpr int BackupFolderIs = 4312;        // %1: the folder
+constexpr int RecentFileGone = 4402;
+constexpr int FileMissing = 4403;
+constexpr int PdfWriteFailed = 4405;
+} // namespace Message
+
+// Names a screen reader gives controls that have no label of their own. New names: 5400-5599.
+namespace AccessibleName {
+} // namespace AccessibleName
+
+// The channel grid: column headers, the row label header and the names of its edit steps.
+// New texts: 5600-5699.
+namespace Grid {
+constexpr int ChannelHeader = 3006;         // also the report's channel column
+constexpr int RxFrequencyHeader = 1101;
+constexpr int OffsetHeader = 1102;
+constexpr int OffsetModeHeader = 1103;
+constexpr int ShiftHeader = 1104;
+constexpr int DecodeCtcssHeader = 1105;
+constexpr int EncodeCtcssHeader = 1106;
+constexpr int DecodeDcsHeader = 1107;
+constexpr int EncodeDcsHeader = 1108;
+constexpr int PowerHeader = 1109;
+constexpr int ScanHeader = 1110;
+constexpr int BandwidthHeader = 1111;
+constexpr int StepHeader = 1112;
+constexpr int SquelchTypeHeader = 1113;
+constexpr int BanksHeader = 1114;
+constexpr int NameHeader = 1118;
+constexpr int TxFrequencyHeader = 1120;
+constexpr int ChangeStep = 4102;            // %1: the column's header
+constexpr int NewChannelStep = 4103;
+constexpr int DeleteChannelStep = 4104;
+constexpr int CutChannelStep = 4105;
+constexpr int PasteChannelStep = 4106;
+} // namespace Grid
+
+// Entries of the choice lists made of language texts. New entries: 5700-5799.
+namespace Choice {
+constexpr int PowerHigh = 1204;
+constexpr int PowerLow = 1205;
+constexpr int PowerMid = 1221;
+constexpr int ScanSkip = 1218;
+constexpr int ScanInclude = 1219;
+constexpr int OffsetModeShift = 1755;
+constexpr int OffsetModeSplit = 1756;
+} // namespace Choice
+
+// Dialog and window captions, labels and file filters. New texts: 5800-5899.
+namespace Dialog {
+constexpr int File = 2012;                  // the caption's word before the file name
+constexpr int PortCaption = 1401;
+constexpr int PortLabel = 1402;
+constexpr int FunctionSettingsCaption = 1701;
+constexpr int ImportCsvTitle = 4304;
+constexpr int ExportCsvTitle = 4305;
+constexpr int CompareTitle = 4306;
+constexpr int CsvFilter = 4313;
+constexpr int PdfFilter = 4406;
+} // namespace Dialog
+
+// The printed channel list. New texts: 5900-5999.
+namespace Report {
+constexpr int MemoryChannels = 4410;
+constexpr int ScanLimits = 4411;
+constexpr int Banks = 4412;
+constexpr int FunctionSettings = 4413;
+constexpr int PageOf = 4414;                // "Page %1 of %2"
+constexpr int Pair = 4415;
+constexpr int Lower = 4416;
+constexpr int Upper = 4417;
+constexpr int Bank = 4418;
+constexpr int NoChannels = 4419;
+} // namespace Report
 
 } // namespace zw7j::TextId

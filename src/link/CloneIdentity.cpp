@@ -16,18 +16,18 @@ QString Refusal(const QString& what, const QString& pc, const QString& radio)
     return what + QStringLiteral("\r\nPC is ") + pc + QStringLiteral("\r\nRadio is ") + radio;
 }
 
-bool ModelAccepted(const RadioIdent& radio, int commMode, const RadioIdentity& data)
+bool ModelAccepted(const RadioIdent& radio, int exchangeMode, const RadioIdentity& data)
 {
     const QString radioModel = TrimFixedText(radio.RadioModelCode);
-    return radioModel == TrimFixedText(data.SupportedModel) || (commMode != kWriteMode && radioModel == kSupportedModel);
+    return radioModel == TrimFixedText(data.SupportedModel) || (exchangeMode != kWriteMode && radioModel == kSupportedModel);
 }
 
 } // namespace
 
-bool CheckIdent(const RadioIdent& radio, int commMode, const RadioIdentity& data, Prompter& prompter)
+bool CheckIdent(const RadioIdent& radio, int exchangeMode, const RadioIdentity& data, Prompter& prompter)
 {
     bool accepted = true;
-    if (!ModelAccepted(radio, commMode, data)) {
+    if (!ModelAccepted(radio, exchangeMode, data)) {
         prompter.message(Refusal(BuiltInText::ModelTypeWrong, ModelNameFromCode(data.SupportedModel),
             ModelNameFromCode(radio.RadioModelCode)));
         accepted = false;
@@ -36,7 +36,7 @@ bool CheckIdent(const RadioIdent& radio, int commMode, const RadioIdentity& data
         accepted = false;
     }
 
-    if (commMode == kWriteMode) {
+    if (exchangeMode == kWriteMode) {
         if (radio.RadioBandCode != data.BandVariant) {
             prompter.message(BuiltInText::FrequencysWrong, Prompter::Icon::Warning);
             accepted = false;

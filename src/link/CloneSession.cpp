@@ -3,8 +3,8 @@
 #include "codec/Codec.h"
 #include "core/Prompter.h"
 #include "lang/BuiltInTexts.h"
+#include "lang/TextIds.h"
 #include "link/CloneIdentity.h"
-#include "link/LinkTexts.h"
 #include "link/PortOpenMessage.h"
 
 #include <algorithm>
@@ -25,7 +25,7 @@ CloneSession::CloneSession(AppState& state, Prompter& prompter, QObject* parent)
     // A coarse timer may fire 5 % early: a radio would lose 15 ms of its time to answer.
     m_waitTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_waitTimer, &QTimer::timeout, this, &CloneSession::OnWaitTimeout);
-    ResetRetries();
+    RefillSends();
 }
 
 CloneSession::~CloneSession()
@@ -51,19 +51,19 @@ bool CloneSession::Prepare(Mode mode, std::unique_ptr<Transport> transport)
     if (m_running || !transport)
         return false;
     AdoptTransport(std::move(transport));
-    m_commMode = mode;
-    if (!OpenCommPort()) {
-        m_commMode = Idle;
+    m_exchangeMode = mode;
+    if (!OpenPort()) {
+        m_exchangeMode = Idle;
         return false;
     }
     const QString& question = mode == Read ? BuiltInText::ConfirmRead : BuiltInText::ConfirmWrite;
     if (m_prompter.ask(question, Prompter::Icon::Question, Prompter::Buttons::OkCancel) != Prompter::Answer::Ok) {
         m_transport->close();
-        m_commMode = Idle;
+        m_exchangeMode = Idle;
         return false;
     }
-    ClearCommData(m_image);
-    m_commDataOk = mode == Write;
+    ClearImage(m_image);
+    m_imageEncoded = mode == Write;
     return true;
 }
 
@@ -84,14 +84,14 @@ void CloneSession::AdoptTransport(std::unique_ptr<Transport> transport)
     }, Qt::QueuedConnection);
 }
 
-bool CloneSession::OpenCommPort()
+bool CloneSession::OpenPort()
 {
     m_waitTimer.stop();
-    m_commState = StateIdle;
-    m_commAddress = 0;  // so the first block asked for is 0x0010
+    m_exchangeState = StateIdle;
+    m_blockAddress = 0;  // so the first block asked for is 0x0010
     if (m_transport->isOpen())
         m_transport->close();
-    ResetRetries();
+    RefillSends();
     const Transport::OpenResult opened = m_transport->open();
     if (!opened.ok()) {
         m_prompter.message(PortOpenFailureText(m_state.texts, opened, m_transport->portName()));
@@ -101,17 +101,17 @@ bool CloneSession::OpenCommPort()
     return true;
 }
 
-void CloneSession::ResetRetries()
+void CloneSession::RefillSends()
 {
-    m_programRetries = kSendsPerRequest;
-    m_identRetries = kSendsPerRequest;
-    m_blockRetries.fill(kSendsPerRequest);
+    m_programSendsLeft = kSendsPerRequest;
+    m_identSendsLeft = kSendsPerRequest;
+    m_blockSendsLeft.fill(kSendsPerRequest);
     m_resendRequests = 0;
 }
 
 void CloneSession::SendProgram()
 {
-    if (m_running || (m_commMode != Read && m_commMode != Write) || !m_transport)
+    if (m_running || (m_exchangeMode != Read && m_exchangeMode != Write) || !m_transport)
         return;
     m_running = true;
     StartProgram();
@@ -123,12 +123,12 @@ void CloneSession::StartProgram()
         const Transport::OpenResult opened = m_transport->open();
         if (!opened.ok()) {
             m_prompter.message(PortOpenFailureText(m_state.texts, opened, m_transport->portName()));
-            FinishComm(false);
+            FinishExchange(false);
             return;
         }
     }
     m_lastProgress = 0;
-    m_commState = ProgramSent;
+    m_exchangeState = ProgramSent;
     SendRequest(Request::Program, frame::kProgramRequest.toByteArray());
 }
 
@@ -139,7 +139,7 @@ void CloneSession::SendIdentRequest()
 
 void CloneSession::StartBlockPhase()
 {
-    if (m_commAddress < kCloneFirstBlock) {
+    if (m_blockAddress < kCloneFirstBlock) {
         NextBlock();
         return;
     }
@@ -150,22 +150,22 @@ void CloneSession::StartBlockPhase()
 
 void CloneSession::NextBlock()
 {
-    m_commAddress += kCloneBlockSize;
+    m_blockAddress += kCloneBlockSize;
     m_resendRequests = 0;
-    if (m_commAddress <= kCloneLastBlock)
+    if (m_blockAddress <= kCloneLastBlock)
         UpdateProgress();
     SendCurrentBlock();
 }
 
 void CloneSession::SendCurrentBlock()
 {
-    if (m_commAddress > kCloneLastBlock) {
-        m_commState = ClosingAfterSuccess;
+    if (m_blockAddress > kCloneLastBlock) {
+        m_exchangeState = ClosingAfterSuccess;
         SendEnd();
-    } else if (m_commMode == Read) {
-        SendRequest(Request::ReadBlock, ReadBlockRequest(m_commAddress));
+    } else if (m_exchangeMode == Read) {
+        SendRequest(Request::ReadBlock, ReadBlockRequest(m_blockAddress));
     } else {
-        SendRequest(Request::WriteBlock, BuildBlockFrame(m_image, m_commAddress));
+        SendRequest(Request::WriteBlock, BuildBlockFrame(m_image, m_blockAddress));
     }
 }
 
@@ -185,7 +185,7 @@ void CloneSession::SendRequest(Request request, const QByteArray& bytes)
     m_threshold = m_echoLength + RuleOf(request).answerLength;
     m_transport->clear();
     if (!m_transport->write(bytes))
-        FinishComm(false);
+        FinishExchange(false);
 }
 
 void CloneSession::OnReadyRead()
@@ -200,7 +200,7 @@ void CloneSession::OnReadyRead()
 
 void CloneSession::OnAnswer(const QByteArray& received)
 {
-    const AnswerKind answer = ClassifyAnswer(received, m_echoLength, m_commAddress);
+    const AnswerKind answer = ClassifyAnswer(received, m_echoLength, m_blockAddress);
     const auto accepted = RuleOf(m_request).accepted;
     // Anything else is dropped; the wait timer then repeats the request.
     if (answer == AnswerKind::None || std::find(accepted.begin(), accepted.end(), answer) == accepted.end())
@@ -208,7 +208,7 @@ void CloneSession::OnAnswer(const QByteArray& received)
     switch (answer) {
     case AnswerKind::Ack:
     case AnswerKind::ProgramAck:
-        NextCommStep();
+        AdvanceAfterAnswer();
         break;
     case AnswerKind::ResendRequest:
         // The radio's own request: the same block at once, without counting it as a failure,
@@ -223,8 +223,8 @@ void CloneSession::OnAnswer(const QByteArray& received)
         OnIdent(received);
         break;
     case AnswerKind::ReadBlock:
-        StoreReadBlock(m_image, received, m_echoLength, m_commAddress);
-        NextCommStep();
+        StoreReadBlock(m_image, received, m_echoLength, m_blockAddress);
+        AdvanceAfterAnswer();
         break;
     case AnswerKind::None:
         break;
@@ -237,36 +237,36 @@ void CloneSession::OnIdent(const QByteArray& received)
     m_radio = *ParseIdent(received, m_echoLength);
     // The encoder and the checks may show messages; a port lost meanwhile is dealt with after them.
     m_asking = true;
-    if (m_commMode == Write) {
+    if (m_exchangeMode == Write) {
         // Built now because the settings depend on the radio's type code, and from a copy
         // because a write never changes the data set.
         DataCopy working = m_state.data.working;
-        ClearCommData(m_image);
-        m_commDataOk = SetCommData(m_image, working, m_radio.RadioTypeCode, m_prompter);
+        ClearImage(m_image);
+        m_imageEncoded = EncodeImage(m_image, working, m_radio.RadioTypeCode, m_prompter);
     }
-    const bool accepted = CheckIdent(m_radio, m_commMode, m_state.identity, m_prompter);
+    const bool accepted = CheckIdent(m_radio, m_exchangeMode, m_state.identity, m_prompter);
     m_asking = false;
     if (EndIfLostDuringQuestion() || !m_running)
         return;
     // An image the encoder could not finish is never sent: the radio keeps what it has.
-    if (!accepted || (m_commMode == Write && !m_commDataOk)) {
-        FinishComm(false);
+    if (!accepted || (m_exchangeMode == Write && !m_imageEncoded)) {
+        FinishExchange(false);
         return;
     }
-    NextCommStep();
+    AdvanceAfterAnswer();
 }
 
-void CloneSession::NextCommStep()
+void CloneSession::AdvanceAfterAnswer()
 {
     m_waitTimer.stop();
-    switch (m_commState) {
+    switch (m_exchangeState) {
     case ProgramSent:
-        m_commState = IdentRequested;
+        m_exchangeState = IdentRequested;
         emit progressChanged(0);
         SendIdentRequest();
         break;
     case IdentRequested:
-        m_commState = BlockPhase;
+        m_exchangeState = BlockPhase;
         StartBlockPhase();
         break;
     case BlockPhase:
@@ -276,7 +276,7 @@ void CloneSession::NextCommStep()
         StartProgram();
         break;
     case ClosingAfterSuccess:
-        FinishComm(true);
+        FinishExchange(true);
         break;
     default:
         break;
@@ -285,24 +285,24 @@ void CloneSession::NextCommStep()
 
 void CloneSession::OnWaitTimeout()
 {
-    switch (m_commState) {
+    switch (m_exchangeState) {
     case ProgramSent:
-        if (--m_programRetries > 0)
+        if (--m_programSendsLeft > 0)
             StartProgram();
         else
             GiveUpOrRestart(true);
         break;
     case IdentRequested:
-        if (--m_identRetries > 0)
+        if (--m_identSendsLeft > 0)
             SendIdentRequest();
         else
             GiveUpOrRestart(true);
         break;
     case BlockPhase: {
-        const int block = (m_commAddress - kCloneFirstBlock) / kCloneBlockSize;
+        const int block = (m_blockAddress - kCloneFirstBlock) / kCloneBlockSize;
         if (block < 0 || block >= kCloneBlockCount)
-            FinishComm(false);
-        else if (--m_blockRetries[block] > 0)
+            FinishExchange(false);
+        else if (--m_blockSendsLeft[block] > 0)
             SendCurrentBlock();
         else
             GiveUpOrRestart(false);
@@ -312,11 +312,11 @@ void CloneSession::OnWaitTimeout()
         if (AskRetry())
             SendEnd();
         else
-            FinishComm(false);
+            FinishExchange(false);
         break;
     case ClosingAfterSuccess:
         // The radio need not acknowledge END.
-        FinishComm(true);
+        FinishExchange(true);
         break;
     default:
         break;
@@ -328,26 +328,26 @@ void CloneSession::GiveUpOrRestart(bool portClosedForQuestion)
     if (portClosedForQuestion)
         m_transport->close();
     if (!AskRetry()) {
-        FinishComm(false);
+        FinishExchange(false);
         return;
     }
     if (portClosedForQuestion) {
         const Transport::OpenResult opened = m_transport->open();
         if (!opened.ok()) {
             m_prompter.message(PortOpenFailureText(m_state.texts, opened, m_transport->portName()));
-            FinishComm(false);
+            FinishExchange(false);
             return;
         }
     }
-    ResetRetries();
-    m_commState = ClosingForRestart;
+    RefillSends();
+    m_exchangeState = ClosingForRestart;
     SendEnd();
 }
 
 bool CloneSession::AskRetry()
 {
     m_asking = true;
-    const Prompter::Answer answer = m_prompter.ask(m_state.texts.LanguageText(link_text::kNoAnswerRetry),
+    const Prompter::Answer answer = m_prompter.ask(m_state.texts.LanguageText(TextId::Message::NoAnswerRetry),
         Prompter::Icon::None, Prompter::Buttons::RetryCancel);
     m_asking = false;
     if (EndIfLostDuringQuestion())
@@ -362,7 +362,7 @@ bool CloneSession::AgreesToStopWriting()
     const bool waiting = m_waitTimer.isActive();
     m_waitTimer.stop();
     m_asking = true;
-    const Prompter::Answer answer = m_prompter.ask(m_state.texts.LanguageText(link_text::kStopWriting),
+    const Prompter::Answer answer = m_prompter.ask(m_state.texts.LanguageText(TextId::Message::StopWriting),
         Prompter::Icon::Warning, Prompter::Buttons::YesNo);
     m_asking = false;
     if (EndIfLostDuringQuestion() || !m_running)
@@ -380,7 +380,7 @@ bool CloneSession::EndIfLostDuringQuestion()
 {
     if (!m_lostDuringQuestion)
         return false;
-    FinishComm(false, *std::exchange(m_lostDuringQuestion, std::nullopt));
+    FinishExchange(false, *std::exchange(m_lostDuringQuestion, std::nullopt));
     return true;
 }
 
@@ -392,7 +392,7 @@ void CloneSession::OnTransportFailed(const QString& reason)
         m_lostDuringQuestion = reason;
         return;
     }
-    FinishComm(false, reason);
+    FinishExchange(false, reason);
 }
 
 bool CloneSession::Cancel()
@@ -401,40 +401,40 @@ bool CloneSession::Cancel()
         // Prepared but never started: nothing was sent, so only the port is given back.
         if (m_transport && m_transport->isOpen())
             m_transport->close();
-        m_commMode = Idle;
+        m_exchangeMode = Idle;
         return false;
     }
     // Another question is open: the close box waits for it.
     if (m_asking)
         return true;
     // Once a block has gone out, stopping leaves the radio with part of the new memory.
-    const bool blocksSent = m_commAddress >= kCloneFirstBlock;
-    if (m_commMode == Write && blocksSent && !AgreesToStopWriting())
+    const bool blocksSent = m_blockAddress >= kCloneFirstBlock;
+    if (m_exchangeMode == Write && blocksSent && !AgreesToStopWriting())
         return true;
     // A radio in clone mode is told it is over; its answer is not awaited.
-    if ((m_commState == IdentRequested || m_commState == BlockPhase) && m_transport->isOpen()) {
+    if ((m_exchangeState == IdentRequested || m_exchangeState == BlockPhase) && m_transport->isOpen()) {
         m_transport->clear();
         m_transport->write(frame::kEndRequest.toByteArray());
     }
-    FinishComm(Outcome::Cancelled);
+    FinishExchange(Outcome::Cancelled);
     return true;
 }
 
 void CloneSession::UpdateProgress()
 {
-    const int percent = (m_commAddress - kCloneFirstBlock) * 100 / kProgressSpan;
+    const int percent = (m_blockAddress - kCloneFirstBlock) * 100 / kProgressSpan;
     if (percent != m_lastProgress) {
         m_lastProgress = percent;
         emit progressChanged(percent);
     }
 }
 
-void CloneSession::FinishComm(bool success, const QString& reason)
+void CloneSession::FinishExchange(bool success, const QString& reason)
 {
-    FinishComm(success ? Outcome::Succeeded : Outcome::Failed, reason);
+    FinishExchange(success ? Outcome::Succeeded : Outcome::Failed, reason);
 }
 
-void CloneSession::FinishComm(Outcome outcome, const QString& reason)
+void CloneSession::FinishExchange(Outcome outcome, const QString& reason)
 {
     if (!m_running)
         return;
@@ -445,24 +445,24 @@ void CloneSession::FinishComm(Outcome outcome, const QString& reason)
     if (m_transport->isOpen())
         m_transport->close();
 
-    const int mode = m_commMode;
-    int textId = link_text::kWriteFailed;
+    const int mode = m_exchangeMode;
+    int textId = TextId::Message::WriteFailed;
     if (mode == Read && success) {
         AdoptRadioIdentity(m_state.identity, m_radio);
-        SetDataByCommData(m_image, m_state.data.working, m_radio.RadioTypeCode, m_state.PChannelDefaults);
+        DecodeImage(m_image, m_state.data.working, m_radio.RadioTypeCode, m_state.PChannelDefaults);
         m_state.file.CurrentFileName = BuiltInText::UntitledFileName;
         m_state.file.IsUntitled = true;
         m_state.data.CommitToSaved(m_state.identity);
-        textId = link_text::kReadDone;
+        textId = TextId::Message::ReadDone;
     } else if (success) {
-        textId = link_text::kWriteDone;
+        textId = TextId::Message::WriteDone;
     } else if (outcome == Outcome::Cancelled) {
-        textId = mode == Read ? link_text::kReadCancelled : link_text::kWriteCancelled;
+        textId = mode == Read ? TextId::Message::ReadCancelled : TextId::Message::WriteCancelled;
     } else if (mode == Read) {
-        textId = link_text::kReadFailed;
+        textId = TextId::Message::ReadFailed;
     }
-    m_commState = StateIdle;
-    m_commMode = Idle;
+    m_exchangeState = StateIdle;
+    m_exchangeMode = Idle;
     // The window shows what was read before it says so.
     if (mode == Read && success)
         emit dataSetReplaced();

@@ -21,7 +21,6 @@ class CloneSession : public QObject {
     Q_OBJECT
 public:
     enum Mode { Idle = 0, Read = 1, Write = 2 };
-    // CommState
     enum State {
         StateIdle = 0,
         ProgramSent = 1,
@@ -38,11 +37,12 @@ public:
     CloneSession(AppState& state, Prompter& prompter, QObject* parent = nullptr);
     ~CloneSession() override;
 
-    // The read and write commands up to the progress window: sets CommMode, OpenCommPort (text
-    // 2002 on failure -> false), the confirmation question (OK/Cancel; Cancel closes the port ->
-    // false), ClearCommData (and CommDataOk for a write). True when the caller should now show
-    // its progress window and call SendProgram(). The modified-data question before a read
-    // belongs to the caller.
+    // The read and write commands up to the progress window: sets ExchangeMode, OpenPort
+    // (TextId::Message::PortCannotOpen on failure -> false), the confirmation question
+    // (OK/Cancel; Cancel closes the port -> false), ClearImage (a write encodes the image once
+    // the radio has identified itself). True when the caller should now show its progress
+    // window and call SendProgram(). The modified-data question before a read belongs to the
+    // caller.
     bool PrepareRead(std::unique_ptr<Transport> transport);
     bool PrepareWrite(std::unique_ptr<Transport> transport);
     // What the progress window's load does: starts the exchange.
@@ -54,8 +54,8 @@ public:
     // closes the progress window).
     bool Cancel();
 
-    int CommMode() const { return m_commMode; }
-    int CommState() const { return m_commState; }
+    int ExchangeMode() const { return m_exchangeMode; }
+    int ExchangeState() const { return m_exchangeState; }
     bool isRunning() const { return m_running; }
     const CloneImage& image() const { return m_image; }
     // The identity the radio gave in the last exchange.
@@ -63,15 +63,15 @@ public:
 
 signals:
     void progressChanged(int percent);  // 0 after PROGRAM is acknowledged, then each new block percentage
-    void closeProgress();               // FinishComm's first step, before the outcome message
+    void closeProgress();               // FinishExchange's first step, before the outcome message
     void dataSetReplaced();             // a read has replaced the data set; before the outcome message
     void finished(bool success);        // after the outcome message
 
 private:
     bool Prepare(Mode mode, std::unique_ptr<Transport> transport);
     void AdoptTransport(std::unique_ptr<Transport> transport);
-    bool OpenCommPort();
-    void ResetRetries();
+    bool OpenPort();
+    void RefillSends();
 
     void StartProgram();
     void SendIdentRequest();
@@ -84,7 +84,7 @@ private:
     void OnReadyRead();
     void OnAnswer(const QByteArray& received);
     void OnIdent(const QByteArray& received);
-    void NextCommStep();
+    void AdvanceAfterAnswer();
     void OnWaitTimeout();
     void GiveUpOrRestart(bool portClosedForQuestion);
     bool AskRetry();
@@ -94,8 +94,8 @@ private:
     void OnTransportFailed(const QString& reason);
     void UpdateProgress();
     enum class Outcome { Failed, Succeeded, Cancelled };
-    void FinishComm(bool success, const QString& reason = QString());
-    void FinishComm(Outcome outcome, const QString& reason = QString());
+    void FinishExchange(bool success, const QString& reason = QString());
+    void FinishExchange(Outcome outcome, const QString& reason = QString());
 
     AppState& m_state;
     Prompter& m_prompter;
@@ -105,18 +105,18 @@ private:
     CloneImage m_image{};
     RadioIdent m_radio;
 
-    int m_commMode = Idle;
-    int m_commState = StateIdle;
-    int m_commAddress = 0;
+    int m_exchangeMode = Idle;
+    int m_exchangeState = StateIdle;
+    int m_blockAddress = 0;
     Request m_request = Request::Program;
     int m_echoLength = 0;
     int m_threshold = 0;
-    int m_programRetries = kSendsPerRequest;
-    int m_identRetries = kSendsPerRequest;
-    std::array<int, kCloneBlockCount> m_blockRetries{};
+    int m_programSendsLeft = kSendsPerRequest;
+    int m_identSendsLeft = kSendsPerRequest;
+    std::array<int, kCloneBlockCount> m_blockSendsLeft{};
     int m_resendRequests = 0;   // 0x0A answers in a row for the current block
     int m_lastProgress = 0;
-    bool m_commDataOk = false;
+    bool m_imageEncoded = false;
 
     bool m_running = false;
     bool m_asking = false;

@@ -1,6 +1,6 @@
 #include "link/PortOpenMessage.h"
 
-#include "link/LinkTexts.h"
+#include "lang/TextIds.h"
 
 namespace zw7j {
 
@@ -32,7 +32,7 @@ QString AdviceFor(const Transport::OpenResult& result, const QString& device)
 
 QString PortOpenFailureText(const LanguageTexts& texts, const Transport::OpenResult& result, const QString& devicePath)
 {
-    return texts.LanguageText(link_text::kPortCannotOpen) + QStringLiteral("\r\n") + AdviceFor(result, devicePath);
+    return texts.LanguageText(TextId::Message::PortCannotOpen) + QStringLiteral("\r\n") + AdviceFor(result, devicePath);
 }
 
 } // namespace zw7j

@@ -4,8 +4,8 @@
 
 namespace zw7j {
 
-// The message for a port that would not open: text 2002, then a sentence that names the device
-// and, where the reason is known, says what to do about it.
+// The message for a port that would not open: TextId::Message::PortCannotOpen, then a sentence
+// that names the device and, where the reason is known, says what to do about it.
 QString PortOpenFailureText(const LanguageTexts& texts, const Transport::OpenResult& result, const QString& devicePath);
 
 } // namespace zw7j

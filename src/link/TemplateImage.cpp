@@ -25,7 +25,7 @@ CloneImage TemplateCloneImage(const ProgramPaths& paths, uint8_t typeCode)
     NewDataSet(state);
     CloneImage image{};
     QuietPrompter quiet;
-    SetCommData(image, state.data.working, typeCode, quiet);
+    EncodeImage(image, state.data.working, typeCode, quiet);
     return image;
 }
 

@@ -3,7 +3,7 @@
 #include "interchange/ChannelColumns.h"
 #include "interchange/ChannelFieldTexts.h"
 #include "lang/LanguageTexts.h"
-#include "report/ReportTexts.h"
+#include "lang/TextIds.h"
 #include "report/SettingsSummary.h"
 #include "values/ChannelLabel.h"
 #include "values/Frequency.h"
@@ -53,7 +53,7 @@ QString TableStart(const char* width = "")
 QString MemoryChannels(const ReportSource& source)
 {
     const LanguageChoiceLists lists = LanguageChoiceLists::From(source.texts);
-    QString html = Heading(source.texts.LanguageText(kMemoryChannelsText)) + TableStart("width=\"100%\" ")
+    QString html = Heading(source.texts.LanguageText(TextId::Report::MemoryChannels)) + TableStart("width=\"100%\" ")
         + QStringLiteral("<thead><tr>");
     for (int column = ColLabel; column <= ColBanks; ++column)
         html += Cell(source.texts.LanguageText(kGridColumns[column].headerTextId), "th");
@@ -71,7 +71,7 @@ QString MemoryChannels(const ReportSource& source)
     }
     html += QStringLiteral("</table>");
     if (shown == 0)
-        html += QStringLiteral("<p>%1</p>").arg(source.texts.LanguageText(kNoChannelsText).toHtmlEscaped());
+        html += QStringLiteral("<p>%1</p>").arg(source.texts.LanguageText(TextId::Report::NoChannels).toHtmlEscaped());
     return html;
 }
 
@@ -91,11 +91,11 @@ QString ScanPairs(const ReportSource& source)
         rows += QStringLiteral("<tr>") + Cell(QString::number(pair)) + Cell(LimitText(source.copy, lower))
             + Cell(LimitText(source.copy, lower + 1)) + QStringLiteral("</tr>");
     }
-    QString html = Heading(source.texts.LanguageText(kScanLimitsText));
+    QString html = Heading(source.texts.LanguageText(TextId::Report::ScanLimits));
     if (rows.isEmpty())
-        return html + QStringLiteral("<p>%1</p>").arg(source.texts.LanguageText(kNoChannelsText).toHtmlEscaped());
-    return html + TableStart() + QStringLiteral("<thead><tr>") + Cell(source.texts.LanguageText(kPairText), "th")
-        + Cell(source.texts.LanguageText(kLowerText), "th") + Cell(source.texts.LanguageText(kUpperText), "th")
+        return html + QStringLiteral("<p>%1</p>").arg(source.texts.LanguageText(TextId::Report::NoChannels).toHtmlEscaped());
+    return html + TableStart() + QStringLiteral("<thead><tr>") + Cell(source.texts.LanguageText(TextId::Report::Pair), "th")
+        + Cell(source.texts.LanguageText(TextId::Report::Lower), "th") + Cell(source.texts.LanguageText(TextId::Report::Upper), "th")
         + QStringLiteral("</tr></thead>") + rows + QStringLiteral("</table>");
 }
 
@@ -111,18 +111,18 @@ QString Banks(const ReportSource& source)
         if (members.isEmpty())
             continue;
         rows += QStringLiteral("<tr>")
-            + Cell(QStringLiteral("%1 %2").arg(source.texts.LanguageText(kBankText)).arg(bank + 1), "th")
+            + Cell(QStringLiteral("%1 %2").arg(source.texts.LanguageText(TextId::Report::Bank)).arg(bank + 1), "th")
             + Cell(members.join(QStringLiteral(", "))) + QStringLiteral("</tr>");
     }
-    const QString html = Heading(source.texts.LanguageText(kBanksText));
+    const QString html = Heading(source.texts.LanguageText(TextId::Report::Banks));
     if (rows.isEmpty())
-        return html + QStringLiteral("<p>%1</p>").arg(source.texts.LanguageText(kNoChannelsText).toHtmlEscaped());
+        return html + QStringLiteral("<p>%1</p>").arg(source.texts.LanguageText(TextId::Report::NoChannels).toHtmlEscaped());
     return html + TableStart() + rows + QStringLiteral("</table>");
 }
 
 QString Settings(const ReportSource& source)
 {
-    QString html = Heading(Plain(source.texts.LanguageText(kFunctionSettingsText))) + TableStart();
+    QString html = Heading(Plain(source.texts.LanguageText(TextId::Report::FunctionSettings))) + TableStart();
     const auto lines = SettingsSummary(source.copy.header.Options);
     // Two label/value pairs per row keep the block short.
     for (qsizetype i = 0; i < lines.size(); i += 2) {
@@ -178,7 +178,7 @@ int PaintChannelList(QPagedPaintDevice& device, const ReportSource& source)
     if (!painter.begin(&device))
         return 0;
     const QString fileName = QFileInfo(source.filePath).fileName();
-    const QString title = source.texts.LanguageText(kTitleText);
+    const QString title = source.texts.LanguageText(TextId::Title);
     const QString date = QLocale().toString(source.printedAt, QLocale::ShortFormat);
     for (int page = 0; page < pages; ++page) {
         if (page > 0 && !device.newPage())
@@ -189,7 +189,7 @@ int PaintChannelList(QPagedPaintDevice& device, const ReportSource& source)
         painter.drawText(frame.header, Qt::AlignRight | Qt::AlignVCenter, date);
         painter.drawLine(frame.header.bottomLeft(), frame.header.bottomRight());
         painter.drawText(frame.footer, Qt::AlignHCenter | Qt::AlignVCenter,
-            source.texts.LanguageText(kPageOfText).arg(page + 1).arg(pages));
+            source.texts.LanguageText(TextId::Report::PageOf).arg(page + 1).arg(pages));
 
         painter.save();
         const QRectF shown(0, page * frame.body.height(), frame.body.width(), frame.body.height());

@@ -1,7 +1,7 @@
 #include "report/PdfExport.h"
 
 #include "lang/LanguageTexts.h"
-#include "report/ReportTexts.h"
+#include "lang/TextIds.h"
 #include "storage/SafeFileWrite.h"
 
 #include <QBuffer>
@@ -36,7 +36,7 @@ int WriteChannelListPdf(const QString& path, const ReportSource& source, QPageSi
         // The writer finishes the document when it goes away.
         QPdfWriter writer(&buffer);
         writer.setResolution(kPdfResolution);
-        writer.setCreator(source.texts.LanguageText(report::kTitleText));
+        writer.setCreator(source.texts.LanguageText(TextId::Title));
         writer.setTitle(QFileInfo(source.filePath).fileName());
         writer.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Landscape,
             QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),

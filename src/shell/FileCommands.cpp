@@ -3,6 +3,7 @@
 #include "core/Prompter.h"
 #include "files/DataFile.h"
 #include "files/NewDataSet.h"
+#include "lang/TextIds.h"
 #include "values/CharConversions.h"
 
 #include <QDir>
@@ -13,7 +14,6 @@ namespace zw7j {
 
 namespace {
 
-constexpr int kFileMissingText = 4403;
 
 } // namespace
 
@@ -124,7 +124,7 @@ bool FileCommands::OpenPath(const QString& path)
 {
     const QFileInfo file(path);
     if (!file.isFile()) {
-        m_prompter.message(m_state.texts.LanguageText(kFileMissingText) + QLatin1Char('\n') + path,
+        m_prompter.message(m_state.texts.LanguageText(TextId::Message::FileMissing) + QLatin1Char('\n') + path,
             Prompter::Icon::Warning);
         return false;
     }

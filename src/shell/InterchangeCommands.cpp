@@ -5,6 +5,7 @@
 #include "interchange/Csv.h"
 #include "interchange/CsvExchange.h"
 #include "interchange/RadioCompare.h"
+#include "lang/TextIds.h"
 #include "link/CloneSession.h"
 #include "link/TransportFactory.h"
 #include "shell/EditHistory.h"
@@ -20,20 +21,6 @@
 namespace zw7j {
 
 namespace {
-
-// Language texts of these commands.
-enum Text : int {
-    kImportTitle = 4304,
-    kExportTitle = 4305,
-    kCompareTitle = 4306,
-    kRadioSame = 4307,
-    kRadioDiffers = 4308,       // %1: the number of differences
-    kExportLosses = 4309,       // %1: channels exported
-    kCannotRead = 4310,         // %1: the file
-    kCannotWrite = 4311,        // %1: the file
-    kBackupFolderIs = 4312,     // %1: the folder
-    kCsvFilter = 4313,
-};
 
 // A name typed without an extension gets ".csv", so that the import dialog lists the file.
 QString WithCsvSuffix(const QString& path)
@@ -60,13 +47,13 @@ InterchangeCommands::InterchangeCommands(AppState& state, Prompter& prompter, Ed
 
 void InterchangeCommands::ImportCsv()
 {
-    const QString filter = m_state.texts.LanguageText(kCsvFilter);
+    const QString filter = m_state.texts.LanguageText(TextId::Dialog::CsvFilter);
     const std::optional<QString> path = m_prompter.openFileName(FileCommands::StartFolder(), filter);
     if (!path)
         return;
     QFile file(*path);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_prompter.message(m_state.texts.LanguageText(kCannotRead).arg(*path), Prompter::Icon::Warning);
+        m_prompter.message(m_state.texts.LanguageText(TextId::Message::CannotRead).arg(*path), Prompter::Icon::Warning);
         return;
     }
     DataCopy imported = m_state.data.working;
@@ -75,14 +62,14 @@ void InterchangeCommands::ImportCsv()
         m_prompter.message(*result.error, Prompter::Icon::Warning);
         return;
     }
-    m_history.Apply(m_state.texts.LanguageText(kImportTitle), [&] { m_state.data.working = imported; });
+    m_history.Apply(m_state.texts.LanguageText(TextId::Dialog::ImportCsvTitle), [&] { m_state.data.working = imported; });
     m_showDataSet();
-    m_prompter.showReport(m_state.texts.LanguageText(kImportTitle), CsvImportSummary(result), result.report);
+    m_prompter.showReport(m_state.texts.LanguageText(TextId::Dialog::ImportCsvTitle), CsvImportSummary(result), result.report);
 }
 
 void InterchangeCommands::ExportCsv()
 {
-    const QString filter = m_state.texts.LanguageText(kCsvFilter);
+    const QString filter = m_state.texts.LanguageText(TextId::Dialog::CsvFilter);
     const std::optional<QString> chosen = m_prompter.saveFileName(FileCommands::StartFolder(), filter);
     if (!chosen)
         return;
@@ -92,12 +79,12 @@ void InterchangeCommands::ExportCsv()
         return;
     const CsvExport exported = zw7j::ExportCsv(m_state.data.working, m_state.identity.limits);
     if (!WriteFileSafely(path, exported.text.toUtf8())) {
-        m_prompter.message(m_state.texts.LanguageText(kCannotWrite).arg(path), Prompter::Icon::Warning);
+        m_prompter.message(m_state.texts.LanguageText(TextId::Message::CannotWrite).arg(path), Prompter::Icon::Warning);
         return;
     }
     if (!exported.losses.isEmpty()) {
-        m_prompter.showReport(m_state.texts.LanguageText(kExportTitle),
-            m_state.texts.LanguageText(kExportLosses).arg(exported.channels), exported.losses);
+        m_prompter.showReport(m_state.texts.LanguageText(TextId::Dialog::ExportCsvTitle),
+            m_state.texts.LanguageText(TextId::Message::ExportLosses).arg(exported.channels), exported.losses);
     }
 }
 
@@ -118,9 +105,9 @@ void InterchangeCommands::CompareWithRadio()
         session.radio().RadioTypeCode, m_state.PChannelDefaults, m_prompter);
     if (!differences)
         return;
-    const QString summary = differences->isEmpty() ? m_state.texts.LanguageText(kRadioSame)
-                                                   : m_state.texts.LanguageText(kRadioDiffers).arg(differences->size());
-    m_prompter.showReport(m_state.texts.LanguageText(kCompareTitle), summary, DifferenceTexts(*differences));
+    const QString summary = differences->isEmpty() ? m_state.texts.LanguageText(TextId::Message::RadioSame)
+                                                   : m_state.texts.LanguageText(TextId::Message::RadioDiffers).arg(differences->size());
+    m_prompter.showReport(m_state.texts.LanguageText(TextId::Dialog::CompareTitle), summary, DifferenceTexts(*differences));
 }
 
 void InterchangeCommands::OpenBackupFolder()
@@ -128,12 +115,12 @@ void InterchangeCommands::OpenBackupFolder()
     const QString folder = ImageBackupFolder();
     QDir().mkpath(folder);
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
-        m_prompter.message(m_state.texts.LanguageText(kBackupFolderIs).arg(QDir::toNativeSeparators(folder)));
+        m_prompter.message(m_state.texts.LanguageText(TextId::Message::BackupFolderIs).arg(QDir::toNativeSeparators(folder)));
 }
 
-void InterchangeCommands::KeepBackup(const CloneImage& image, int commMode)
+void InterchangeCommands::KeepBackup(const CloneImage& image, int exchangeMode)
 {
-    const ImageBackupResult kept = KeepImageBackup(image, commMode == CloneSession::Write ? QStringLiteral("write") : QStringLiteral("read"));
+    const ImageBackupResult kept = KeepImageBackup(image, exchangeMode == CloneSession::Write ? QStringLiteral("write") : QStringLiteral("read"));
     if (!kept.ok())
         m_showStatus(kept.error);
 }

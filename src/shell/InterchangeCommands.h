@@ -17,7 +17,7 @@ class TransportFactory;
 class InterchangeCommands {
 public:
     // Shows the progress window for `session` (mode 1 read, 2 write) until its exchange ended.
-    using RunProgress = std::function<void(CloneSession& session, int commMode)>;
+    using RunProgress = std::function<void(CloneSession& session, int exchangeMode)>;
 
     InterchangeCommands(AppState& state, Prompter& prompter, EditHistory& history, TransportFactory& transports,
         RunProgress runProgress, std::function<void()> showDataSet, std::function<void(const QString&)> showStatus);
@@ -34,7 +34,7 @@ public:
 
     // Keeps the image of a successful read (mode 1) or write (mode 2); a failure is only said
     // in the status bar.
-    void KeepBackup(const CloneImage& image, int commMode);
+    void KeepBackup(const CloneImage& image, int exchangeMode);
 
 private:
     AppState& m_state;

@@ -5,13 +5,12 @@
 namespace zw7j {
 
 namespace {
-constexpr int kFileText = 2012;
 }
 
 QString MainCaption(const AppState& state)
 {
     return state.texts.LanguageText(TextId::Title) + QLatin1Char('[') + state.identity.ModelName + QLatin1Char(':')
-        + state.identity.BandText + QStringLiteral("][") + state.texts.LanguageText(kFileText) + QLatin1Char(':')
+        + state.identity.BandText + QStringLiteral("][") + state.texts.LanguageText(TextId::Dialog::File) + QLatin1Char(':')
         + state.file.CurrentFileName + QLatin1Char(']');
 }
 

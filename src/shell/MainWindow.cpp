@@ -2,10 +2,10 @@
 
 #include "core/BankOps.h"
 #include "dialogs/AboutBox.h"
-#include "dialogs/FrmBank.h"
-#include "dialogs/FrmComSet.h"
-#include "dialogs/FrmOption.h"
-#include "dialogs/FrmProgress.h"
+#include "dialogs/BankDialog.h"
+#include "dialogs/PortDialog.h"
+#include "dialogs/FunctionSettingsDialog.h"
+#include "dialogs/ProgressWindow.h"
 #include "grid/ChannelEditing.h"
 #include "grid/ChannelGrid.h"
 #include "grid/ChannelTableModel.h"
@@ -57,7 +57,7 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     , m_history(state)
     , m_files(state, prompter, [this] {
         rememberCurrentFile();
-        ReShowListByData();
+        refreshAllRows();
     })
     , m_session(state, prompter)
     , m_factory(state)
@@ -66,14 +66,14 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     , m_viewBar(new ViewButtonBar)
     , m_statusBar(new StatusPanels(this))
 {
-    setObjectName(QStringLiteral("frmMain"));
+    setObjectName(QStringLiteral("mainWindow"));
     setWindowIcon(ApplicationIcon());
     m_radio = new RadioCommands(state, m_files, m_session, m_factory,
-        [this](int commMode) { showProgress(m_session, commMode); }, [this] { m_history.Clear(); ReShowListByData(); }, this);
+        [this](int exchangeMode) { showProgress(m_session, exchangeMode); }, [this] { m_history.Clear(); refreshAllRows(); }, this);
     m_files.setDataReplaced([this] { m_history.Clear(); });
     m_interchange = std::make_unique<InterchangeCommands>(state, prompter, m_history, m_factory,
-        [this](CloneSession& session, int commMode) { showProgress(session, commMode); },
-        [this] { ReShowListByData(); }, [this](const QString& text) { m_statusBar->showMessage(text); });
+        [this](CloneSession& session, int exchangeMode) { showProgress(session, exchangeMode); },
+        [this] { refreshAllRows(); }, [this](const QString& text) { m_statusBar->showMessage(text); });
     // Every successful read and write leaves the radio's image in the backup folder.
     connect(&m_session, &CloneSession::finished, this, [this](bool success) {
         if (success)
@@ -96,12 +96,12 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     setAcceptDrops(true);
     // A view button drops the open editor; the same view chosen from the menu leaves it open.
     connect(m_viewBar, &ViewButtonBar::viewChosen, this, [this](int view) {
-        m_editing->SetEditOver();
+        m_editing->discardOpenEditor();
         showChannelView(view);
     });
     connect(&m_history, &EditHistory::dataReplaced, this, [this] {
-        m_editing->SetEditOver();
-        ReShowListByData();
+        m_editing->discardOpenEditor();
+        refreshAllRows();
     });
     connect(&m_history, &EditHistory::changed, this, &MainWindow::refreshCaption);
 
@@ -109,7 +109,7 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     // Never so narrow that the view buttons would lie on top of each other.
     setMinimumWidth(std::max(TwipsToPixels(kMinimumWidthTwips), m_viewBar->minimumSizeHint().width()));
     restorePlacement();
-    ShowListByData();
+    reloadGrid();
     m_editing = new ChannelEditing(*m_grid, state, prompter,
         [this](const QString& name, const std::function<void()>& change) { m_history.Apply(name, change); });
     m_grid->setFocus();
@@ -117,17 +117,17 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::ShowListByData()
+void MainWindow::reloadGrid()
 {
-    m_model->LoadShowList();
-    m_grid->Show_Edit_CH_Type();
-    ReShowListByData();
+    m_model->reloadTexts();
+    m_grid->showCurrentView();
+    refreshAllRows();
 }
 
-void MainWindow::ReShowListByData()
+void MainWindow::refreshAllRows()
 {
     refreshCaption();
-    m_model->ReShowListByData();
+    m_model->refreshAllRows();
 }
 
 void MainWindow::refreshCaption()
@@ -136,7 +136,7 @@ void MainWindow::refreshCaption()
     setWindowTitle(MainCaption(m_state) + (modified ? QStringLiteral("*") : QString()));
 }
 
-void MainWindow::SizeControls()
+void MainWindow::fitLayout()
 {
     m_grid->FitFillerColumn();
 }
@@ -149,51 +149,51 @@ void MainWindow::showChannelView(int view)
         m_viewActions[view]->setChecked(true);
 }
 
-void MainWindow::MnuViewToolBar_Click()
+void MainWindow::toggleToolBar()
 {
-    m_toolBar->setVisible(action(QStringLiteral("MnuViewToolBar"))->isChecked());
-    SizeControls();
+    m_toolBar->setVisible(action(QStringLiteral("viewToolBar"))->isChecked());
+    fitLayout();
 }
 
-void MainWindow::MnuViewStatusBar_Click()
+void MainWindow::toggleStatusBar()
 {
-    m_statusBar->setVisible(action(QStringLiteral("MnuViewStatusBar"))->isChecked());
-    SizeControls();
+    m_statusBar->setVisible(action(QStringLiteral("viewStatusBar"))->isChecked());
+    fitLayout();
 }
 
-void MainWindow::MnuViewSetMode_Click()
+void MainWindow::showFunctionSettings()
 {
-    FrmOption dialog(m_state.data.working, m_state.texts, m_prompter, this);
+    FunctionSettingsDialog dialog(m_state.data.working, m_state.texts, m_prompter, this);
     if (dialog.exec() == QDialog::Accepted)
         m_history.Apply(QStringLiteral("Function Settings"), [&] { m_state.data.working.header.Options = dialog.work(); });
 }
 
-void MainWindow::MnuViewBankChannel_Click()
+void MainWindow::showBankDialog()
 {
-    FrmBank dialog(m_state.data.working, m_state.texts, this);
+    BankDialog dialog(m_state.data.working, m_state.texts, this);
     if (dialog.exec() == QDialog::Accepted)
-        m_history.Apply(QStringLiteral("Banks"), [&] { StoreBankWork(dialog.work(), m_state.data.working.header.Banks); });
-    ReShowListByData();
+        m_history.Apply(QStringLiteral("Banks"), [&] { StoreEditedBanks(dialog.work(), m_state.data.working.header.Banks); });
+    refreshAllRows();
 }
 
-void MainWindow::MnuSetCom_Click()
+void MainWindow::showPortDialog()
 {
-    FrmComSet dialog(m_state, this);
+    PortDialog dialog(m_state, this);
     dialog.exec();
 }
 
-void MainWindow::MnuHelpAbout_Click()
+void MainWindow::showAboutBox()
 {
     AboutBox about(m_state, this);
     about.exec();
 }
 
-void MainWindow::showProgress(CloneSession& session, int commMode)
+void MainWindow::showProgress(CloneSession& session, int exchangeMode)
 {
-    FrmProgress progress(commMode, [&session] { session.SendProgram(); }, [&session] { return session.Cancel(); }, this);
-    connect(&session, &CloneSession::progressChanged, &progress, &FrmProgress::SetProgressValue);
-    connect(&session, &CloneSession::closeProgress, &progress, &FrmProgress::closeProgress);
-    m_exchangeMode = commMode;
+    ProgressWindow progress(exchangeMode, [&session] { session.SendProgram(); }, [&session] { return session.Cancel(); }, this);
+    connect(&session, &CloneSession::progressChanged, &progress, &ProgressWindow::SetProgressValue);
+    connect(&session, &CloneSession::closeProgress, &progress, &ProgressWindow::closeProgress);
+    m_exchangeMode = exchangeMode;
     progress.exec();
     m_exchangeMode = CloneSession::Idle;
 }

@@ -35,15 +35,15 @@ public:
     ChannelEditing& editing() const { return *m_editing; }
     // The user's changes, one undo step per command.
     EditHistory& history() { return m_history; }
-    // A menu entry by its name ("mnuFileNew"); the toolbar runs the same entries.
+    // A menu entry by its name ("fileNew"); the toolbar runs the same entries.
     QAction* action(const QString& name) const;
 
     // Every grid row shows the data set again, and the caption names its model and file.
-    void ReShowListByData();
+    void refreshAllRows();
     // The caption names the model and file, and ends in "*" while the data set has unsaved changes.
     void refreshCaption();
     // Fits what the layout does not size by itself, after a resize or a bar shown or hidden.
-    void SizeControls();
+    void fitLayout();
     // Opens a data file named on the command line, dropped on the window or picked from the
     // recent list, with the questions and checks of File › Open. True when it was opened.
     bool OpenFile(const QString& path);
@@ -63,19 +63,19 @@ private:
     void addHistoryEntries();
     std::function<void()> fileCommand(std::function<void()> command);
     QAction* addEntry(QMenu& menu, const MenuEntry& entry);
-    void ShowListByData();
+    void reloadGrid();
     void restorePlacement();
     void savePlacement();
 
     void showChannelView(int view);
-    void MnuViewToolBar_Click();
-    void MnuViewStatusBar_Click();
-    void MnuViewSetMode_Click();
-    void MnuViewBankChannel_Click();
-    void MnuSetCom_Click();
-    void MnuHelpAbout_Click();
+    void toggleToolBar();
+    void toggleStatusBar();
+    void showFunctionSettings();
+    void showBankDialog();
+    void showPortDialog();
+    void showAboutBox();
     // The progress window for an exchange of `session`, until it has ended.
-    void showProgress(CloneSession& session, int commMode);
+    void showProgress(CloneSession& session, int exchangeMode);
     // The recent-file list: the data set's file joins it when opened or saved.
     void rememberCurrentFile();
     void fillRecentMenu();

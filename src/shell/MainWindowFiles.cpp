@@ -3,6 +3,7 @@
 #include "shell/MainWindow.h"
 
 #include "core/Prompter.h"
+#include "lang/TextIds.h"
 #include "shell/RecentFiles.h"
 
 #include <QAction>
@@ -19,8 +20,6 @@ namespace zw7j {
 
 namespace {
 
-constexpr int kClearListText = 4401;
-constexpr int kRecentGoneText = 4402;
 
 // The first local .dat file among the dropped ones; empty when there is none.
 QString DroppedDataFile(const QMimeData* mime)
@@ -77,8 +76,8 @@ void MainWindow::fillRecentMenu()
     }
     m_recentMenu->addSeparator();
     QAction* clear = m_recentMenu->addAction(QString());
-    clear->setObjectName(QStringLiteral("mnuFileRecentClear"));
-    clear->setText(m_state.texts.LanguageText(kClearListText));
+    clear->setObjectName(QStringLiteral("fileRecentClear"));
+    clear->setText(m_state.texts.LanguageText(TextId::Menu::FileRecentClear));
     clear->setEnabled(!files.isEmpty());
     connect(clear, &QAction::triggered, this, [] {
         QSettings settings;
@@ -91,7 +90,7 @@ void MainWindow::openRecentFile(const QString& path)
     if (!QFileInfo(path).isFile()) {
         QSettings settings;
         RemoveRecentFile(settings, path);
-        m_prompter.message(m_state.texts.LanguageText(kRecentGoneText) + QLatin1Char('\n') + path, Prompter::Icon::Warning);
+        m_prompter.message(m_state.texts.LanguageText(TextId::Message::RecentFileGone) + QLatin1Char('\n') + path, Prompter::Icon::Warning);
         return;
     }
     OpenFile(path);

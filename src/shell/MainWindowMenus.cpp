@@ -3,6 +3,7 @@
 
 #include "grid/ChannelViews.h"
 #include "lang/BuiltInTexts.h"
+#include "lang/TextIds.h"
 #include "shell/InterchangeCommands.h"
 #include "shell/PrintCommands.h"
 #include "shell/RadioCommands.h"
@@ -21,8 +22,6 @@ namespace zw7j {
 
 namespace {
 
-constexpr int kRecentFilesText = 4400;
-constexpr int kExportPdfText = 4404;
 
 enum class EntryStyle {
     Command,
@@ -74,44 +73,44 @@ void MainWindow::createMenus()
     using S = EntryStyle;
     const MenuEntry separator{nullptr, 0, {}, QKeySequence::UnknownKey, S::Separator};
     const std::vector<MenuDef> menus{
-        {"mnuFile", 1000, {
-            {"mnuFileNew", 1001, fileCommand([this] { m_files.New(); }), QKeySequence::New},
-            {"mnuFileOpen", 1002, fileCommand([this] { m_files.Open(); }), QKeySequence::Open},
-            {"mnuFileRecent", kRecentFilesText, {}, QKeySequence::UnknownKey, S::RecentSubmenu},
-            {"mnuFileSave", 1003, fileCommand([this] { if (m_files.Save()) rememberCurrentFile(); }), QKeySequence::Save},
-            {"mnuFileSaveAs", 1004, fileCommand([this] { if (m_files.SaveAs()) rememberCurrentFile(); }), QKeySequence::SaveAs},
+        {"fileMenu", TextId::Menu::File, {
+            {"fileNew", TextId::Menu::FileNew, fileCommand([this] { m_files.New(); }), QKeySequence::New},
+            {"fileOpen", TextId::Menu::FileOpen, fileCommand([this] { m_files.Open(); }), QKeySequence::Open},
+            {"fileRecent", TextId::Menu::FileRecent, {}, QKeySequence::UnknownKey, S::RecentSubmenu},
+            {"fileSave", TextId::Menu::FileSave, fileCommand([this] { if (m_files.Save()) rememberCurrentFile(); }), QKeySequence::Save},
+            {"fileSaveAs", TextId::Menu::FileSaveAs, fileCommand([this] { if (m_files.SaveAs()) rememberCurrentFile(); }), QKeySequence::SaveAs},
             separator,
-            {"mnuFilePrint", 1005, fileCommand([this] { ShowPrintPreview(*this, m_state); }), QKeySequence::Print},
-            {"mnuFileExportPdf", kExportPdfText, fileCommand([this] { ExportChannelListPdf(m_state, m_prompter); })},
+            {"filePrint", TextId::Menu::FilePrint, fileCommand([this] { ShowPrintPreview(*this, m_state); }), QKeySequence::Print},
+            {"fileExportPdf", TextId::Menu::FileExportPdf, fileCommand([this] { ExportChannelListPdf(m_state, m_prompter); })},
             separator,
-            {"mnuFileImportCsv", 4300, [this] { m_interchange->ImportCsv(); }},
-            {"mnuFileExportCsv", 4301, [this] { m_interchange->ExportCsv(); }},
+            {"fileImportCsv", TextId::Menu::FileImportCsv, [this] { m_interchange->ImportCsv(); }},
+            {"fileExportCsv", TextId::Menu::FileExportCsv, [this] { m_interchange->ExportCsv(); }},
             separator,
-            {"mnuFileExit", 1006, [this] { close(); }, QKeySequence::Quit},
+            {"fileExit", TextId::Menu::FileExit, [this] { close(); }, QKeySequence::Quit},
         }},
-        {"mnuEdit", 1010, {
-            {"mnuEditCH", 1011, {}, QKeySequence::UnknownKey, S::ViewSubmenu},
-            {"MnuViewSetMode", 1021, [this] { MnuViewSetMode_Click(); }},
-            {"MnuViewBankChannel", 3501, [this] { MnuViewBankChannel_Click(); }},
+        {"editMenu", TextId::Menu::Edit, {
+            {"editChannelsMenu", TextId::Menu::EditChannels, {}, QKeySequence::UnknownKey, S::ViewSubmenu},
+            {"editFunctionSettings", TextId::Menu::EditFunctionSettings, [this] { showFunctionSettings(); }},
+            {"editBanks", TextId::Menu::EditBanks, [this] { showBankDialog(); }},
         }},
-        {"MnuSet", 1030, {
-            {"MnuSetCom", 1031, [this] { MnuSetCom_Click(); }},
-            {"MnuSetLanguage", 1032, {}, QKeySequence::UnknownKey, S::Hidden},
-            {"MnuSetInit", 1033, fileCommand([this] { m_files.Initialise(); })},
+        {"setMenu", TextId::Menu::Set, {
+            {"setPort", TextId::Menu::SetPort, [this] { showPortDialog(); }},
+            {"setLanguage", TextId::Menu::SetLanguage, {}, QKeySequence::UnknownKey, S::Hidden},
+            {"setInitialise", TextId::Menu::SetInitialise, fileCommand([this] { m_files.Initialise(); })},
         }},
-        {"mnuPro", 1040, {
-            {"mnuProRead", 1041, fileCommand([this] { m_radio->mnuProRead_Click(); })},
-            {"MnuProWrite", 1042, [this] { m_radio->MnuProWrite_Click(); }},
-            {"MnuProCompare", 4302, [this] { m_interchange->CompareWithRadio(); }},
+        {"radioMenu", TextId::Menu::Radio, {
+            {"radioRead", TextId::Menu::RadioRead, fileCommand([this] { m_radio->ReadFromRadio(); })},
+            {"radioWrite", TextId::Menu::RadioWrite, [this] { m_radio->WriteToRadio(); }},
+            {"radioCompare", TextId::Menu::RadioCompare, [this] { m_interchange->CompareWithRadio(); }},
         }},
-        {"MnuView", 1020, {
-            {"MnuViewToolBar", 1026, [this] { MnuViewToolBar_Click(); }, QKeySequence::UnknownKey, S::Toggle},
-            {"MnuViewStatusBar", 1027, [this] { MnuViewStatusBar_Click(); }, QKeySequence::UnknownKey, S::Toggle},
+        {"viewMenu", TextId::Menu::View, {
+            {"viewToolBar", TextId::Menu::ViewToolBar, [this] { toggleToolBar(); }, QKeySequence::UnknownKey, S::Toggle},
+            {"viewStatusBar", TextId::Menu::ViewStatusBar, [this] { toggleStatusBar(); }, QKeySequence::UnknownKey, S::Toggle},
         }},
-        {"MnuHelp", 1050, {
-            {"MnuHelpContent", 1051, {}, QKeySequence::UnknownKey, S::Hidden},
-            {"MnuHelpBackups", 4303, [this] { m_interchange->OpenBackupFolder(); }},
-            {"MnuHelpAbout", 1052, [this] { MnuHelpAbout_Click(); }},
+        {"helpMenu", TextId::Menu::Help, {
+            {"helpContents", TextId::Menu::HelpContents, {}, QKeySequence::UnknownKey, S::Hidden},
+            {"helpBackups", TextId::Menu::HelpBackups, [this] { m_interchange->OpenBackupFolder(); }},
+            {"helpAbout", TextId::Menu::HelpAbout, [this] { showAboutBox(); }},
         }},
     };
     for (const MenuDef& def : menus) {
@@ -170,21 +169,21 @@ void MainWindow::createToolBar()
 {
     static const ToolButton kButtons[] = {
         {nullptr, nullptr, nullptr, nullptr, nullptr},
-        {"TNewFile", "mnuFileNew", "document-new", "new", nullptr},
-        {"TOpenFile", "mnuFileOpen", "document-open", "open", nullptr},
-        {"TSaveFile", "mnuFileSave", "document-save", "save", nullptr},
+        {"toolNew", "fileNew", "document-new", "new", nullptr},
+        {"toolOpen", "fileOpen", "document-open", "open", nullptr},
+        {"toolSave", "fileSave", "document-save", "save", nullptr},
         {nullptr, nullptr, nullptr, nullptr, nullptr},
-        {"TUndo", "mnuEditUndo", nullptr, nullptr, nullptr},
-        {"TRedo", "mnuEditRedo", nullptr, nullptr, nullptr},
+        {"toolUndo", "editUndo", nullptr, nullptr, nullptr},
+        {"toolRedo", "editRedo", nullptr, nullptr, nullptr},
         {nullptr, nullptr, nullptr, nullptr, nullptr},
-        {"TCommRead", "mnuProRead", nullptr, "read", nullptr},
-        {"TCommPort", "MnuSetCom", nullptr, "port", &BuiltInText::CommSetting},
-        {"TCommWrite", "MnuProWrite", nullptr, "write", nullptr},
+        {"toolRead", "radioRead", nullptr, "read", nullptr},
+        {"toolPort", "setPort", nullptr, "port", &BuiltInText::CommSetting},
+        {"toolWrite", "radioWrite", nullptr, "write", nullptr},
         {nullptr, nullptr, nullptr, nullptr, nullptr},
-        {"TAbout", "MnuHelpAbout", "help-about", "about", nullptr},
+        {"toolAbout", "helpAbout", "help-about", "about", nullptr},
     };
     m_toolBar = addToolBar(QString());
-    m_toolBar->setObjectName(QStringLiteral("tbToolBar"));
+    m_toolBar->setObjectName(QStringLiteral("mainToolBar"));
     m_toolBar->setMovable(false);
     m_toolBar->setFloatable(false);
     m_toolBar->setIconSize(QSize(24, 24));
@@ -218,16 +217,14 @@ std::function<void()> MainWindow::fileCommand(std::function<void()> command)
 
 void MainWindow::addHistoryEntries()
 {
-    constexpr int kUndoText = 4100;
-    constexpr int kRedoText = 4101;
-    QMenu* edit = findChild<QMenu*>(QStringLiteral("mnuEdit"));
+    QMenu* edit = findChild<QMenu*>(QStringLiteral("editMenu"));
     QAction* first = edit->actions().value(0);
-    QAction* undo = m_history.createUndoAction(this, m_state.texts.LanguageText(kUndoText));
-    undo->setObjectName(QStringLiteral("mnuEditUndo"));
+    QAction* undo = m_history.createUndoAction(this, m_state.texts.LanguageText(TextId::Menu::EditUndo));
+    undo->setObjectName(QStringLiteral("editUndo"));
     undo->setShortcut(QKeySequence::Undo);
     undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo"), style()->standardIcon(QStyle::SP_ArrowBack)));
-    QAction* redo = m_history.createRedoAction(this, m_state.texts.LanguageText(kRedoText));
-    redo->setObjectName(QStringLiteral("mnuEditRedo"));
+    QAction* redo = m_history.createRedoAction(this, m_state.texts.LanguageText(TextId::Menu::EditRedo));
+    redo->setObjectName(QStringLiteral("editRedo"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo"), style()->standardIcon(QStyle::SP_ArrowForward)));
     edit->insertActions(first, {undo, redo});

@@ -1,6 +1,7 @@
 #include "shell/PrintCommands.h"
 
 #include "core/Prompter.h"
+#include "lang/TextIds.h"
 #include "report/ChannelListReport.h"
 #include "report/PdfExport.h"
 #include "shell/FileCommands.h"
@@ -14,8 +15,6 @@ namespace zw7j {
 
 namespace {
 
-constexpr int kPdfWriteFailedText = 4405;
-constexpr int kPdfFilterText = 4406;
 
 ReportSource SourceOf(const AppState& state)
 {
@@ -47,7 +46,7 @@ void ShowPrintPreview(QWidget& parent, const AppState& state)
 
 void ExportChannelListPdf(const AppState& state, Prompter& prompter)
 {
-    const QString filterName = state.texts.LanguageText(kPdfFilterText);
+    const QString filterName = state.texts.LanguageText(TextId::Dialog::PdfFilter);
     const std::optional<QString> chosen = prompter.saveFileName(SuggestedPdfPath(state),
         filterName + QStringLiteral(" (*.pdf)"));
     if (!chosen)
@@ -56,7 +55,7 @@ void ExportChannelListPdf(const AppState& state, Prompter& prompter)
     if (QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
         path += QStringLiteral(".pdf");
     if (WriteChannelListPdf(path, SourceOf(state), LocalePaper()) == 0)
-        prompter.message(state.texts.LanguageText(kPdfWriteFailedText) + QLatin1Char('\n') + path, Prompter::Icon::Warning);
+        prompter.message(state.texts.LanguageText(TextId::Message::PdfWriteFailed) + QLatin1Char('\n') + path, Prompter::Icon::Warning);
 }
 
 } // namespace zw7j

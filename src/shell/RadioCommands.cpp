@@ -19,7 +19,7 @@ RadioCommands::RadioCommands(AppState& state, FileCommands& files, CloneSession&
     connect(&m_session, &CloneSession::dataSetReplaced, this, [this] { m_showDataSet(); });
 }
 
-void RadioCommands::mnuProRead_Click()
+void RadioCommands::ReadFromRadio()
 {
     // Yes goes on whatever the save did.
     if (m_files.AskSaveChanges() == FileCommands::SaveChoice::Cancel)
@@ -29,7 +29,7 @@ void RadioCommands::mnuProRead_Click()
     m_showProgress(CloneSession::Read);
 }
 
-void RadioCommands::MnuProWrite_Click()
+void RadioCommands::WriteToRadio()
 {
     if (!m_session.PrepareWrite(m_factory.make(m_state.settings)))
         return;

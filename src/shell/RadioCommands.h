@@ -18,13 +18,13 @@ class RadioCommands : public QObject {
     Q_OBJECT
 public:
     // Shows the progress window for the mode (1 read, 2 write) until the exchange has ended.
-    using ShowProgress = std::function<void(int commMode)>;
+    using ShowProgress = std::function<void(int exchangeMode)>;
 
     RadioCommands(AppState& state, FileCommands& files, CloneSession& session, TransportFactory& factory,
         ShowProgress showProgress, std::function<void()> showDataSet, QObject* parent = nullptr);
 
-    void mnuProRead_Click();
-    void MnuProWrite_Click();
+    void ReadFromRadio();
+    void WriteToRadio();
 
 private:
     AppState& m_state;

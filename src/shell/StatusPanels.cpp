@@ -16,7 +16,7 @@ StatusPanels::StatusPanels(QWidget* parent)
     , m_date(new QLabel(this))
     , m_time(new QLabel(this))
 {
-    setObjectName(QStringLiteral("sbStatusBar"));
+    setObjectName(QStringLiteral("mainStatusBar"));
     setSizeGripEnabled(true);
     auto* status = new QLabel(QStringLiteral("Status"), this);
     status->setObjectName(QStringLiteral("statusText"));

@@ -38,7 +38,7 @@ ViewButtonBar::ViewButtonBar(QWidget* parent)
     layout->setSpacing(TwipsToPixels(kButtonPitchTwips - kButtonWidthTwips));
     for (int view = 0; view < static_cast<int>(kChannelViews.size()); ++view) {
         auto* button = new QPushButton(QLatin1String(kChannelViews[view].buttonCaption), this);
-        button->setObjectName(QStringLiteral("Command_CH%1").arg(view));
+        button->setObjectName(QStringLiteral("viewButton%1").arg(view));
         button->setCheckable(true);
         button->setFixedHeight(TwipsToPixels(kButtonHeightTwips));
         button->setMaximumWidth(TwipsToPixels(kButtonWidthTwips));

@@ -100,9 +100,9 @@ void ApplyLanguage(QWidget& window, const LanguageTexts& texts)
 
 void SetOkCancelCaptions(QWidget& dialog, const LanguageTexts& texts)
 {
-    if (auto* ok = dialog.findChild<QAbstractButton*>(QStringLiteral("CommandOK")))
+    if (auto* ok = dialog.findChild<QAbstractButton*>(QStringLiteral("okButton")))
         ok->setText(texts.LanguageText(TextId::Ok));
-    if (auto* cancel = dialog.findChild<QAbstractButton*>(QStringLiteral("CommandCancel")))
+    if (auto* cancel = dialog.findChild<QAbstractButton*>(QStringLiteral("cancelButton")))
         cancel->setText(texts.LanguageText(TextId::Cancel));
 }
 

@@ -21,7 +21,7 @@ void SetToolTipId(QObject& object, int textId);
 // likewise; the window takes the font named by texts 20 and 21 when that font is installed.
 void ApplyLanguage(QWidget& window, const LanguageTexts& texts);
 
-// The dialog's buttons "CommandOK" and "CommandCancel" show texts 101 and 102.
+// The dialog's buttons "okButton" and "cancelButton" show texts 101 and 102.
 void SetOkCancelCaptions(QWidget& dialog, const LanguageTexts& texts);
 
 // A menu text as a tooltip: without the "&" that marks its shortcut letter and without the "..."

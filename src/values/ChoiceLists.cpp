@@ -1,6 +1,7 @@
 #include "values/ChoiceLists.h"
 
 #include "lang/LanguageTexts.h"
+#include "lang/TextIds.h"
 #include "values/ListOf.h"
 
 #include <initializer_list>
@@ -46,9 +47,9 @@ constexpr const char* kSqlType[] = {"Off", "R-Tone", "T-Tone", "TSQL", "REV TN",
 constexpr const char* kDup[] = {"Plus", "Minus", "Simplex"};
 constexpr const char* kWn[] = {"Wide", "Narrow"};
 
-constexpr int kPowerTexts[] = {1205, 1221, 1204};
-constexpr int kScanTexts[] = {1218, 1219};
-constexpr int kOffsetModeTexts[] = {1755, 1756};
+constexpr int kPowerTexts[] = {TextId::Choice::PowerLow, TextId::Choice::PowerMid, TextId::Choice::PowerHigh};
+constexpr int kScanTexts[] = {TextId::Choice::ScanSkip, TextId::Choice::ScanInclude};
+constexpr int kOffsetModeTexts[] = {TextId::Choice::OffsetModeShift, TextId::Choice::OffsetModeSplit};
 // clang-format on
 
 constexpr int kBankCountInList = 10;

@@ -18,9 +18,9 @@ const QStringList& WnList();        // "Wide", "Narrow": WN
 const QStringList& BankList();      // "Bank 1" … "Bank 10": item b - 1 is bank b
 
 // The three lists made of language texts.
-QStringList PowerList(const LanguageTexts& texts);       // texts 1205, 1221, 1204: Power
-QStringList ScanList(const LanguageTexts& texts);        // texts 1218, 1219: Scan
-QStringList OffsetModeList(const LanguageTexts& texts);  // texts 1755, 1756: OffsetMode
+QStringList PowerList(const LanguageTexts& texts);       // Low, Mid, High (TextId::Choice): Power
+QStringList ScanList(const LanguageTexts& texts);        // Skip, Scan: Scan
+QStringList OffsetModeList(const LanguageTexts& texts);  // Shift, Split: OffsetMode
 
 // The entry at the position; the first entry when the position is outside the list; the
 // empty text for an empty list.

@@ -1,5 +1,7 @@
 #include "values/Frequency.h"
 
+#include "values/ChannelCodes.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
@@ -184,21 +186,21 @@ double AdjustOffset(double shift, int dup, double freRx, const BandLimits& limit
         return 0.0;
     const int band = code - 1;
     switch (dup) {
-    case 0: {
+    case ShiftPlus: {
         double tx = freRx + shift;
         if (tx > limits.BandHigh[band])
             tx = limits.BandHigh[band];
         shift = tx - freRx;
         break;
     }
-    case 1: {
+    case ShiftMinus: {
         double tx = freRx - shift;
         if (tx < limits.BandLow[band])
             tx = limits.BandLow[band];
         shift = freRx - tx;
         break;
     }
-    case 2:
+    case ShiftSimplex:
         break;
     default:
         return 0.0;

@@ -35,7 +35,7 @@ int BandOfSpecialChannel(int chNum);
 double DefaultShift(double freRx, const BandLimits& limits);
 
 // What checking a typed frequency did to it. The two substitutions are what the user is warned
-// about (text 2001); moving an in-band value onto the channel grid is not.
+// about (TextId::Message::FrequencySnapped); moving an in-band value onto the channel grid is not.
 enum class FrequencyOutcome {
     OnGrid,         // in a band and on its channel grid: kept as typed
     Snapped,        // in a band, moved down onto its channel grid
@@ -72,9 +72,9 @@ constexpr double kMaxOffset = 99.975;
 // A typed shift: its value, at most 99.975 MHz; 0 for a text that is not a number.
 double ParseOffset(const QString& text);
 
-// The shift kept inside the receive frequency's band (DUP 0 Plus, 1 Minus; 2 Simplex keeps
-// it), then rounded towards zero to a multiple of 25 kHz. 0 when the receive frequency lies in
-// no band or DUP is none of 0-2.
+// The shift kept inside the receive frequency's band (dup a ShiftCode: ShiftPlus, ShiftMinus;
+// ShiftSimplex keeps it), then rounded towards zero to a multiple of 25 kHz. 0 when the receive
+// frequency lies in no band or dup is no ShiftCode.
 double AdjustOffset(double shift, int dup, double freRx, const BandLimits& limits);
 
 // "#00.00000": at least two integer digits, five decimals ("95.00000", "430.00000").

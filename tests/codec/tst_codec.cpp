@@ -39,7 +39,7 @@ CloneImage Encode(DataCopy& copy, uint8_t typeCode = 0)
 {
     CloneImage image;
     ScriptedPrompter prompter;
-    const bool encoded = SetCommData(image, copy, typeCode, prompter);
+    const bool encoded = EncodeImage(image, copy, typeCode, prompter);
     if (!encoded || !prompter.asked.isEmpty())
         QTest::qFail(qPrintable(QStringLiteral("encoding failed: ") + prompter.texts().join(u' ')), __FILE__, __LINE__);
     return image;
@@ -56,7 +56,7 @@ PDefaults PKeyDefaults()
 DataCopy Decode(const CloneImage& image, uint8_t typeCode = 0, const PDefaults& defaults = PKeyDefaults())
 {
     DataCopy copy;
-    SetDataByCommData(image, copy, typeCode, defaults);
+    DecodeImage(image, copy, typeCode, defaults);
     return copy;
 }
 
@@ -566,7 +566,7 @@ void TestCodec::emptyDataSetLeavesChannelAreasZero()
     CloneImage image;
     image.fill(0xEE);                                         // whatever an earlier exchange left
     ScriptedPrompter prompter;
-    QVERIFY(SetCommData(image, copy, 0, prompter));
+    QVERIFY(EncodeImage(image, copy, 0, prompter));
     const auto zero = [](uint8_t b) { return b == 0; };
     QVERIFY(std::all_of(image.begin(), image.begin() + kSettingsStart, zero));
     QVERIFY(std::all_of(image.begin() + kPSlots, image.end(), zero));
@@ -615,7 +615,7 @@ void TestCodec::encodingErrors()
 
     CloneImage image;
     ScriptedPrompter prompter;
-    QVERIFY(!SetCommData(image, copy, 0, prompter));
+    QVERIFY(!EncodeImage(image, copy, 0, prompter));
     QCOMPARE(prompter.texts(), QStringList{message});
     QCOMPARE(image[0x0EA0] != 0, banksEncoded);
     // Settings and banks follow only channels that encoded.
@@ -693,7 +693,7 @@ void TestCodec::roundTrip()
     const CloneImage image = Encode(copy, static_cast<uint8_t>(typeCode));
     DataCopy read;
     read.header.Options.Reserved.fill(9);
-    SetDataByCommData(image, read, static_cast<uint8_t>(typeCode), PKeyDefaults());
+    DecodeImage(image, read, static_cast<uint8_t>(typeCode), PKeyDefaults());
 
     // Channels come back in channel-number order, with what the image carries of them.
     QCOMPARE(read.RowCount(), int(numbers.size()));

@@ -175,7 +175,7 @@ void TestBankOps::markBankList()
     AddToBank(banks, 14, 9);
     AddToBank(banks, 15, 4);
     RecordingCheckList list;
-    MarkBankList(banks, 14, list);
+    MarkBanksHolding(banks, 14, list);
     const std::array<bool, 10> expected{false, true, false, false, false, false, false, false, true, false};
     QCOMPARE(list.checked, expected);
     // Each bank in turn: unchecked first, then checked when it holds the channel.
@@ -191,14 +191,14 @@ void TestBankOps::workingCopy()
     BankTable banks = EmptyBanks();
     AddToBank(banks, 3, 1);
     BankTable work{};
-    LoadBankWork(banks, work);
-    QVERIFY(IsInBankWork(work, 3, 1));
-    QVERIFY(!IsInBankWork(work, 3, 2));
-    QVERIFY(!IsInBankWork(work, 0, 1));    // an empty slot is no member 0
+    CopyBanksForEditing(banks, work);
+    QVERIFY(BankHolds(work, 3, 1));
+    QVERIFY(!BankHolds(work, 3, 2));
+    QVERIFY(!BankHolds(work, 0, 1));    // an empty slot is no member 0
     AddToBank(work, 8, 1);
-    QVERIFY(IsInBankWork(work, 8, 1));
+    QVERIFY(BankHolds(work, 8, 1));
     QCOMPARE(FindBankSlot(banks, 8, 1), 0);   // BankTable untouched until stored
-    StoreBankWork(work, banks);
+    StoreEditedBanks(work, banks);
     QCOMPARE(FindBankSlot(banks, 8, 1), 2);
 }
 
@@ -214,14 +214,14 @@ void TestBankOps::numbersAbove220Ignored()
     banks[0][0] = 225;
     const BankTable damaged = banks;
     QCOMPARE(FindBankSlot(banks, 225, 1), 0);
-    QVERIFY(!IsInBankWork(banks, 225, 1));
+    QVERIFY(!BankHolds(banks, 225, 1));
     QCOMPARE(BankListText(banks, 225), QString());
     RemoveFromBanks(banks, 225);
     SetBankMember(banks, 225, 1, false);
     QCOMPARE(banks, damaged);
 
     RecordingCheckList list;
-    MarkBankList(banks, 225, list);
+    MarkBanksHolding(banks, 225, list);
     QVERIFY(list.calls.empty());
 }
 

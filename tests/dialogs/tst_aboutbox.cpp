@@ -20,9 +20,9 @@ private slots:
         state.texts = LanguageTexts(QStringLiteral(ZW7J_SOURCE_DIR "/resources/language/english.ini"));
         AboutBox about(state);
         QCOMPARE(about.windowTitle(), state.texts.LanguageText(8900));
-        QCOMPARE(about.findChild<QLabel*>("lblTitle")->text(), state.texts.LanguageText(8900));
-        QVERIFY(about.findChild<QLabel*>("lblVersion")->text().contains(QStringLiteral(ZW7J_VERSION)));
-        QVERIFY(about.findChild<QLabel*>("lblModel")->text().contains(QStringLiteral("ZW-7J (QN-80K)")));
+        QCOMPARE(about.findChild<QLabel*>("titleLabel")->text(), state.texts.LanguageText(8900));
+        QVERIFY(about.findChild<QLabel*>("versionLabel")->text().contains(QStringLiteral(ZW7J_VERSION)));
+        QVERIFY(about.findChild<QLabel*>("modelLabel")->text().contains(QStringLiteral("ZW-7J (QN-80K)")));
 
         // The system information opens in a text the user can select and copy but not change.
         QString shown;
@@ -37,7 +37,7 @@ private slots:
                 box->close();
         });
         about.show();
-        about.findChild<QPushButton*>("cmdSysInfo")->click();
+        about.findChild<QPushButton*>("systemInfoButton")->click();
         QVERIFY(shown.contains(QStringLiteral("Qt version: ")));
         QVERIFY(readOnly);
     }

@@ -2,9 +2,9 @@
 #include "support/TestChannels.h"
 #include "shell/TempProgramFolder.h"
 
-#include "dialogs/FrmBank.h"
-#include "dialogs/FrmOption.h"
-#include "dialogs/Frm_DTMF2.h"
+#include "dialogs/BankDialog.h"
+#include "dialogs/FunctionSettingsDialog.h"
+#include "dialogs/DtmfMemoryDialog.h"
 #include "dialogs/KeyFilteredEdit.h"
 #include "codec/Codec.h"
 #include "core/BankOps.h"
@@ -89,16 +89,16 @@ void WhenModal(std::function<void(T&)> act)
 }
 
 // Opens the DTMF dialog of `options`, sets memory `row` to `text` and presses its OK.
-void EditDtmfMemory(FrmOption& options, int row, const QString& text)
+void EditDtmfMemory(FunctionSettingsDialog& options, int row, const QString& text)
 {
-    WhenModal<Frm_DTMF2>([row, text](Frm_DTMF2& dtmf) {
-        dtmf.MSFlexGrid1_DblClick(row);
-        auto* edit = Child<KeyFilteredEdit>(dtmf, "Text1");
+    WhenModal<DtmfMemoryDialog>([row, text](DtmfMemoryDialog& dtmf) {
+        dtmf.editMemory(row);
+        auto* edit = Child<KeyFilteredEdit>(dtmf, "memoryEdit");
         edit->selectAll();
         QTest::keyClicks(edit, text);
-        Child<QPushButton>(dtmf, "CommandOK")->click();
+        Child<QPushButton>(dtmf, "okButton")->click();
     });
-    Child<QPushButton>(options, "Command_DTMF")->click();
+    Child<QPushButton>(options, "dtmfButton")->click();
 }
 
 // Types each character as its own key, also characters no keyboard layout of the test has.
@@ -166,15 +166,15 @@ private slots:
         stored.EdgeBeep = 1;
         stored.CwId = QStringLiteral("AB12  ");
         stored.Password = QStringLiteral("12") + QChar(0) + QChar(' ');
-        FrmOption dialog(data, m_texts, m_prompter);
+        FunctionSettingsDialog dialog(data, m_texts, m_prompter);
         QCOMPARE(dialog.windowTitle(), m_texts.LanguageText(1701));
-        QCOMPARE(Child<QPushButton>(dialog, "CommandOK")->text(), m_texts.LanguageText(101));
-        QCOMPARE(Child<QComboBox>(dialog, "ComboRfSql")->currentText(), QStringLiteral("S-8"));
-        QCOMPARE(Child<QComboBox>(dialog, "ComboTot")->currentText(), QStringLiteral("30 min"));
-        QCOMPARE(Child<QComboBox>(dialog, "ComboPagerRxTone1")->itemText(49), QStringLiteral("50 - 254.1 Hz"));
+        QCOMPARE(Child<QPushButton>(dialog, "okButton")->text(), m_texts.LanguageText(101));
+        QCOMPARE(Child<QComboBox>(dialog, "rfSqlChoice")->currentText(), QStringLiteral("S-8"));
+        QCOMPARE(Child<QComboBox>(dialog, "totChoice")->currentText(), QStringLiteral("30 min"));
+        QCOMPARE(Child<QComboBox>(dialog, "pagerRxTone1Choice")->itemText(49), QStringLiteral("50 - 254.1 Hz"));
         QVERIFY(Child<QCheckBox>(dialog, "CheckEdgeBeep")->isChecked());
-        QCOMPARE(Child<KeyFilteredEdit>(dialog, "TextCwId")->text(), QStringLiteral("AB12"));
-        QCOMPARE(Child<KeyFilteredEdit>(dialog, "TextPassword")->text(), QStringLiteral("12"));
+        QCOMPARE(Child<KeyFilteredEdit>(dialog, "cwIdEdit")->text(), QStringLiteral("AB12"));
+        QCOMPARE(Child<KeyFilteredEdit>(dialog, "passwordEdit")->text(), QStringLiteral("12"));
     }
 
     // Values outside their lists show the first entry and come back untouched; fields the
@@ -194,12 +194,12 @@ private slots:
         stored.EdgeBeep = 5;
         stored.DtmfDelay = 9;
         stored.Reserved[3] = 77;
-        FrmOption dialog(data, m_texts, m_prompter);
-        QCOMPARE(Child<QComboBox>(dialog, "ComboAutoPowerOff")->currentText(), QStringLiteral("Off"));
-        QCOMPARE(Child<QComboBox>(dialog, "ComboLamp")->currentText(), QStringLiteral("5 Seconds"));
-        QCOMPARE(Child<QComboBox>(dialog, "ComboVfoScan")->count(), 5);
-        QCOMPARE(Child<QComboBox>(dialog, "ComboVfoScan")->currentText(), QStringLiteral("Band"));
-        Child<QPushButton>(dialog, "CommandOK")->click();
+        FunctionSettingsDialog dialog(data, m_texts, m_prompter);
+        QCOMPARE(Child<QComboBox>(dialog, "autoPowerOffChoice")->currentText(), QStringLiteral("Off"));
+        QCOMPARE(Child<QComboBox>(dialog, "lampChoice")->currentText(), QStringLiteral("5 Seconds"));
+        QCOMPARE(Child<QComboBox>(dialog, "vfoScanChoice")->count(), 5);
+        QCOMPARE(Child<QComboBox>(dialog, "vfoScanChoice")->currentText(), QStringLiteral("Band"));
+        Child<QPushButton>(dialog, "okButton")->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(dialog.work() == stored);
     }
@@ -207,8 +207,8 @@ private slots:
     void vfoScanStoresThePositionInTheFullList()
     {
         const DataCopy data = TableOf({1, 201, 205, 206, 207});
-        FrmOption dialog(data, m_texts, m_prompter);
-        auto* scan = Child<QComboBox>(dialog, "ComboVfoScan");
+        FunctionSettingsDialog dialog(data, m_texts, m_prompter);
+        auto* scan = Child<QComboBox>(dialog, "vfoScanChoice");
         QCOMPARE(scan->itemText(5), QStringLiteral("PMS -3"));
         QCOMPARE(scan->count(), 6);
         Pick(scan, 5);
@@ -222,11 +222,11 @@ private slots:
         DataCopy data = TableOf({1});
         data.header.Options.PagerTxTone1 = 2;
         data.header.Options.PagerTxTone2 = 3;
-        FrmOption dialog(data, m_texts, m_prompter);
+        FunctionSettingsDialog dialog(data, m_texts, m_prompter);
         QVERIFY(m_prompter.asked.isEmpty());    // both receive tones 0: no complaint on opening
-        auto* rx1 = Child<QComboBox>(dialog, "ComboPagerRxTone1");
-        auto* rx2 = Child<QComboBox>(dialog, "ComboPagerRxTone2");
-        auto* tx2 = Child<QComboBox>(dialog, "ComboPagerTxTone2");
+        auto* rx1 = Child<QComboBox>(dialog, "pagerRxTone1Choice");
+        auto* rx2 = Child<QComboBox>(dialog, "pagerRxTone2Choice");
+        auto* tx2 = Child<QComboBox>(dialog, "pagerTxTone2Choice");
 
         Pick(rx1, 0);
         QCOMPARE(m_prompter.texts(), QStringList{kSameTone});
@@ -251,18 +251,18 @@ private slots:
         stored.P3Mode = 2;
         stored.P4Mode = 1;
         stored.PChannel = {200, 0, 4, 0};
-        FrmOption dialog(data, m_texts, m_prompter);
+        FunctionSettingsDialog dialog(data, m_texts, m_prompter);
         const auto shown = [&](const char* name) { return !Child<QComboBox>(dialog, name)->isHidden(); };
-        QVERIFY(shown("ComboP1Channel"));
-        QVERIFY(!shown("ComboP2Channel"));
-        QVERIFY(shown("ComboP3Channel"));
-        QVERIFY(!shown("ComboP4Channel"));
-        QCOMPARE(Child<QComboBox>(dialog, "ComboP1Channel")->currentText(), QStringLiteral("L1"));
+        QVERIFY(shown("p1ChannelChoice"));
+        QVERIFY(!shown("p2ChannelChoice"));
+        QVERIFY(shown("p3ChannelChoice"));
+        QVERIFY(!shown("p4ChannelChoice"));
+        QCOMPARE(Child<QComboBox>(dialog, "p1ChannelChoice")->currentText(), QStringLiteral("L1"));
 
-        PickText(Child<QComboBox>(dialog, "ComboP1Mode"), QStringLiteral("Menu"));
-        QVERIFY(!shown("ComboP1Channel"));
-        PickText(Child<QComboBox>(dialog, "ComboP2Mode"), QStringLiteral("Channel"));
-        QVERIFY(shown("ComboP2Channel"));
+        PickText(Child<QComboBox>(dialog, "p1ModeChoice"), QStringLiteral("Menu"));
+        QVERIFY(!shown("p1ChannelChoice"));
+        PickText(Child<QComboBox>(dialog, "p2ModeChoice"), QStringLiteral("Channel"));
+        QVERIFY(shown("p2ChannelChoice"));
         QCOMPARE(dialog.work().PChannel[0], int16_t(200));
     }
 
@@ -271,25 +271,25 @@ private slots:
         DataCopy data = TableOf({1});
         data.header.Options.Beep = 1;
         data.header.Options.Password = QStringLiteral("42  ");
-        FrmOption dialog(data, m_texts, m_prompter);
+        FunctionSettingsDialog dialog(data, m_texts, m_prompter);
         dialog.show();
-        auto* beep = Child<QComboBox>(dialog, "ComboBeep");
+        auto* beep = Child<QComboBox>(dialog, "beepChoice");
         Pick(beep, 2);
         Child<QCheckBox>(dialog, "CheckVox")->click();
-        QTest::keyClicks(Child<KeyFilteredEdit>(dialog, "TextPassword"), QStringLiteral("7"));
+        QTest::keyClicks(Child<KeyFilteredEdit>(dialog, "passwordEdit"), QStringLiteral("7"));
         EditDtmfMemory(dialog, 1, QStringLiteral("999"));
         QCOMPARE(dialog.work().Beep, int16_t(2));
         QCOMPARE(dialog.work().Vox, int16_t(1));
         QCOMPARE(TrimFixedText(dialog.work().DtmfMemories[0]), QStringLiteral("999"));
 
-        Child<QPushButton>(dialog, "CommandCancel")->click();
+        Child<QPushButton>(dialog, "cancelButton")->click();
         QVERIFY(dialog.isVisible());
         QCOMPARE(beep->currentText(), QStringLiteral("Key"));
         QVERIFY(!Child<QCheckBox>(dialog, "CheckVox")->isChecked());
-        QCOMPARE(Child<KeyFilteredEdit>(dialog, "TextPassword")->text(), QStringLiteral("42"));
+        QCOMPARE(Child<KeyFilteredEdit>(dialog, "passwordEdit")->text(), QStringLiteral("42"));
         QVERIFY(dialog.work() == data.header.Options);
         QVERIFY(m_prompter.asked.isEmpty());
-        Child<QPushButton>(dialog, "CommandOK")->click();
+        Child<QPushButton>(dialog, "okButton")->click();
         QVERIFY(dialog.work() == data.header.Options);
     }
 
@@ -298,15 +298,15 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("password: digits only, four") << "TextPassword" << "1a2B-3 456" << "1234";
-        QTest::newRow("CW ID: capitals, six") << "TextCwId" << "ab-c 12345" << "ABC123";
-        QTest::newRow("CW ID: nothing above 127") << "TextCwId" << QString::fromUtf8("Aé1") << "A1";
+        QTest::newRow("password: digits only, four") << "passwordEdit" << "1a2B-3 456" << "1234";
+        QTest::newRow("CW ID: capitals, six") << "cwIdEdit" << "ab-c 12345" << "ABC123";
+        QTest::newRow("CW ID: nothing above 127") << "cwIdEdit" << QString::fromUtf8("Aé1") << "A1";
     }
     void textBoxesFilterTheirKeys()
     {
         QFETCH(QString, box);
         QFETCH(QString, typed);
-        FrmOption dialog(TableOf({1}), m_texts, m_prompter);
+        FunctionSettingsDialog dialog(TableOf({1}), m_texts, m_prompter);
         auto* edit = Child<KeyFilteredEdit>(dialog, qPrintable(box));
         edit->clear();
         TypeText(edit, typed);
@@ -322,16 +322,16 @@ private slots:
     {
         DataCopy data = TableOf({1});
         data.header.Options.P1Mode = 2;
-        FrmOption dialog(data, m_texts, m_prompter);
+        FunctionSettingsDialog dialog(data, m_texts, m_prompter);
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         const std::pair<const char*, const char*> steps[] = {
-            {"ComboBeep", "ComboBell"},
+            {"beepChoice", "bellChoice"},
             {"CheckVox", "CheckWeatherAlert"},
-            {"TextCwId", "CheckPasswordOn"},
-            {"ComboSqlLevel", "ComboVfoScan"},
-            {"ComboP1Mode", "ComboP1Channel"},
+            {"cwIdEdit", "CheckPasswordOn"},
+            {"sqlLevelChoice", "vfoScanChoice"},
+            {"p1ModeChoice", "p1ChannelChoice"},
         };
         for (const auto& [from, to] : steps) {
             auto* control = Child<QWidget>(dialog, from);
@@ -349,17 +349,17 @@ private slots:
         owner.DtmfDelay = 7;
         owner.DtmfMode = 1;
         owner.DtmfMemories[4] = QStringLiteral("12--------------");
-        Frm_DTMF2 dtmf(owner, m_texts);
+        DtmfMemoryDialog dtmf(owner, m_texts);
         dtmf.show();
         QApplication::setActiveWindow(&dtmf);
         QVERIFY(QTest::qWaitForWindowActive(&dtmf));
-        auto* grid = Child<QTableWidget>(dtmf, "MSFlexGrid1");
-        auto* edit = Child<KeyFilteredEdit>(dtmf, "Text1");
-        QCOMPARE(Child<QComboBox>(dtmf, "Combo1_0")->currentText(), QStringLiteral("50 ms"));
+        auto* grid = Child<QTableWidget>(dtmf, "memoryGrid");
+        auto* edit = Child<KeyFilteredEdit>(dtmf, "memoryEdit");
+        QCOMPARE(Child<QComboBox>(dtmf, "dtmfDelayChoice")->currentText(), QStringLiteral("50 ms"));
         QCOMPARE(grid->item(4, 0)->text(), QStringLiteral("12--------------"));
 
         // Row 3, Enter: memory 2 is stored and the focus moves on.
-        dtmf.MSFlexGrid1_DblClick(3);
+        dtmf.editMemory(3);
         QVERIFY(edit->isVisible());
         QTest::keyClicks(edit, QStringLiteral("12ab*#Ex -"));
         QCOMPARE(edit->text(), QStringLiteral("12AB*#-"));
@@ -368,7 +368,7 @@ private slots:
         QCOMPARE(grid->item(2, 0)->text(), QStringLiteral("12AB*#-"));
 
         // The filler of a memory read from the radio edits like any text; seventeen is one too many.
-        dtmf.MSFlexGrid1_DblClick(5);
+        dtmf.editMemory(5);
         QCOMPARE(edit->text(), QStringLiteral("12--------------"));
         QTest::keyClick(edit, Qt::Key_End);
         QTest::keyClicks(edit, QStringLiteral("9"));
@@ -378,7 +378,7 @@ private slots:
 
         // OK while the box is still open keeps that edit; the lists store their positions.
         QCOMPARE(owner.DtmfMemories[2], QStringLiteral("                "));
-        Child<QPushButton>(dtmf, "CommandOK")->click();
+        Child<QPushButton>(dtmf, "okButton")->click();
         QCOMPARE(owner.DtmfMemories[2], QStringLiteral("12AB*#-         "));
         QCOMPARE(owner.DtmfMemories[4], QStringLiteral("12-------------D"));
         QCOMPARE(owner.DtmfDelay, int16_t(0));
@@ -389,23 +389,23 @@ private slots:
     {
         OptionSettings owner;
         const OptionSettings before = owner;
-        Frm_DTMF2 dtmf(owner, m_texts);
-        dtmf.MSFlexGrid1_DblClick(1);
-        QTest::keyClicks(Child<KeyFilteredEdit>(dtmf, "Text1"), QStringLiteral("55"));
-        Pick(Child<QComboBox>(dtmf, "Combo1_1"), 1);
-        Child<QPushButton>(dtmf, "CommandCancel")->click();
+        DtmfMemoryDialog dtmf(owner, m_texts);
+        dtmf.editMemory(1);
+        QTest::keyClicks(Child<KeyFilteredEdit>(dtmf, "memoryEdit"), QStringLiteral("55"));
+        Pick(Child<QComboBox>(dtmf, "dtmfSpeedChoice"), 1);
+        Child<QPushButton>(dtmf, "cancelButton")->click();
         QVERIFY(owner == before);
     }
 
     void bankSlotsFillInOrderOfAddition()
     {
         const DataCopy data = TableOf({12, 3, 221, 7, 202, 5, 201, 200, 229});
-        FrmBank dialog(data, m_texts);
-        auto* banks = Child<QListWidget>(dialog, "List1");
-        auto* members = Child<QListWidget>(dialog, "List2");
-        auto* others = Child<QListWidget>(dialog, "List3");
-        auto* add = Child<QPushButton>(dialog, "CommandL");
-        auto* remove = Child<QPushButton>(dialog, "CommandR");
+        BankDialog dialog(data, m_texts);
+        auto* banks = Child<QListWidget>(dialog, "bankList");
+        auto* members = Child<QListWidget>(dialog, "memberList");
+        auto* others = Child<QListWidget>(dialog, "otherList");
+        auto* add = Child<QPushButton>(dialog, "addButton");
+        auto* remove = Child<QPushButton>(dialog, "removeButton");
         QCOMPARE(banks->count(), 10);
         QCOMPARE(others->count(), 0);
         add->click();    // no bank selected: nothing happens
@@ -446,17 +446,17 @@ private slots:
     {
         QFETCH(QString, ending);
         Program program;
-        WhenModal<FrmOption>([ending](FrmOption& dialog) {
+        WhenModal<FunctionSettingsDialog>([ending](FunctionSettingsDialog& dialog) {
             EditDtmfMemory(dialog, 1, QStringLiteral("777"));
             if (ending == "close") {
                 dialog.close();
                 return;
             }
             if (ending == "Cancel")
-                Child<QPushButton>(dialog, "CommandCancel")->click();
-            Child<QPushButton>(dialog, "CommandOK")->click();
+                Child<QPushButton>(dialog, "cancelButton")->click();
+            Child<QPushButton>(dialog, "okButton")->click();
         });
-        program.window->action(QStringLiteral("MnuViewSetMode"))->trigger();
+        program.window->action(QStringLiteral("editFunctionSettings"))->trigger();
         const DataSet& data = program.state.data;
         QTEST(TrimFixedText(data.working.header.Options.DtmfMemories[0]) == QStringLiteral("777"), "kept");
         QTEST(data.IsModified(program.state.identity.BandVariant), "kept");
@@ -467,16 +467,16 @@ private slots:
         Program program;
         const BankTable before = program.state.data.working.header.Banks;
         int added = 0;
-        WhenModal<FrmBank>([&added](FrmBank& dialog) {
-            auto* members = Child<QListWidget>(dialog, "List2");
-            Child<QListWidget>(dialog, "List1")->setCurrentRow(0);
-            Child<QListWidget>(dialog, "List3")->setCurrentRow(0);
+        WhenModal<BankDialog>([&added](BankDialog& dialog) {
+            auto* members = Child<QListWidget>(dialog, "memberList");
+            Child<QListWidget>(dialog, "bankList")->setCurrentRow(0);
+            Child<QListWidget>(dialog, "otherList")->setCurrentRow(0);
             added = -members->count();
-            Child<QPushButton>(dialog, "CommandL")->click();
+            Child<QPushButton>(dialog, "addButton")->click();
             added += members->count();
-            Child<QPushButton>(dialog, "CommandCancel")->click();
+            Child<QPushButton>(dialog, "cancelButton")->click();
         });
-        program.window->action(QStringLiteral("MnuViewBankChannel"))->trigger();
+        program.window->action(QStringLiteral("editBanks"))->trigger();
         QCOMPARE(added, 1);
         QVERIFY(program.state.data.working.header.Banks == before);
         QVERIFY(!program.state.data.IsModified(program.state.identity.BandVariant));
@@ -487,34 +487,34 @@ private slots:
     void changesSurviveFileAndImage()
     {
         Program program;
-        WhenModal<FrmOption>([](FrmOption& dialog) {
-            PickText(Child<QComboBox>(dialog, "ComboBeep"), QStringLiteral("Off"));
-            PickText(Child<QComboBox>(dialog, "ComboRfSql"), QStringLiteral("S-Full"));
-            PickText(Child<QComboBox>(dialog, "ComboPagerTxTone1"), QStringLiteral("17 - 114.8 Hz"));
-            PickText(Child<QComboBox>(dialog, "ComboP2Mode"), QStringLiteral("Channel"));
-            PickText(Child<QComboBox>(dialog, "ComboP2Channel"), QStringLiteral("150"));
+        WhenModal<FunctionSettingsDialog>([](FunctionSettingsDialog& dialog) {
+            PickText(Child<QComboBox>(dialog, "beepChoice"), QStringLiteral("Off"));
+            PickText(Child<QComboBox>(dialog, "rfSqlChoice"), QStringLiteral("S-Full"));
+            PickText(Child<QComboBox>(dialog, "pagerTxTone1Choice"), QStringLiteral("17 - 114.8 Hz"));
+            PickText(Child<QComboBox>(dialog, "p2ModeChoice"), QStringLiteral("Channel"));
+            PickText(Child<QComboBox>(dialog, "p2ChannelChoice"), QStringLiteral("150"));
             Child<QCheckBox>(dialog, "CheckVox")->click();
-            auto* cwId = Child<KeyFilteredEdit>(dialog, "TextCwId");
+            auto* cwId = Child<KeyFilteredEdit>(dialog, "cwIdEdit");
             cwId->clear();
             QTest::keyClicks(cwId, QStringLiteral("zw7j"));
             EditDtmfMemory(dialog, 2, QStringLiteral("123abc"));
-            Child<QPushButton>(dialog, "CommandOK")->click();
+            Child<QPushButton>(dialog, "okButton")->click();
         });
-        program.window->action(QStringLiteral("MnuViewSetMode"))->trigger();
+        program.window->action(QStringLiteral("editFunctionSettings"))->trigger();
 
         int joined = 0;
-        WhenModal<FrmBank>([&joined](FrmBank& dialog) {
-            Child<QListWidget>(dialog, "List1")->setCurrentRow(2);
-            auto* others = Child<QListWidget>(dialog, "List3");
+        WhenModal<BankDialog>([&joined](BankDialog& dialog) {
+            Child<QListWidget>(dialog, "bankList")->setCurrentRow(2);
+            auto* others = Child<QListWidget>(dialog, "otherList");
             others->setCurrentRow(0);
             joined = ChannelFromLabel(others->item(0)->text().section(QLatin1Char(' '), 1));
-            Child<QPushButton>(dialog, "CommandL")->click();
-            Child<QPushButton>(dialog, "CommandOK")->click();
+            Child<QPushButton>(dialog, "addButton")->click();
+            Child<QPushButton>(dialog, "okButton")->click();
         });
-        program.window->action(QStringLiteral("MnuViewBankChannel"))->trigger();
+        program.window->action(QStringLiteral("editBanks"))->trigger();
         QVERIFY(joined > 0);
         const BankTable& banks = program.state.data.working.header.Banks;
-        QVERIFY(IsInBankWork(banks, joined, 3));
+        QVERIFY(BankHolds(banks, joined, 3));
         QCOMPARE(program.bankCell(joined), BankListText(banks, joined));
 
         const OptionSettings& options = program.state.data.working.header.Options;
@@ -535,10 +535,10 @@ private slots:
         QVERIFY(read.copy->header.Banks == program.state.data.working.header.Banks);
 
         CloneImage image;
-        QVERIFY(SetCommData(image, *read.copy, 0, program.prompter));
+        QVERIFY(EncodeImage(image, *read.copy, 0, program.prompter));
         Program radio;
         DataCopy& decoded = radio.state.data.working;
-        SetDataByCommData(image, decoded, 0, radio.state.PChannelDefaults);
+        DecodeImage(image, decoded, 0, radio.state.PChannelDefaults);
         const OptionSettings& back = decoded.header.Options;
         for (auto field : {&OptionSettings::Beep, &OptionSettings::RfSql, &OptionSettings::PagerTxTone1,
                  &OptionSettings::P2Mode, &OptionSettings::Vox})

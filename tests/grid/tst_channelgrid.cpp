@@ -182,13 +182,13 @@ private slots:
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
 
         m_state.data.working.rows[0].FreRx = 145.0;
-        model.ReShowListByData();
+        model.refreshAllRows();
         QCOMPARE(model.data(model.index(ChannelTableModel::RowOfChannel(221), ColFreRx)).toString(), QStringLiteral("145.00000"));
         QVERIFY(grid.isRowHidden(0));
         QVERIFY(grid.isColumnHidden(ColName));
         QCOMPARE(grid.currentIndex(), current);
 
-        model.ReShowGrid(221);
+        model.refreshRow(221);
         QCOMPARE(changed.count(), 2);
         const QModelIndex topLeft = changed.last().at(0).toModelIndex();
         const QModelIndex bottomRight = changed.last().at(1).toModelIndex();

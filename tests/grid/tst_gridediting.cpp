@@ -110,21 +110,21 @@ void TestGridEditing::openingRules_data()
     QTest::addColumn<int>("chNum");
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("editor");
-    QTest::newRow("receive frequency") << 12 << int(ColFreRx) << "TextFreRx";
-    QTest::newRow("transmit frequency") << 12 << int(ColFreTx) << "TextFreRx";
-    QTest::newRow("offset") << 12 << int(ColOffset) << "TextFreTx";
-    QTest::newRow("offset mode") << 12 << int(ColOffsetMode) << "Combo_Offset";
-    QTest::newRow("shift") << 12 << int(ColDup) << "Combo_DUP";
-    QTest::newRow("encode DCS") << 12 << int(ColEnDcs) << "ComboEn_CDCSS";
-    QTest::newRow("name") << 12 << int(ColName) << "TextName";
-    QTest::newRow("squelch") << 12 << int(ColSqlType) << "Combo_SQLType";
-    QTest::newRow("banks") << 12 << int(ColBanks) << "ListBank";
+    QTest::newRow("receive frequency") << 12 << int(ColFreRx) << "frequencyEditor";
+    QTest::newRow("transmit frequency") << 12 << int(ColFreTx) << "frequencyEditor";
+    QTest::newRow("offset") << 12 << int(ColOffset) << "offsetEditor";
+    QTest::newRow("offset mode") << 12 << int(ColOffsetMode) << "offsetModeEditor";
+    QTest::newRow("shift") << 12 << int(ColDup) << "shiftEditor";
+    QTest::newRow("encode DCS") << 12 << int(ColEnDcs) << "encodeDcsEditor";
+    QTest::newRow("name") << 12 << int(ColName) << "nameEditor";
+    QTest::newRow("squelch") << 12 << int(ColSqlType) << "squelchTypeEditor";
+    QTest::newRow("banks") << 12 << int(ColBanks) << "bankEditor";
     QTest::newRow("greyed offset of a split channel") << 7 << int(ColOffset) << "";
     QTest::newRow("broadcast row: tone") << 5 << int(ColDeCtcss) << "";
-    QTest::newRow("broadcast row: receive frequency") << 5 << int(ColFreRx) << "TextFreRx";
-    QTest::newRow("broadcast row: name") << 5 << int(ColName) << "TextName";
-    QTest::newRow("broadcast row: scan") << 5 << int(ColScan) << "Combo_Scan";
-    QTest::newRow("broadcast row: banks") << 5 << int(ColBanks) << "ListBank";
+    QTest::newRow("broadcast row: receive frequency") << 5 << int(ColFreRx) << "frequencyEditor";
+    QTest::newRow("broadcast row: name") << 5 << int(ColName) << "nameEditor";
+    QTest::newRow("broadcast row: scan") << 5 << int(ColScan) << "scanEditor";
+    QTest::newRow("broadcast row: banks") << 5 << int(ColBanks) << "bankEditor";
     QTest::newRow("filler") << 12 << int(ColFiller) << "";
 }
 
@@ -147,11 +147,11 @@ void TestGridEditing::emptyRowAsksForTheReceiveFrequency()
 {
     Rig rig;
     rig.doubleClick(9, ColDup);
-    QCOMPARE(rig.openName(), QStringLiteral("TextFreRx"));
+    QCOMPARE(rig.openName(), QStringLiteral("frequencyEditor"));
     QCOMPARE(rig.editing->EditColumn(), int(ColFreRx));
     QCOMPARE(rig.grid->currentIndex(), rig.index(9, ColFreRx));
-    QCOMPARE(rig.editor<QLineEdit>("TextFreRx")->text(), QString());
-    QCOMPARE(rig.editor<QLineEdit>("TextFreRx")->geometry().topLeft(),
+    QCOMPARE(rig.editor<QLineEdit>("frequencyEditor")->text(), QString());
+    QCOMPARE(rig.editor<QLineEdit>("frequencyEditor")->geometry().topLeft(),
         rig.grid->visualRect(rig.index(9, ColFreRx)).translated(rig.grid->viewport()->pos()).topLeft());
 
     QTest::keyClicks(kFocused, QStringLiteral("145.52"));
@@ -168,10 +168,10 @@ void TestGridEditing::enterOnTheGridOpensLikeADoubleClick()
     Rig rig;
     rig.grid->setCurrentIndex(rig.index(12, ColName));
     QTest::keyClick(rig.grid.get(), Qt::Key_Return);
-    QCOMPARE(rig.openName(), QStringLiteral("TextName"));
+    QCOMPARE(rig.openName(), QStringLiteral("nameEditor"));
 
     // Row 1 may stay current after a view change; it opens nothing there, nor does a hidden row.
-    rig.editing->SetEditOver();
+    rig.editing->discardOpenEditor();
     rig.grid->setCurrentIndex(rig.index(1, ColFreRx));
     rig.grid->setChannelView(ViewLimit);
     QTest::keyClick(rig.grid.get(), Qt::Key_Enter);
@@ -248,7 +248,7 @@ void TestGridEditing::movingToAnotherCellCommits()
     // The receive box open on the transmit cell stays open when the row's column 1 becomes current.
     rig.doubleClick(12, ColFreTx);
     rig.grid->setCurrentIndex(rig.index(12, ColFreRx));
-    QCOMPARE(rig.openName(), QStringLiteral("TextFreRx"));
+    QCOMPARE(rig.openName(), QStringLiteral("frequencyEditor"));
     rig.grid->setCurrentIndex(rig.index(12, ColOffset));
     QCOMPARE(rig.openName(), QString());
 
@@ -280,7 +280,7 @@ void TestGridEditing::listEditorStoresAtOnce()
     Rig rig;
     // The stored 6.25 KHz step shows as Auto, and opening the editor stores Auto.
     rig.doubleClick(12, ColStep);
-    auto* step = rig.editor<QComboBox>("Combo_Step");
+    auto* step = rig.editor<QComboBox>("stepEditor");
     QCOMPARE(step->currentText(), QStringLiteral("Auto"));
     QCOMPARE(rig.row(12).Step, int16_t(0));
     QCOMPARE(step->count(), 9);
@@ -298,7 +298,7 @@ void TestGridEditing::listEditorStoresAtOnce()
     // Plus in the shift column sets the offset mode to its first item.
     rig.state.data.working.rows[rig.state.data.working.FindRow(12)].OffsetMode = 1;
     rig.doubleClick(12, ColDup);
-    auto* dup = rig.editor<QComboBox>("Combo_DUP");
+    auto* dup = rig.editor<QComboBox>("shiftEditor");
     dup->setCurrentIndex(0);
     QCOMPARE(rig.row(12).DUP, int16_t(0));
     QCOMPARE(rig.row(12).OffsetMode, int16_t(0));
@@ -309,7 +309,7 @@ void TestGridEditing::bankListMarksAndStores()
 {
     Rig rig;
     rig.doubleClick(12, ColBanks);
-    auto* banks = rig.editor<QListWidget>("ListBank");
+    auto* banks = rig.editor<QListWidget>("bankEditor");
     QCOMPARE(banks->count(), 10);
     QList<int> marked;
     for (int k = 0; k < banks->count(); ++k) {
@@ -330,7 +330,7 @@ void TestGridEditing::bankListStaysInsideTheGrid()
     Rig rig;
     rig.grid->scrollToBottom();
     rig.doubleClick(200, ColBanks);
-    auto* banks = rig.editor<QListWidget>("ListBank");
+    auto* banks = rig.editor<QListWidget>("bankEditor");
     QVERIFY(!banks->isHidden());
     QCOMPARE(banks->geometry().bottom(), rig.grid->height() - 1);
     QCOMPARE(banks->geometry().left(), rig.grid->visualRect(rig.index(200, ColBanks)).left() + rig.grid->viewport()->x());

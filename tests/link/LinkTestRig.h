@@ -53,14 +53,14 @@ inline CloneImage Encoded(DataCopy copy, uint8_t typeCode)
 {
     ScriptedPrompter quiet;
     CloneImage image{};
-    SetCommData(image, copy, typeCode, quiet);
+    EncodeImage(image, copy, typeCode, quiet);
     return image;
 }
 
 // What a read of `image` makes of the working copy `before`.
 inline DataCopy Decoded(const CloneImage& image, DataCopy before, uint8_t typeCode, const AppState& state)
 {
-    SetDataByCommData(image, before, typeCode, state.PChannelDefaults);
+    DecodeImage(image, before, typeCode, state.PChannelDefaults);
     return before;
 }
 

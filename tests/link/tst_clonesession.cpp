@@ -202,8 +202,8 @@ void TestCloneSession::readReplacesDataSet()
         everyPercent << percent;
     QCOMPARE(rig.progress, everyPercent);
     QCOMPARE(rig.progressClosed, 1);
-    QCOMPARE(rig.session.CommMode(), 0);
-    QCOMPARE(rig.session.CommState(), 0);
+    QCOMPARE(rig.session.ExchangeMode(), 0);
+    QCOMPARE(rig.session.ExchangeState(), 0);
     QVERIFY(!rig.session.isRunning());
 }
 
@@ -264,7 +264,7 @@ void TestCloneSession::portThatWillNotOpen()
     QCOMPARE(lines.size(), 2);
     // The sentence names the device the user chose, so a wrong choice shows at once.
     QVERIFY2(lines.last().contains(advice) && lines.last().contains(device), qPrintable(lines.last()));
-    QCOMPARE(rig.session.CommMode(), 0);
+    QCOMPARE(rig.session.ExchangeMode(), 0);
     rig.session.SendProgram();
     QVERIFY(!rig.session.isRunning());
 }
@@ -279,7 +279,7 @@ void TestCloneSession::declinedConfirmationSendsNothing()
     QVERIFY(!rig.session.PrepareRead(std::move(transport)));
 
     QVERIFY(!port->isOpen());
-    QCOMPARE(rig.session.CommMode(), 0);
+    QCOMPARE(rig.session.ExchangeMode(), 0);
     rig.session.SendProgram();
     QVERIFY(rig.radio->log().isEmpty());
     rig.verifyUnchanged();
@@ -322,7 +322,7 @@ void TestCloneSession::silentRadio()
     QVERIFY2(askedAfter >= kWaitMs - kEarlyMs && askedAfter < kWaitMs + kLateMs, qPrintable(QString::number(askedAfter)));
     QCOMPARE(rig.prompter.asked[1].buttons, Prompter::Buttons::RetryCancel);
     rig.verifyUnchanged();
-    QCOMPARE(rig.session.CommMode(), 0);
+    QCOMPARE(rig.session.ExchangeMode(), 0);
 }
 
 void TestCloneSession::spoiledAnswerIsAskedForAgain_data()
@@ -546,7 +546,7 @@ void TestCloneSession::radioGoneEndsExchange()
     QCOMPARE(lines.size(), 2);     // and why
     QCOMPARE(rig.prompter.asked.size(), 2);
     QCOMPARE(rig.progressClosed, 1);
-    QCOMPARE(rig.session.CommMode(), 0);
+    QCOMPARE(rig.session.ExchangeMode(), 0);
     rig.verifyUnchanged();
 }
 
@@ -670,7 +670,7 @@ void TestCloneSession::cancelBeforeStartGivesPortBack()
     QVERIFY(!rig.session.Cancel());     // nothing ran: the window closes by itself
 
     QVERIFY(!port->isOpen());
-    QCOMPARE(rig.session.CommMode(), 0);
+    QCOMPARE(rig.session.ExchangeMode(), 0);
     rig.session.SendProgram();
     QVERIFY(rig.radio->log().isEmpty());
     QCOMPARE(rig.prompter.texts(), QStringList{BuiltInText::ConfirmWrite});

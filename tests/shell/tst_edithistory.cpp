@@ -73,8 +73,8 @@ private slots:
         MainWindow window(m_state, m_prompter);
         window.show();
         QApplication::setActiveWindow(&window);
-        QAction* undo = window.action(QStringLiteral("mnuEditUndo"));
-        QAction* redo = window.action(QStringLiteral("mnuEditRedo"));
+        QAction* undo = window.action(QStringLiteral("editUndo"));
+        QAction* redo = window.action(QStringLiteral("editRedo"));
         QVERIFY(!undo->isEnabled());
         QVERIFY(!redo->isEnabled());
         QCOMPARE(undo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
@@ -124,18 +124,18 @@ private slots:
         QVERIFY(modified());
         QVERIFY(title(window).endsWith(QStringLiteral("club.dat]*")));
         m_prompter.answers = {Answer::Ok};
-        window.action(QStringLiteral("mnuFileSave"))->trigger();
+        window.action(QStringLiteral("fileSave"))->trigger();
         QVERIFY(!modified());
         QVERIFY(title(window).endsWith(QStringLiteral("club.dat]")));
 
         openEditor(window, 1, ColName);
         typeAndEnter(QStringLiteral("TWO"));
         QVERIFY(title(window).endsWith(QLatin1Char('*')));
-        window.action(QStringLiteral("mnuEditUndo"))->trigger();
+        window.action(QStringLiteral("editUndo"))->trigger();
         QVERIFY(!modified());
         QVERIFY(title(window).endsWith(QStringLiteral("club.dat]")));
         // Further back than the save is a change again.
-        window.action(QStringLiteral("mnuEditUndo"))->trigger();
+        window.action(QStringLiteral("editUndo"))->trigger();
         QVERIFY(modified());
         QVERIFY(title(window).endsWith(QLatin1Char('*')));
     }
@@ -145,7 +145,7 @@ private slots:
         MainWindow window(m_state, m_prompter);
         window.show();
         QApplication::setActiveWindow(&window);
-        QAction* undo = window.action(QStringLiteral("mnuEditUndo"));
+        QAction* undo = window.action(QStringLiteral("editUndo"));
 
         // Channel 1 cannot be cleared: a message, and nothing to undo.
         openEditor(window, 1, ColFreRx);
@@ -157,7 +157,7 @@ private slots:
         typeAndEnter(QStringLiteral("X"));
         QVERIFY(undo->isEnabled());
         m_prompter.answers = {Answer::No, Answer::Ok};
-        window.action(QStringLiteral("mnuFileNew"))->trigger();
+        window.action(QStringLiteral("fileNew"))->trigger();
         QVERIFY(!undo->isEnabled());
     }
 
@@ -169,17 +169,17 @@ private slots:
         const double before = m_state.data.working.rows[m_state.data.working.FindRow(1)].FreRx;
         openEditor(window, 1, ColFreRx);
         QTest::keyClicks(kFocused, QStringLiteral("146"));
-        auto* box = window.grid().findChild<QLineEdit*>(QStringLiteral("TextFreRx"));
+        auto* box = window.grid().findChild<QLineEdit*>(QStringLiteral("frequencyEditor"));
 
-        window.action(QStringLiteral("mnuEditCH_VFO_B"))->trigger();
+        window.action(QStringLiteral("viewVfoB"))->trigger();
         QVERIFY(!box->isHidden());
         QCOMPARE(box->text(), QStringLiteral("146"));
 
-        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command_CH3")), Qt::LeftButton);
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("viewButton3")), Qt::LeftButton);
         QVERIFY(box->isHidden());
         QCOMPARE(window.grid().ChannelView(), 3);
         QCOMPARE(m_state.data.working.rows[m_state.data.working.FindRow(1)].FreRx, before);
-        QVERIFY(!window.action(QStringLiteral("mnuEditUndo"))->isEnabled());
+        QVERIFY(!window.action(QStringLiteral("editUndo"))->isEnabled());
     }
 };
 

@@ -1,8 +1,8 @@
 #include "support/WindowTestCase.h"
 
+#include "dialogs/ProgressWindow.h"
 #include "interchange/ChannelColumns.h"
 #include "startup/Startup.h"
-#include "dialogs/FrmProgress.h"
 #include "files/ImageBackup.h"
 #include "grid/ChannelGrid.h"
 #include "grid/ChannelTableModel.h"
@@ -83,34 +83,34 @@ private slots:
         QCOMPARE(window.grid().currentIndex().row(), ChannelTableModel::RowOfChannel(1));
         QCOMPARE(window.grid().currentIndex().column(), int(ColFreRx));
 
-        QCOMPARE(window.action("mnuFileNew")->text(), m_state.texts.LanguageText(1001));
-        QCOMPARE(window.action("mnuFileNew")->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
-        QCOMPARE(window.action("mnuFileSave")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-        for (const char* hidden : {"MnuHelpContent", "MnuSetLanguage"})
+        QCOMPARE(window.action("fileNew")->text(), m_state.texts.LanguageText(1001));
+        QCOMPARE(window.action("fileNew")->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+        QCOMPARE(window.action("fileSave")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        for (const char* hidden : {"helpContents", "setLanguage"})
             QVERIFY(!window.action(hidden)->isVisible());
-        QVERIFY(window.action("mnuFilePrint")->isVisible());
-        for (const char* toggle : {"MnuViewToolBar", "MnuViewStatusBar"})
+        QVERIFY(window.action("filePrint")->isVisible());
+        for (const char* toggle : {"viewToolBar", "viewStatusBar"})
             QVERIFY(window.action(toggle)->isChecked());
 
-        const QToolBar* toolBar = window.findChild<QToolBar*>("tbToolBar");
+        const QToolBar* toolBar = window.findChild<QToolBar*>("mainToolBar");
         QStringList keys;
         for (QAction* action : toolBar->actions()) {
             if (!action->isSeparator())
                 keys << toolBar->widgetForAction(action)->objectName();
         }
-        QCOMPARE(keys, (QStringList{"TNewFile", "TOpenFile", "TSaveFile", "TUndo", "TRedo", "TCommRead", "TCommPort", "TCommWrite", "TAbout"}));
-        QCOMPARE(window.findChild<QToolButton*>("TCommPort")->toolTip(), QStringLiteral("Comm Setting"));
-        QCOMPARE(window.findChild<QToolButton*>("TCommRead")->toolTip(), QStringLiteral("Read from Radio"));
-        QVERIFY(!window.findChild<QToolButton*>("TNewFile")->icon().isNull());
+        QCOMPARE(keys, (QStringList{"toolNew", "toolOpen", "toolSave", "toolUndo", "toolRedo", "toolRead", "toolPort", "toolWrite", "toolAbout"}));
+        QCOMPARE(window.findChild<QToolButton*>("toolPort")->toolTip(), QStringLiteral("Comm Setting"));
+        QCOMPARE(window.findChild<QToolButton*>("toolRead")->toolTip(), QStringLiteral("Read from Radio"));
+        QVERIFY(!window.findChild<QToolButton*>("toolNew")->icon().isNull());
         QCOMPARE(window.statusBar()->findChild<QWidget*>("statusText")->property("text").toString(), QStringLiteral("Status"));
     }
 
     void everyMenuEntryHasAShortcutLetter()
     {
         MainWindow window(m_state, m_prompter);
-        const QStringList opensADialog{"mnuFileOpen", "mnuFileSaveAs", "mnuFilePrint", "MnuViewSetMode",
-            "MnuViewBankChannel", "MnuSetCom", "mnuProRead", "MnuProWrite", "MnuHelpAbout", "mnuFileImportCsv",
-            "mnuFileExportCsv", "mnuFileExportPdf", "MnuProCompare"};
+        const QStringList opensADialog{"fileOpen", "fileSaveAs", "filePrint", "editFunctionSettings",
+            "editBanks", "setPort", "radioRead", "radioWrite", "helpAbout", "fileImportCsv",
+            "fileExportCsv", "fileExportPdf", "radioCompare"};
         // The menu bar and each menu: every entry has its own letter.
         QList<QList<QAction*>> groups{window.menuBar()->actions()};
         for (const QMenu* menu : window.menuBar()->findChildren<QMenu*>())
@@ -137,15 +137,15 @@ private slots:
     {
         MainWindow window(m_state, m_prompter);
         window.show();
-        QTest::mouseClick(window.findChild<QPushButton*>("Command_CH2"), Qt::LeftButton);
+        QTest::mouseClick(window.findChild<QPushButton*>("viewButton2"), Qt::LeftButton);
         QCOMPARE(window.grid().ChannelView(), int(ViewVfoA));
-        QVERIFY(window.action("mnuEditCH_VFO_A")->isChecked());
+        QVERIFY(window.action("viewVfoA")->isChecked());
         QVERIFY(window.grid().isRowHidden(ChannelTableModel::RowOfChannel(1)));
 
-        window.action("mnuEditCH_P")->trigger();
+        window.action("viewP")->trigger();
         QCOMPARE(window.grid().ChannelView(), int(ViewP));
-        QVERIFY(window.findChild<QPushButton*>("Command_CH5")->isChecked());
-        QVERIFY(!window.findChild<QPushButton*>("Command_CH2")->isChecked());
+        QVERIFY(window.findChild<QPushButton*>("viewButton5")->isChecked());
+        QVERIFY(!window.findChild<QPushButton*>("viewButton2")->isChecked());
     }
 
     void barsComeAndGo()
@@ -157,19 +157,19 @@ private slots:
         QWidget* body = window.centralWidget();
         const int topWithToolBar = body->geometry().top();
 
-        window.action("MnuViewToolBar")->trigger();
+        window.action("viewToolBar")->trigger();
         QApplication::processEvents();
-        QVERIFY(!window.action("MnuViewToolBar")->isChecked());
-        QVERIFY(window.findChild<QToolBar*>("tbToolBar")->isHidden());
+        QVERIFY(!window.action("viewToolBar")->isChecked());
+        QVERIFY(window.findChild<QToolBar*>("mainToolBar")->isHidden());
         QVERIFY(body->geometry().top() < topWithToolBar);
 
-        window.action("MnuViewStatusBar")->trigger();
+        window.action("viewStatusBar")->trigger();
         QApplication::processEvents();
         QVERIFY(window.statusBar()->isHidden());
         const QWidget* buttons = window.findChild<ViewButtonBar*>();
         QCOMPARE(buttons->mapTo(&window, QPoint(0, buttons->height())).y(), window.height());
 
-        window.action("MnuViewToolBar")->trigger();
+        window.action("viewToolBar")->trigger();
         QApplication::processEvents();
         QCOMPARE(body->geometry().top(), topWithToolBar);
     }
@@ -181,7 +181,7 @@ private slots:
         MainWindow window(m_state, m_prompter);
         QCOMPARE(cellText(window, 1, ColName), QStringLiteral("EDITED"));
         m_prompter.answers = {Answer::No, Answer::Ok};
-        window.action("mnuFileNew")->trigger();
+        window.action("fileNew")->trigger();
         QCOMPARE(m_prompter.texts(), (QStringList{m_state.texts.LanguageMessage(), BuiltInText::AllDataCleared}));
         QVERIFY(cellText(window, 1, ColName) != QStringLiteral("EDITED"));
         QVERIFY(window.windowTitle().endsWith(QStringLiteral(":new.dat]")));
@@ -264,7 +264,7 @@ private slots:
         QTRY_COMPARE(window.findChild<ViewButtonBar*>()->width(), window.width());
         QList<QPushButton*> buttons;
         for (int view = 0; view < 6; ++view)
-            buttons << window.findChild<QPushButton*>(QStringLiteral("Command_CH%1").arg(view));
+            buttons << window.findChild<QPushButton*>(QStringLiteral("viewButton%1").arg(view));
         for (int view = 0; view < 6; ++view) {
             const QRect place = buttons[view]->geometry();
             QVERIFY(place.width() > buttons[view]->fontMetrics().horizontalAdvance(buttons[view]->text()));
@@ -319,7 +319,7 @@ private slots:
         bool progressShownDuringQuestion = false;
         QTimer sampler;
         connect(&sampler, &QTimer::timeout, [&] {
-            if (auto* progress = window.findChild<FrmProgress*>(); progress && progress->isVisible())
+            if (auto* progress = window.findChild<ProgressWindow*>(); progress && progress->isVisible())
                 highest = std::max(highest, progress->value());
         });
         sampler.start(0);
@@ -327,7 +327,7 @@ private slots:
         QString nameAtReadDone;
         QString captionAtReadDone;
         m_prompter.onQuestion = [&](const QString& text) {
-            auto* progress = window.findChild<FrmProgress*>();
+            auto* progress = window.findChild<ProgressWindow*>();
             progressShownDuringQuestion = progressShownDuringQuestion || (progress && progress->isVisible());
             if (text == m_state.texts.LanguageText(2004)) {
                 nameAtReadDone = cellText(window, 1, ColName);
@@ -338,7 +338,7 @@ private slots:
         // The write sends the edited data set and leaves it as it was.
         renameChannelOne(QStringLiteral("WRITE   "));
         m_prompter.answers = {Answer::Ok, Answer::Ok};
-        window.action("MnuProWrite")->trigger();
+        window.action("radioWrite")->trigger();
         QCOMPARE(m_prompter.texts(), (QStringList{BuiltInText::ConfirmWrite, m_state.texts.LanguageText(2005)}));
         QVERIFY(modified());
         QVERIFY(!progressShownDuringQuestion);
@@ -353,7 +353,7 @@ private slots:
         m_prompter.asked.clear();
         m_prompter.answers = {Answer::No, Answer::Ok, Answer::Ok};
         highest = -1;
-        window.action("mnuProRead")->trigger();
+        window.action("radioRead")->trigger();
         QCOMPARE(m_prompter.texts(), (QStringList{m_state.texts.LanguageMessage(), BuiltInText::ConfirmRead,
                                          m_state.texts.LanguageText(2004)}));
         QVERIFY(highest >= 0 && highest < 100);
@@ -375,10 +375,10 @@ private slots:
         renameChannelOne(QStringLiteral("LOCAL   "));
         MainWindow window(m_state, m_prompter);
         m_prompter.answers = {Answer::Cancel};
-        window.action("mnuProRead")->trigger();
+        window.action("radioRead")->trigger();
         QCOMPARE(m_prompter.texts(), QStringList{m_state.texts.LanguageMessage()});
         QCOMPARE(cellText(window, 1, ColName), QStringLiteral("LOCAL"));
-        QVERIFY(!window.findChild<FrmProgress*>());
+        QVERIFY(!window.findChild<ProgressWindow*>());
     }
 };
 

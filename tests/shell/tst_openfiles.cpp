@@ -37,7 +37,7 @@ class TestOpenFiles : public WindowTestCase {
 
     QStringList recentMenuTexts(MainWindow& window) const
     {
-        auto* menu = window.findChild<QMenu*>(QStringLiteral("mnuFileRecent"));
+        auto* menu = window.findChild<QMenu*>(QStringLiteral("fileRecent"));
         emit menu->aboutToShow();
         QStringList texts;
         for (QAction* action : menu->actions()) {
@@ -50,7 +50,7 @@ class TestOpenFiles : public WindowTestCase {
     QAction* recentEntry(MainWindow& window, int index) const
     {
         recentMenuTexts(window);
-        return window.findChild<QMenu*>(QStringLiteral("mnuFileRecent"))->actions().at(index);
+        return window.findChild<QMenu*>(QStringLiteral("fileRecent"))->actions().at(index);
     }
 
 private slots:
@@ -167,7 +167,7 @@ private slots:
         MainWindow window(m_state, m_prompter);
         QVERIFY(window.OpenFile(first));
         m_prompter.paths = {path(QStringLiteral("saved.dat"))};
-        window.action(QStringLiteral("mnuFileSaveAs"))->trigger();
+        window.action(QStringLiteral("fileSaveAs"))->trigger();
         QVERIFY(window.OpenFile(second));
         QCOMPARE(recentMenuTexts(window), (QStringList{"&1 " + second, "&2 " + path(QStringLiteral("saved.dat")),
             "&3 " + first, m_state.texts.LanguageText(4401)}));
@@ -184,16 +184,16 @@ private slots:
         QCOMPARE(m_state.file.CurrentFileName, path(QStringLiteral("saved.dat")));
         QCOMPARE(recentMenuTexts(window).first(), "&1 " + path(QStringLiteral("saved.dat")));
 
-        window.findChild<QAction*>(QStringLiteral("mnuFileRecentClear"))->trigger();
+        window.findChild<QAction*>(QStringLiteral("fileRecentClear"))->trigger();
         QCOMPARE(recentMenuTexts(window), QStringList{m_state.texts.LanguageText(4401)});
     }
 
     void exportAsPdfWritesTheListOrSaysWhyNot()
     {
         MainWindow window(m_state, m_prompter);
-        QVERIFY(window.action(QStringLiteral("mnuFilePrint"))->isEnabled());
+        QVERIFY(window.action(QStringLiteral("filePrint"))->isEnabled());
         m_prompter.paths = {path(QStringLiteral("list"))};
-        window.action(QStringLiteral("mnuFileExportPdf"))->trigger();
+        window.action(QStringLiteral("fileExportPdf"))->trigger();
         QVERIFY(m_prompter.asked.isEmpty());
         QFile pdf(path(QStringLiteral("list.pdf")));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
@@ -202,7 +202,7 @@ private slots:
         QVERIFY(m_prompter.dialogs[0].startFolder.endsWith(QLatin1String("/new.pdf")));
 
         m_prompter.paths = {path(QStringLiteral("no-such-folder/list.pdf"))};
-        window.action(QStringLiteral("mnuFileExportPdf"))->trigger();
+        window.action(QStringLiteral("fileExportPdf"))->trigger();
         QCOMPARE(m_prompter.asked.size(), 1);
         QVERIFY(m_prompter.asked[0].text.startsWith(m_state.texts.LanguageText(4405)));
     }

@@ -5,8 +5,8 @@
 #include "interchange/ChannelColumns.h"
 #include "startup/Startup.h"
 #include "dialogs/AboutBox.h"
-#include "dialogs/FrmComSet.h"
-#include "dialogs/FrmProgress.h"
+#include "dialogs/PortDialog.h"
+#include "dialogs/ProgressWindow.h"
 #include "grid/ChannelGrid.h"
 #include "grid/ChannelTableModel.h"
 #include "shell/MainWindow.h"
@@ -139,10 +139,10 @@ private slots:
         QTest::addColumn<DialogMaker>("make");
         QTest::newRow("about box") << DialogMaker([](AppState& state) { return std::make_unique<AboutBox>(state); });
         QTest::newRow("port dialog") << DialogMaker([](AppState& state) {
-            return std::make_unique<FrmComSet>(state, nullptr, [] { return QList<PortInfo>{}; });
+            return std::make_unique<PortDialog>(state, nullptr, [] { return QList<PortInfo>{}; });
         });
         QTest::newRow("progress window") << DialogMaker([](AppState&) {
-            return std::make_unique<FrmProgress>(0, [] {}, [] { return true; });
+            return std::make_unique<ProgressWindow>(0, [] {}, [] { return true; });
         });
     }
 

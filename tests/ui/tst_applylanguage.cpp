@@ -71,9 +71,9 @@ private slots:
     {
         QDialog dialog;
         auto* ok = new QPushButton(&dialog);
-        ok->setObjectName(QStringLiteral("CommandOK"));
+        ok->setObjectName(QStringLiteral("okButton"));
         auto* cancel = new QPushButton(&dialog);
-        cancel->setObjectName(QStringLiteral("CommandCancel"));
+        cancel->setObjectName(QStringLiteral("cancelButton"));
         SetOkCancelCaptions(dialog, Texts(QString()));
         QCOMPARE(ok->text(), QStringLiteral("Fine"));
         QCOMPARE(cancel->text(), QStringLiteral("Never mind"));

@@ -1,4 +1,4 @@
-#include "dialogs/Frm_DTMF2.h"
+#include "dialogs/DtmfMemoryDialog.h"
 
 #include "core/OptionStoring.h"
 #include "dialogs/KeyFilteredEdit.h"
@@ -34,20 +34,20 @@ QComboBox* StoredList(const char* name, const QStringList& entries, int16_t valu
 
 } // namespace
 
-Frm_DTMF2::Frm_DTMF2(OptionSettings& ownerWork, const LanguageTexts& texts, QWidget* parent)
+DtmfMemoryDialog::DtmfMemoryDialog(OptionSettings& ownerWork, const LanguageTexts& texts, QWidget* parent)
     : QDialog(parent)
     , m_owner(ownerWork)
     , m_work(ownerWork)
-    , m_delay(StoredList("Combo1_0", DtmfDelayList(), m_work.DtmfDelay, this))
-    , m_speed(StoredList("Combo1_1", DtmfSpeedList(), m_work.DtmfSpeed, this))
-    , m_mode(StoredList("Combo1_2", DtmfModeList(), m_work.DtmfMode, this))
+    , m_delay(StoredList("dtmfDelayChoice", DtmfDelayList(), m_work.DtmfDelay, this))
+    , m_speed(StoredList("dtmfSpeedChoice", DtmfSpeedList(), m_work.DtmfSpeed, this))
+    , m_mode(StoredList("dtmfModeChoice", DtmfModeList(), m_work.DtmfMode, this))
     , m_grid(new QTableWidget(kDtmfMemoryCount, 1, this))
     , m_edit(new KeyFilteredEdit(kDtmfMemoryWidth, DtmfChar, m_grid->viewport()))
 {
-    setObjectName(QStringLiteral("Frm_DTMF2"));
+    setObjectName(QStringLiteral("DtmfMemoryDialog"));
     setWindowTitle(QStringLiteral("DTMF"));
 
-    m_grid->setObjectName(QStringLiteral("MSFlexGrid1"));
+    m_grid->setObjectName(QStringLiteral("memoryGrid"));
     m_grid->setHorizontalHeaderLabels({QStringLiteral("DTMF")});
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::NoSelection);
@@ -68,12 +68,12 @@ Frm_DTMF2::Frm_DTMF2(OptionSettings& ownerWork, const LanguageTexts& texts, QWid
     // The whole grid shows, without scrolling.
     m_grid->setFixedSize(m_grid->verticalHeader()->width() + m_grid->columnWidth(0) + 2 * m_grid->frameWidth(),
         m_grid->horizontalHeader()->sizeHint().height() + m_grid->verticalHeader()->length() + 2 * m_grid->frameWidth());
-    connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { MSFlexGrid1_DblClick(row + 1); });
+    connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { editMemory(row + 1); });
 
-    m_edit->setObjectName(QStringLiteral("Text1"));
+    m_edit->setObjectName(QStringLiteral("memoryEdit"));
     m_edit->setAlignment(Qt::AlignCenter);
     m_edit->hide();
-    connect(m_edit, &KeyFilteredEdit::focusLost, this, &Frm_DTMF2::Text1_LostFocus);
+    connect(m_edit, &KeyFilteredEdit::focusLost, this, &DtmfMemoryDialog::storeEditedMemory);
 
     auto* lists = new QFormLayout;
     lists->addRow(QStringLiteral("DTMF Mode"), m_mode);
@@ -81,13 +81,13 @@ Frm_DTMF2::Frm_DTMF2(OptionSettings& ownerWork, const LanguageTexts& texts, QWid
     lists->addRow(QStringLiteral("DTMF Speed"), m_speed);
 
     auto* ok = new QPushButton(this);
-    ok->setObjectName(QStringLiteral("CommandOK"));
+    ok->setObjectName(QStringLiteral("okButton"));
     auto* cancel = new QPushButton(this);
-    cancel->setObjectName(QStringLiteral("CommandCancel"));
+    cancel->setObjectName(QStringLiteral("cancelButton"));
     // Enter belongs to the edit box, which moves the focus on; it never closes the dialog.
     ok->setAutoDefault(false);
     cancel->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, &Frm_DTMF2::CommandOK_Click);
+    connect(ok, &QPushButton::clicked, this, &DtmfMemoryDialog::storeAndClose);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -102,7 +102,7 @@ Frm_DTMF2::Frm_DTMF2(OptionSettings& ownerWork, const LanguageTexts& texts, QWid
     SetOkCancelCaptions(*this, texts);
 }
 
-void Frm_DTMF2::MSFlexGrid1_DblClick(int row)
+void DtmfMemoryDialog::editMemory(int row)
 {
     if (row < 1 || row > kDtmfMemoryCount)
         return;
@@ -116,7 +116,7 @@ void Frm_DTMF2::MSFlexGrid1_DblClick(int row)
         m_edit->selectAll();
 }
 
-void Frm_DTMF2::Text1_LostFocus()
+void DtmfMemoryDialog::storeEditedMemory()
 {
     if (!m_edit->isVisible() || m_editRow < 1)
         return;
@@ -125,9 +125,9 @@ void Frm_DTMF2::Text1_LostFocus()
     m_edit->hide();
 }
 
-void Frm_DTMF2::CommandOK_Click()
+void DtmfMemoryDialog::storeAndClose()
 {
-    Text1_LostFocus();
+    storeEditedMemory();
     m_work.DtmfDelay = static_cast<int16_t>(m_delay->currentIndex());
     m_work.DtmfSpeed = static_cast<int16_t>(m_speed->currentIndex());
     m_work.DtmfMode = static_cast<int16_t>(m_mode->currentIndex());

@@ -1,6 +1,7 @@
-#include "dialogs/FrmComSet.h"
+#include "dialogs/PortDialog.h"
 
 #include "lang/IniFile.h"
+#include "lang/TextIds.h"
 #include "link/DemoRadioTransport.h"
 #include "ui/ApplyLanguage.h"
 
@@ -18,8 +19,6 @@ namespace zw7j {
 
 namespace {
 
-constexpr int kCaptionText = 1401;
-constexpr int kPortLabelText = 1402;
 constexpr int kRefreshMs = 1000;
 // Where the port list is not trusted, every number a port can have is offered.
 constexpr int kHighestPortNumber = 255;
@@ -59,37 +58,37 @@ QList<PortInfo> EveryComPort()
 
 } // namespace
 
-FrmComSet::FrmComSet(AppState& state, QWidget* parent, PortLister listPorts)
+PortDialog::PortDialog(AppState& state, QWidget* parent, PortLister listPorts)
     : QDialog(parent)
     , m_state(state)
     , m_listPorts(state.OsIsVista ? PortLister(EveryComPort) : std::move(listPorts))
-    , m_combo(new QComboBox(this))
+    , m_portChoice(new QComboBox(this))
     , m_device(new QLineEdit(this))
     , m_demo(new QCheckBox(QStringLiteral("Built-in demo radio (no cable needed)"), this))
 {
-    setObjectName(QStringLiteral("FrmComSet"));
-    setWindowTitle(state.texts.LanguageText(kCaptionText));
-    m_combo->setObjectName(QStringLiteral("Combo1"));
-    m_combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    m_combo->setMinimumContentsLength(24);
-    m_device->setObjectName(QStringLiteral("TextDevice"));
+    setObjectName(QStringLiteral("PortDialog"));
+    setWindowTitle(state.texts.LanguageText(TextId::Dialog::PortCaption));
+    m_portChoice->setObjectName(QStringLiteral("portChoice"));
+    m_portChoice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_portChoice->setMinimumContentsLength(24);
+    m_device->setObjectName(QStringLiteral("deviceEdit"));
     m_device->setPlaceholderText(QStringLiteral("e.g. /dev/ttyUSB0 or /dev/pts/3"));
     m_device->setToolTip(QStringLiteral("A device path typed here is used instead of the list."));
     m_device->setClearButtonEnabled(true);
-    m_demo->setObjectName(QStringLiteral("CheckDemo"));
+    m_demo->setObjectName(QStringLiteral("demoCheck"));
 
-    auto* portLabel = new QLabel(state.texts.LanguageText(kPortLabelText), this);
-    portLabel->setObjectName(QStringLiteral("Label1"));
+    auto* portLabel = new QLabel(state.texts.LanguageText(TextId::Dialog::PortLabel), this);
+    portLabel->setObjectName(QStringLiteral("portLabel"));
     auto* form = m_form = new QFormLayout;
-    form->addRow(portLabel, m_combo);
+    form->addRow(portLabel, m_portChoice);
     form->addRow(QStringLiteral("Device path:"), m_device);
     form->addRow(QString(), m_demo);
 
     auto* ok = new QPushButton(this);
-    ok->setObjectName(QStringLiteral("CommandOK"));
+    ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
     auto* cancel = new QPushButton(this);
-    cancel->setObjectName(QStringLiteral("CommandCancel"));
+    cancel->setObjectName(QStringLiteral("cancelButton"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(ok);
@@ -101,7 +100,7 @@ FrmComSet::FrmComSet(AppState& state, QWidget* parent, PortLister listPorts)
     SetOkCancelCaptions(*this, state.texts);
 
     m_ports = m_listPorts();
-    FillPortList();
+    fillPortList();
     // A stored device the list shows is selected there; any other is one typed by hand.
     const QString& stored = state.settings.comDevice;
     const bool demo = stored == DemoRadioTransport::kPortName;
@@ -114,77 +113,77 @@ FrmComSet::FrmComSet(AppState& state, QWidget* parent, PortLister listPorts)
     }
     m_chosenDevice = SelectedDevice();
     ShowWhatIsUsed();
-    connect(m_demo, &QCheckBox::toggled, this, &FrmComSet::ShowWhatIsUsed);
-    connect(m_device, &QLineEdit::textChanged, this, &FrmComSet::ShowWhatIsUsed);
-    connect(m_combo, &QComboBox::activated, this, &FrmComSet::Combo1_Click);
-    connect(ok, &QPushButton::clicked, this, &FrmComSet::CommandOK_Click);
+    connect(m_demo, &QCheckBox::toggled, this, &PortDialog::ShowWhatIsUsed);
+    connect(m_device, &QLineEdit::textChanged, this, &PortDialog::ShowWhatIsUsed);
+    connect(m_portChoice, &QComboBox::activated, this, &PortDialog::rememberChosenPort);
+    connect(ok, &QPushButton::clicked, this, &PortDialog::storeAndClose);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     // Closing the dialog in any way stops the refresh.
     connect(this, &QDialog::finished, &m_refresh, &QTimer::stop);
     if (!state.OsIsVista) {
-        connect(&m_refresh, &QTimer::timeout, this, &FrmComSet::ReShowComPortTimer_Timer);
+        connect(&m_refresh, &QTimer::timeout, this, &PortDialog::refreshPortList);
         m_refresh.start(kRefreshMs);
     }
 }
 
-void FrmComSet::FillPortList()
+void PortDialog::fillPortList()
 {
-    m_combo->clear();
+    m_portChoice->clear();
     for (const PortInfo& port : m_ports) {
-        m_combo->addItem(EntryText(port), port.number);
+        m_portChoice->addItem(EntryText(port), port.number);
         if (!port.stablePath.isEmpty())
-            m_combo->setItemData(m_combo->count() - 1, port.stablePath, Qt::ToolTipRole);
+            m_portChoice->setItemData(m_portChoice->count() - 1, port.stablePath, Qt::ToolTipRole);
     }
 }
 
-QString FrmComSet::SelectedDevice() const
+QString PortDialog::SelectedDevice() const
 {
-    const int index = m_combo->currentIndex();
+    const int index = m_portChoice->currentIndex();
     return index >= 0 && index < m_ports.size() ? m_ports[index].StoredPath() : QString();
 }
 
-void FrmComSet::selectDevice(const QString& path)
+void PortDialog::selectDevice(const QString& path)
 {
     const PortInfo* found = FindDevice(m_ports, path);
     if (!found) {
         selectPort(0);
         return;
     }
-    m_combo->setCurrentIndex(static_cast<int>(found - m_ports.constData()));
-    m_portId = found->number;
+    m_portChoice->setCurrentIndex(static_cast<int>(found - m_ports.constData()));
+    m_portNumber = found->number;
 }
 
-void FrmComSet::ShowWhatIsUsed()
+void PortDialog::ShowWhatIsUsed()
 {
     // The demo radio wins over a typed path, which wins over the list.
     const bool demo = m_demo->isChecked();
     const bool typed = !m_device->text().trimmed().isEmpty();
     m_device->setEnabled(!demo);
-    m_combo->setEnabled(!demo && !typed);
-    if (QWidget* label = m_form->labelForField(m_combo))
-        label->setEnabled(m_combo->isEnabled());
+    m_portChoice->setEnabled(!demo && !typed);
+    if (QWidget* label = m_form->labelForField(m_portChoice))
+        label->setEnabled(m_portChoice->isEnabled());
     if (QWidget* label = m_form->labelForField(m_device))
         label->setEnabled(m_device->isEnabled());
 }
 
-void FrmComSet::selectPort(int number)
+void PortDialog::selectPort(int number)
 {
-    if (m_combo->count() == 0) {
-        m_portId = 0;
+    if (m_portChoice->count() == 0) {
+        m_portNumber = 0;
         return;
     }
-    const int index = m_combo->findData(number);
-    m_combo->setCurrentIndex(index >= 0 ? index : 0);
-    m_portId = m_combo->currentData().toInt();
+    const int index = m_portChoice->findData(number);
+    m_portChoice->setCurrentIndex(index >= 0 ? index : 0);
+    m_portNumber = m_portChoice->currentData().toInt();
 }
 
-void FrmComSet::ReShowComPortTimer_Timer()
+void PortDialog::refreshPortList()
 {
     QList<PortInfo> ports = m_listPorts();
     // Refilled only when something changed, so an open drop-down list is left alone.
     if (!SamePorts(ports, m_ports)) {
         m_ports = std::move(ports);
-        FillPortList();
+        fillPortList();
     }
     // The device the user chose, never another one that now has its number; while it is away,
     // the first port, until it comes back.
@@ -193,20 +192,20 @@ void FrmComSet::ReShowComPortTimer_Timer()
         m_chosenDevice = SelectedDevice();
 }
 
-void FrmComSet::Combo1_Click()
+void PortDialog::rememberChosenPort()
 {
-    m_portId = m_combo->currentIndex() >= 0 ? m_combo->currentData().toInt() : 0;
+    m_portNumber = m_portChoice->currentIndex() >= 0 ? m_portChoice->currentData().toInt() : 0;
     m_chosenDevice = SelectedDevice();
 }
 
-void FrmComSet::CommandOK_Click()
+void PortDialog::storeAndClose()
 {
     AppSettings& settings = m_state.settings;
     const QString& file = m_state.paths.SettingsFile;
-    if (m_combo->currentIndex() < 0) {
+    if (m_portChoice->currentIndex() < 0) {
         settings.comPort = 0;
     } else {
-        settings.comPort = static_cast<int16_t>(m_combo->currentData().toInt());
+        settings.comPort = static_cast<int16_t>(m_portChoice->currentData().toInt());
         IniFile::WriteValue(file, kSettingsSection, QStringLiteral("comPort"), QString::number(settings.comPort));
     }
     const QString typed = m_device->text().trimmed();

@@ -1,6 +1,6 @@
 #include "shell/TempProgramFolder.h"
 
-#include "dialogs/FrmComSet.h"
+#include "dialogs/PortDialog.h"
 #include "lang/IniFile.h"
 
 #include <QCheckBox>
@@ -24,14 +24,14 @@ QList<PortInfo> Ports(std::initializer_list<int> numbers)
 
 } // namespace
 
-class TestFrmComSet : public QObject {
+class TestPortDialog : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TempProgramFolder> m_folder;
     AppState m_state;
     QList<PortInfo> m_present;
 
-    FrmComSet::PortLister lister()
+    PortDialog::PortLister lister()
     {
         return [this] { return m_present; };
     }
@@ -41,7 +41,7 @@ class TestFrmComSet : public QObject {
         return IniFile::Load(m_state.paths.SettingsFile).value(QStringLiteral("language"), QLatin1String(key));
     }
 
-    void pressOk(FrmComSet& dialog) { dialog.findChild<QPushButton*>("CommandOK")->click(); }
+    void pressOk(PortDialog& dialog) { dialog.findChild<QPushButton*>("okButton")->click(); }
 
 private slots:
     void init()
@@ -76,13 +76,13 @@ private slots:
             m_present += Ports({number});
         m_state.settings.comPort = static_cast<int16_t>(comPort);
 
-        FrmComSet dialog(m_state, nullptr, lister());
+        PortDialog dialog(m_state, nullptr, lister());
         QCOMPARE(dialog.windowTitle(), m_state.texts.LanguageText(1401));
-        QCOMPARE(dialog.findChild<QPushButton*>("CommandOK")->text(), m_state.texts.LanguageText(101));
-        QCOMPARE(dialog.findChild<QPushButton*>("CommandCancel")->text(), m_state.texts.LanguageText(102));
-        auto* combo = dialog.findChild<QComboBox*>("Combo1");
+        QCOMPARE(dialog.findChild<QPushButton*>("okButton")->text(), m_state.texts.LanguageText(101));
+        QCOMPARE(dialog.findChild<QPushButton*>("cancelButton")->text(), m_state.texts.LanguageText(102));
+        auto* combo = dialog.findChild<QComboBox*>("portChoice");
         QCOMPARE(combo->count(), present.size());
-        QCOMPARE(dialog.PortID(), portId);
+        QCOMPARE(dialog.selectedPortNumber(), portId);
         if (portId > 0)
             QVERIFY(combo->currentText().startsWith(QStringLiteral("/dev/ttyUSB%1").arg(portId)));
 
@@ -95,36 +95,36 @@ private slots:
     {
         m_present = Ports({3, 7});
         m_state.settings.comPort = 7;
-        FrmComSet dialog(m_state, nullptr, lister());
+        PortDialog dialog(m_state, nullptr, lister());
         QVERIFY(dialog.isRefreshing());
-        auto* combo = dialog.findChild<QComboBox*>("Combo1");
+        auto* combo = dialog.findChild<QComboBox*>("portChoice");
 
         m_present = Ports({2, 3, 7});
-        dialog.ReShowComPortTimer_Timer();
+        dialog.refreshPortList();
         QCOMPARE(combo->count(), 3);
-        QCOMPARE(dialog.PortID(), 7);
+        QCOMPARE(dialog.selectedPortNumber(), 7);
 
         m_present = Ports({2, 3});
-        dialog.ReShowComPortTimer_Timer();
-        QCOMPARE(dialog.PortID(), 2);
+        dialog.refreshPortList();
+        QCOMPARE(dialog.selectedPortNumber(), 2);
 
         m_present.clear();
-        dialog.ReShowComPortTimer_Timer();
+        dialog.refreshPortList();
         QCOMPARE(combo->count(), 0);
-        QCOMPARE(dialog.PortID(), 0);
+        QCOMPARE(dialog.selectedPortNumber(), 0);
 
         // The port chosen at the start is chosen again when it comes back.
         m_present = Ports({3, 7});
-        dialog.ReShowComPortTimer_Timer();
-        QCOMPARE(dialog.PortID(), 7);
+        dialog.refreshPortList();
+        QCOMPARE(dialog.selectedPortNumber(), 7);
         combo->setCurrentIndex(0);
         emit combo->activated(0);
 
         // The user's own choice is what a refresh keeps.
         combo->setCurrentIndex(1);
         emit combo->activated(1);
-        dialog.ReShowComPortTimer_Timer();
-        QCOMPARE(dialog.PortID(), 7);
+        dialog.refreshPortList();
+        QCOMPARE(dialog.selectedPortNumber(), 7);
 
         dialog.reject();
         QVERIFY(!dialog.isRefreshing());
@@ -151,9 +151,9 @@ private slots:
         QFETCH(QString, after);
         m_present = Ports({1});
         m_state.settings.comDevice = before;
-        FrmComSet dialog(m_state, nullptr, lister());
-        auto* device = dialog.findChild<QLineEdit*>("TextDevice");
-        auto* demoBox = dialog.findChild<QCheckBox*>("CheckDemo");
+        PortDialog dialog(m_state, nullptr, lister());
+        auto* device = dialog.findChild<QLineEdit*>("deviceEdit");
+        auto* demoBox = dialog.findChild<QCheckBox*>("demoCheck");
         QCOMPARE(demoBox->isChecked(), before == QStringLiteral("demo"));
         QCOMPARE(device->text(), before == QStringLiteral("demo") ? QString() : before);
 
@@ -172,16 +172,16 @@ private slots:
         const PortInfo cable{1, QStringLiteral("/dev/ttyUSB0"), QStringLiteral("FT232R USB UART"), QStringLiteral("FTDI"), usbId};
         m_present = {cable};
         m_state.settings.comPort = 1;
-        FrmComSet dialog(m_state, nullptr, lister());
-        auto* combo = dialog.findChild<QComboBox*>("Combo1");
+        PortDialog dialog(m_state, nullptr, lister());
+        auto* combo = dialog.findChild<QComboBox*>("portChoice");
         QCOMPARE(combo->currentText(), QStringLiteral("/dev/ttyUSB0  (FT232R USB UART, FTDI)"));
 
         // A device that sorts first is plugged in: the numbers move, the choice does not.
         PortInfo moved = cable;
         moved.number = 2;
         m_present = {{1, QStringLiteral("/dev/ttyACM0"), QStringLiteral("Modem"), QString(), QString()}, moved};
-        dialog.ReShowComPortTimer_Timer();
-        QCOMPARE(dialog.PortID(), 2);
+        dialog.refreshPortList();
+        QCOMPARE(dialog.selectedPortNumber(), 2);
         QVERIFY(combo->currentText().startsWith(QStringLiteral("/dev/ttyUSB0")));
         pressOk(dialog);
         QCOMPARE(m_state.settings.comDevice, usbId);
@@ -190,18 +190,18 @@ private slots:
 
         // Next time the device is found by its name, whatever number it has now.
         m_state.settings.comPort = 1;
-        FrmComSet again(m_state, nullptr, lister());
-        QCOMPARE(again.PortID(), 2);
-        QVERIFY(again.findChild<QLineEdit*>("TextDevice")->text().isEmpty());
+        PortDialog again(m_state, nullptr, lister());
+        QCOMPARE(again.selectedPortNumber(), 2);
+        QVERIFY(again.findChild<QLineEdit*>("deviceEdit")->text().isEmpty());
     }
 
     void overriddenControlsAreDisabled()
     {
         m_present = Ports({1});
-        FrmComSet dialog(m_state, nullptr, lister());
-        auto* combo = dialog.findChild<QComboBox*>("Combo1");
-        auto* device = dialog.findChild<QLineEdit*>("TextDevice");
-        auto* demo = dialog.findChild<QCheckBox*>("CheckDemo");
+        PortDialog dialog(m_state, nullptr, lister());
+        auto* combo = dialog.findChild<QComboBox*>("portChoice");
+        auto* device = dialog.findChild<QLineEdit*>("deviceEdit");
+        auto* demo = dialog.findChild<QCheckBox*>("demoCheck");
         const auto enabled = [&] { return QList<bool>{combo->isEnabled(), device->isEnabled()}; };
 
         QCOMPARE(enabled(), (QList<bool>{true, true}));
@@ -235,12 +235,12 @@ private slots:
     {
         m_state.OsIsVista = true;
         m_state.settings.comPort = 12;
-        FrmComSet dialog(m_state, nullptr, lister());
-        QCOMPARE(dialog.findChild<QComboBox*>("Combo1")->count(), 255);
-        QCOMPARE(dialog.PortID(), 12);
+        PortDialog dialog(m_state, nullptr, lister());
+        QCOMPARE(dialog.findChild<QComboBox*>("portChoice")->count(), 255);
+        QCOMPARE(dialog.selectedPortNumber(), 12);
         QVERIFY(!dialog.isRefreshing());
     }
 };
 
-QTEST_MAIN(TestFrmComSet)
-#include "tst_frmcomset.moc"
+QTEST_MAIN(TestPortDialog)
+#include "tst_portdialog.moc"

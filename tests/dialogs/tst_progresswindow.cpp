@@ -1,4 +1,4 @@
-#include "dialogs/FrmProgress.h"
+#include "dialogs/ProgressWindow.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -7,7 +7,7 @@
 
 using namespace zw7j;
 
-class TestFrmProgress : public QObject {
+class TestProgressWindow : public QObject {
     Q_OBJECT
 
 private slots:
@@ -24,14 +24,14 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QString, caption);
         int starts = 0;
-        FrmProgress progress(mode, [&] { ++starts; }, [] { return true; });
+        ProgressWindow progress(mode, [&] { ++starts; }, [] { return true; });
         progress.show();
         QVERIFY(QTest::qWaitForWindowExposed(&progress));
         QTRY_COMPARE(starts, 1);
 
         QCOMPARE(progress.windowTitle(), caption);
-        const auto* label = progress.findChild<QLabel*>("Label1");
-        const auto* percent = progress.findChild<QLabel*>("Label2");
+        const auto* label = progress.findChild<QLabel*>("captionLabel");
+        const auto* percent = progress.findChild<QLabel*>("percentLabel");
         QCOMPARE(label->text(), QStringLiteral("Completion percentage:"));
         QCOMPARE(percent->text(), QStringLiteral("0%"));
         // The percentage follows the caption on the same line, right after it.
@@ -40,7 +40,7 @@ private slots:
         QVERIFY(percent->x() - (label->x() + label->width()) < 10);
 
         progress.SetProgressValue(57);
-        QCOMPARE(progress.findChild<QProgressBar*>("ProgressBar1")->value(), 57);
+        QCOMPARE(progress.findChild<QProgressBar*>("progressBar")->value(), 57);
         QCOMPARE(percent->text(), QStringLiteral("57%"));
         progress.hide();
         progress.show();
@@ -51,7 +51,7 @@ private slots:
     void closeBoxCancelsTheExchangeAndEscDoesNot()
     {
         int cancels = 0;
-        FrmProgress progress(1, [] {}, [&] { ++cancels; return true; });
+        ProgressWindow progress(1, [] {}, [&] { ++cancels; return true; });
         progress.show();
         QVERIFY(QTest::qWaitForWindowExposed(&progress));
 
@@ -69,7 +69,7 @@ private slots:
 
     void closesByItselfWhenNoExchangeRuns()
     {
-        FrmProgress progress(2, [] {}, [] { return false; });
+        ProgressWindow progress(2, [] {}, [] { return false; });
         progress.show();
         QVERIFY(!progress.close() || !progress.isVisible());
         QVERIFY(!progress.isVisible());
@@ -77,8 +77,8 @@ private slots:
 
     void anExchangeThatEndsAtOnceStillReturns()
     {
-        FrmProgress* window = nullptr;
-        FrmProgress progress(1, [&] { window->closeProgress(); }, [] { return true; });
+        ProgressWindow* window = nullptr;
+        ProgressWindow progress(1, [&] { window->closeProgress(); }, [] { return true; });
         window = &progress;
         QTimer guard;
         guard.setSingleShot(true);
@@ -88,5 +88,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFrmProgress)
-#include "tst_frmprogress.moc"
+QTEST_MAIN(TestProgressWindow)
+#include "tst_progresswindow.moc"

@@ -13,18 +13,18 @@ class LanguageTexts;
 // the table that it could take; "<<" adds the selected other channel, ">>" takes the selected
 // member out. It edits a working copy of the banks; the caller stores that copy when the dialog
 // ends with OK. Nothing is stored by Cancel or the close box.
-class FrmBank : public QDialog {
+class BankDialog : public QDialog {
     Q_OBJECT
 public:
-    FrmBank(const DataCopy& data, const LanguageTexts& texts, QWidget* parent = nullptr);
+    BankDialog(const DataCopy& data, const LanguageTexts& texts, QWidget* parent = nullptr);
 
     const BankTable& work() const { return m_work; }
 
 private:
     int selectedBank() const;
-    void List1_Click();
-    void CommandL_Click();
-    void CommandR_Click();
+    void showSelectedBank();
+    void addSelectedChannel();
+    void removeSelectedMember();
 
     const DataCopy& m_data;
     BankTable m_work{};

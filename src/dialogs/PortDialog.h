@@ -18,37 +18,37 @@ namespace zw7j {
 // the built-in demo radio. The demo radio wins over a typed path, which wins over the list; what
 // is overridden is disabled. OK stores the choice in the settings and the settings file: the
 // device itself (by its stable name where it has one) in comDevice, the list's number in comPort.
-class FrmComSet : public QDialog {
+class PortDialog : public QDialog {
     Q_OBJECT
 public:
     using PortLister = std::function<QList<PortInfo>()>;
 
-    explicit FrmComSet(AppState& state, QWidget* parent = nullptr, PortLister listPorts = ListSerialPorts);
+    explicit PortDialog(AppState& state, QWidget* parent = nullptr, PortLister listPorts = ListSerialPorts);
 
     // The number of the port selected in the list, 0 when none.
-    int PortID() const { return m_portId; }
+    int selectedPortNumber() const { return m_portNumber; }
     // What the refresh timer does every second: lists the ports again and selects the device the
     // user chose while it is there, else the first.
-    void ReShowComPortTimer_Timer();
+    void refreshPortList();
     bool isRefreshing() const { return m_refresh.isActive(); }
 
 private:
-    void FillPortList();
+    void fillPortList();
     void selectPort(int number);
     void selectDevice(const QString& path);
     void ShowWhatIsUsed();
     QString SelectedDevice() const;
-    void Combo1_Click();
-    void CommandOK_Click();
+    void rememberChosenPort();
+    void storeAndClose();
 
     AppState& m_state;
     PortLister m_listPorts;
     QList<PortInfo> m_ports;
-    int m_portId = 0;
+    int m_portNumber = 0;
     QString m_chosenDevice;     // the device the user picked or the settings named; kept across refreshes
     QTimer m_refresh;
     QFormLayout* m_form = nullptr;
-    QComboBox* m_combo;
+    QComboBox* m_portChoice;
     QLineEdit* m_device;
     QCheckBox* m_demo;
 };

@@ -11,20 +11,20 @@ namespace zw7j {
 // the exchange closes it when it ends. Its close box asks the exchange to stop, which then ends
 // as cancelled and closes the window in the usual way; Esc does nothing, so that no stray key
 // press can end a write.
-class FrmProgress : public QDialog {
+class ProgressWindow : public QDialog {
     Q_OBJECT
 public:
-    // commMode 1 read, 2 write. `start` runs once the window is up. `cancel` runs on the close
+    // exchangeMode 1 read, 2 write. `start` runs once the window is up. `cancel` runs on the close
     // box and asks the exchange to end; it answers false when none is running, and the window
     // then closes by itself.
-    FrmProgress(int commMode, std::function<void()> start, std::function<bool()> cancel, QWidget* parent = nullptr);
+    ProgressWindow(int exchangeMode, std::function<void()> start, std::function<bool()> cancel, QWidget* parent = nullptr);
 
     int value() const;
     QString percentText() const;
 
 public slots:
     // The bar and the percentage text ("57%").
-    void SetProgressValue(int rValue);
+    void SetProgressValue(int percent);
     // The exchange is over.
     void closeProgress();
 

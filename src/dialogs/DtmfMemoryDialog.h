@@ -15,17 +15,17 @@ class LanguageTexts;
 // edited in a box laid over them. It works on a copy of the function settings dialog's working
 // copy and writes back into that copy only, on OK; the data set sees the change only when the
 // function settings dialog ends with OK.
-class Frm_DTMF2 : public QDialog {
+class DtmfMemoryDialog : public QDialog {
     Q_OBJECT
 public:
-    Frm_DTMF2(OptionSettings& ownerWork, const LanguageTexts& texts, QWidget* parent = nullptr);
+    DtmfMemoryDialog(OptionSettings& ownerWork, const LanguageTexts& texts, QWidget* parent = nullptr);
 
     // Starts editing memory row 1-9 of the grid, as a double-click on its cell does.
-    void MSFlexGrid1_DblClick(int row);
+    void editMemory(int row);
 
 private:
-    void Text1_LostFocus();
-    void CommandOK_Click();
+    void storeEditedMemory();
+    void storeAndClose();
 
     OptionSettings& m_owner;
     OptionSettings m_work;

@@ -1,4 +1,4 @@
-#include "dialogs/FrmBank.h"
+#include "dialogs/BankDialog.h"
 
 #include "core/BankLists.h"
 #include "core/BankOps.h"
@@ -63,31 +63,31 @@ QPushButton* Button(const char* name, const QString& text, QWidget* parent)
 
 } // namespace
 
-FrmBank::FrmBank(const DataCopy& data, const LanguageTexts& texts, QWidget* parent)
+BankDialog::BankDialog(const DataCopy& data, const LanguageTexts& texts, QWidget* parent)
     : QDialog(parent)
     , m_data(data)
     , m_banks(new QListWidget(this))
-    , m_members(ChannelList("List2", this))
-    , m_others(ChannelList("List3", this))
+    , m_members(ChannelList("memberList", this))
+    , m_others(ChannelList("otherList", this))
 {
-    setObjectName(QStringLiteral("FrmBank"));
+    setObjectName(QStringLiteral("BankDialog"));
     setWindowTitle(QStringLiteral("Bank Channel"));
-    m_banks->setObjectName(QStringLiteral("List1"));
+    m_banks->setObjectName(QStringLiteral("bankList"));
     m_banks->setSelectionMode(QAbstractItemView::SingleSelection);
     m_banks->addItems(BankList());
     m_banks->setMinimumWidth(TwipsToPixels(kBankListWidthTwips));
-    LoadBankWork(data.header.Banks, m_work);
+    CopyBanksForEditing(data.header.Banks, m_work);
 
-    QPushButton* add = Button("CommandL", QStringLiteral("<<"), this);
-    QPushButton* remove = Button("CommandR", QStringLiteral(">>"), this);
+    QPushButton* add = Button("addButton", QStringLiteral("<<"), this);
+    QPushButton* remove = Button("removeButton", QStringLiteral(">>"), this);
     auto* moves = new QVBoxLayout;
     moves->addStretch(1);
     moves->addWidget(add);
     moves->addWidget(remove);
     moves->addStretch(3);
 
-    auto* ok = Button("CommandOK", QString(), this);
-    auto* cancel = Button("CommandCancel", QString(), this);
+    auto* ok = Button("okButton", QString(), this);
+    auto* cancel = Button("cancelButton", QString(), this);
     ok->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -112,44 +112,44 @@ FrmBank::FrmBank(const DataCopy& data, const LanguageTexts& texts, QWidget* pare
     // The lists' own size hints would make the dialog wider than it needs to be.
     resize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
 
-    connect(m_banks, &QListWidget::itemSelectionChanged, this, &FrmBank::List1_Click);
-    connect(add, &QPushButton::clicked, this, &FrmBank::CommandL_Click);
-    connect(remove, &QPushButton::clicked, this, &FrmBank::CommandR_Click);
+    connect(m_banks, &QListWidget::itemSelectionChanged, this, &BankDialog::showSelectedBank);
+    connect(add, &QPushButton::clicked, this, &BankDialog::addSelectedChannel);
+    connect(remove, &QPushButton::clicked, this, &BankDialog::removeSelectedMember);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-int FrmBank::selectedBank() const
+int BankDialog::selectedBank() const
 {
     const QList<QListWidgetItem*> selected = m_banks->selectedItems();
     return selected.isEmpty() ? 0 : m_banks->row(selected.first()) + 1;
 }
 
-void FrmBank::List1_Click()
+void BankDialog::showSelectedBank()
 {
     const int bank = selectedBank();
     FillChannels(*m_members, BankMembers(m_work, bank));
     FillChannels(*m_others, BankCandidates(m_data, m_work, bank));
 }
 
-void FrmBank::CommandL_Click()
+void BankDialog::addSelectedChannel()
 {
     const int bank = selectedBank();
     const int chNum = SelectedChannel(*m_others);
     if (bank == 0 || chNum == 0 || m_members->count() >= kBankSlots)
         return;
     AddToBank(m_work, chNum, bank);
-    List1_Click();
+    showSelectedBank();
 }
 
-void FrmBank::CommandR_Click()
+void BankDialog::removeSelectedMember()
 {
     const int bank = selectedBank();
     const int chNum = SelectedChannel(*m_members);
     if (bank == 0 || chNum == 0)
         return;
     SetBankMember(m_work, chNum, bank, false);
-    List1_Click();
+    showSelectedBank();
 }
 
 } // namespace zw7j

@@ -1,11 +1,12 @@
-#include "dialogs/FrmOption.h"
+#include "dialogs/FunctionSettingsDialog.h"
 
 #include "core/OptionStoring.h"
 #include "core/Prompter.h"
 #include "dialogs/EnterMovesFocus.h"
-#include "dialogs/Frm_DTMF2.h"
+#include "dialogs/DtmfMemoryDialog.h"
 #include "dialogs/KeyFilteredEdit.h"
 #include "lang/LanguageTexts.h"
+#include "lang/TextIds.h"
 #include "ui/ApplyLanguage.h"
 #include "values/FixedText.h"
 #include "values/OptionLists.h"
@@ -24,31 +25,30 @@ namespace zw7j {
 
 namespace {
 
-constexpr int kCaptionText = 1701;
 const QString kSameToneMessage = QStringLiteral("Cannot be the same, the operation is incorrect!");
 
 #define ZW7J_FIELD(f) [](OptionSettings& o) -> int16_t& { return o.f; }
-using Choice = FrmOption::ChoiceField;
-using Check = FrmOption::CheckField;
+using Choice = FunctionSettingsDialog::ChoiceField;
+using Check = FunctionSettingsDialog::CheckField;
 
 // clang-format off
 const std::array<Choice, 7> kMiddleColumn{{
-    {"ComboAutoPowerOff", "Auto Power Off", ZW7J_FIELD(AutoPowerOff), AutoPowerOffList},
-    {"ComboRxSave", "RX Save", ZW7J_FIELD(RxSave), RxSaveList},
-    {"ComboBusyLockOut", "Busy Channel Lock-Out", ZW7J_FIELD(BusyLockOut), OffOnList},
-    {"ComboBeep", "Beep", ZW7J_FIELD(Beep), BeepList},
-    {"ComboBell", "Bell", ZW7J_FIELD(Bell), BellList},
-    {"ComboKeyLock", "Key Lock", ZW7J_FIELD(KeyLock), KeyLockList},
-    {"ComboLamp", "Lamp", ZW7J_FIELD(Lamp), LampList},
+    {"autoPowerOffChoice", "Auto Power Off", ZW7J_FIELD(AutoPowerOff), AutoPowerOffList},
+    {"rxSaveChoice", "RX Save", ZW7J_FIELD(RxSave), RxSaveList},
+    {"busyLockOutChoice", "Busy Channel Lock-Out", ZW7J_FIELD(BusyLockOut), OffOnList},
+    {"beepChoice", "Beep", ZW7J_FIELD(Beep), BeepList},
+    {"bellChoice", "Bell", ZW7J_FIELD(Bell), BellList},
+    {"keyLockChoice", "Key Lock", ZW7J_FIELD(KeyLock), KeyLockList},
+    {"lampChoice", "Lamp", ZW7J_FIELD(Lamp), LampList},
 }};
 // The VFO scan list closes this column; its entries depend on the channel table.
 const std::array<Choice, 6> kRightColumn{{
-    {"ComboRfSql", "RF SQL", ZW7J_FIELD(RfSql), RfSqlList},
-    {"ComboMonitorTcall", "Monitor/Tcall", ZW7J_FIELD(MonitorTcall), MonitorTcallList},
-    {"ComboScanResume", "Scan Resume", ZW7J_FIELD(ScanResume), ScanResumeList},
-    {"ComboWfm", "WFM", ZW7J_FIELD(Wfm), OffOnList},
-    {"ComboTot", "TOT", ZW7J_FIELD(Tot), TotList},
-    {"ComboSqlLevel", "SQL Level", ZW7J_FIELD(SqlLevel), SqlLevelList},
+    {"rfSqlChoice", "RF SQL", ZW7J_FIELD(RfSql), RfSqlList},
+    {"monitorTcallChoice", "Monitor/Tcall", ZW7J_FIELD(MonitorTcall), MonitorTcallList},
+    {"scanResumeChoice", "Scan Resume", ZW7J_FIELD(ScanResume), ScanResumeList},
+    {"wfmChoice", "WFM", ZW7J_FIELD(Wfm), OffOnList},
+    {"totChoice", "TOT", ZW7J_FIELD(Tot), TotList},
+    {"sqlLevelChoice", "SQL Level", ZW7J_FIELD(SqlLevel), SqlLevelList},
 }};
 const std::array<Check, 9> kLeftChecks{{
     {"CheckEdgeBeep", "Band Edge Beep", ZW7J_FIELD(EdgeBeep)},
@@ -62,8 +62,8 @@ const std::array<Check, 9> kLeftChecks{{
     {"CheckWeatherAlert", "Weather Alert ", ZW7J_FIELD(WeatherAlert)},
 }};
 const std::array<Choice, 2> kZonarChoices{{
-    {"ComboZonarMode", "Mode", ZW7J_FIELD(ZonarMode), ZonarModeList},
-    {"ComboZonarInterval", "Interval", ZW7J_FIELD(ZonarInterval), ZonarIntervalList},
+    {"zonarModeChoice", "Mode", ZW7J_FIELD(ZonarMode), ZonarModeList},
+    {"zonarIntervalChoice", "Interval", ZW7J_FIELD(ZonarInterval), ZonarIntervalList},
 }};
 const Check kCwIdOn{"CheckCwIdOn", "CW ID", ZW7J_FIELD(CwIdOn)};
 const Check kPasswordOn{"CheckPasswordOn", "Enable", ZW7J_FIELD(PasswordOn)};
@@ -74,10 +74,10 @@ struct PagerRow {
     std::array<Choice, 2> tones;
 };
 const std::array<PagerRow, 2> kPagerRows{{
-    {"Receive", {{{"ComboPagerRxTone1", nullptr, ZW7J_FIELD(PagerRxTone1), PagerToneList},
-                  {"ComboPagerRxTone2", nullptr, ZW7J_FIELD(PagerRxTone2), PagerToneList}}}},
-    {"Transmit", {{{"ComboPagerTxTone1", nullptr, ZW7J_FIELD(PagerTxTone1), PagerToneList},
-                   {"ComboPagerTxTone2", nullptr, ZW7J_FIELD(PagerTxTone2), PagerToneList}}}},
+    {"Receive", {{{"pagerRxTone1Choice", nullptr, ZW7J_FIELD(PagerRxTone1), PagerToneList},
+                  {"pagerRxTone2Choice", nullptr, ZW7J_FIELD(PagerRxTone2), PagerToneList}}}},
+    {"Transmit", {{{"pagerTxTone1Choice", nullptr, ZW7J_FIELD(PagerTxTone1), PagerToneList},
+                   {"pagerTxTone2Choice", nullptr, ZW7J_FIELD(PagerTxTone2), PagerToneList}}}},
 }};
 // The keys the frame shows in full; P3 and P4 appear only by their channel lists.
 struct KeyRow {
@@ -85,16 +85,16 @@ struct KeyRow {
     Choice menu;
 };
 const std::array<KeyRow, 2> kKeyRows{{
-    {{"ComboP1Mode", "P1 Mode", ZW7J_FIELD(P1Mode), KeyModeList}, {"ComboP1Menu", "P1 Menu", ZW7J_FIELD(P1Menu), KeyFunctionList}},
-    {{"ComboP2Mode", "P2 Mode", ZW7J_FIELD(P2Mode), KeyModeList}, {"ComboP2Menu", "P2 Menu", ZW7J_FIELD(P2Menu), KeyFunctionList}},
+    {{"p1ModeChoice", "P1 Mode", ZW7J_FIELD(P1Mode), KeyModeList}, {"p1MenuChoice", "P1 Menu", ZW7J_FIELD(P1Menu), KeyFunctionList}},
+    {{"p2ModeChoice", "P2 Mode", ZW7J_FIELD(P2Mode), KeyModeList}, {"p2MenuChoice", "P2 Menu", ZW7J_FIELD(P2Menu), KeyFunctionList}},
 }};
 const std::array<Choice, kPKeyCount> kKeyChannels{{
-    {"ComboP1Channel", nullptr, ZW7J_FIELD(PChannel[0]), KeyChannelList},
-    {"ComboP2Channel", nullptr, ZW7J_FIELD(PChannel[1]), KeyChannelList},
-    {"ComboP3Channel", nullptr, ZW7J_FIELD(PChannel[2]), KeyChannelList},
-    {"ComboP4Channel", nullptr, ZW7J_FIELD(PChannel[3]), KeyChannelList},
+    {"p1ChannelChoice", nullptr, ZW7J_FIELD(PChannel[0]), KeyChannelList},
+    {"p2ChannelChoice", nullptr, ZW7J_FIELD(PChannel[1]), KeyChannelList},
+    {"p3ChannelChoice", nullptr, ZW7J_FIELD(PChannel[2]), KeyChannelList},
+    {"p4ChannelChoice", nullptr, ZW7J_FIELD(PChannel[3]), KeyChannelList},
 }};
-const std::array<FrmOption::FieldOf, kPKeyCount> kKeyModes{
+const std::array<FunctionSettingsDialog::FieldOf, kPKeyCount> kKeyModes{
     ZW7J_FIELD(P1Mode), ZW7J_FIELD(P2Mode), ZW7J_FIELD(P3Mode), ZW7J_FIELD(P4Mode)};
 // clang-format on
 #undef ZW7J_FIELD
@@ -121,7 +121,7 @@ void AddLabelled(QVBoxLayout& column, const char* label, QWidget* list)
 
 } // namespace
 
-FrmOption::FrmOption(const DataCopy& data, const LanguageTexts& texts, Prompter& prompter, QWidget* parent)
+FunctionSettingsDialog::FunctionSettingsDialog(const DataCopy& data, const LanguageTexts& texts, Prompter& prompter, QWidget* parent)
     : QDialog(parent)
     , m_stored(data.header.Options)
     , m_texts(texts)
@@ -129,8 +129,8 @@ FrmOption::FrmOption(const DataCopy& data, const LanguageTexts& texts, Prompter&
     , m_vfoScanOffered(VfoScanOffered(data))
     , m_enterMoves(new EnterMovesFocus(this))
 {
-    setObjectName(QStringLiteral("FrmOption"));
-    setWindowTitle(texts.LanguageText(kCaptionText));
+    setObjectName(QStringLiteral("FunctionSettingsDialog"));
+    setWindowTitle(texts.LanguageText(TextId::Dialog::FunctionSettingsCaption));
 
     auto* left = new QVBoxLayout;
     for (const Check& check : kLeftChecks)
@@ -144,24 +144,24 @@ FrmOption::FrmOption(const DataCopy& data, const LanguageTexts& texts, Prompter&
     QWidget* right = labelledColumn(kRightColumn.data(), kRightColumn.data() + kRightColumn.size());
     auto* rightLayout = static_cast<QVBoxLayout*>(right->layout());
     m_vfoScan = new QComboBox(right);
-    m_vfoScan->setObjectName(QStringLiteral("ComboVfoScan"));
+    m_vfoScan->setObjectName(QStringLiteral("vfoScanChoice"));
     m_vfoScan->addItems(m_vfoScanOffered);
     m_enterMoves->watch(*m_vfoScan);
-    connect(m_vfoScan, &QComboBox::activated, this, &FrmOption::ComboVfoScan_Click);
+    connect(m_vfoScan, &QComboBox::activated, this, &FunctionSettingsDialog::storeVfoScan);
     AddLabelled(*rightLayout, "VFO Scan", m_vfoScan);
     rightLayout->addSpacing(12);
     auto* dtmf = new QPushButton(QStringLiteral("DTMF"), right);
-    dtmf->setObjectName(QStringLiteral("Command_DTMF"));
-    connect(dtmf, &QPushButton::clicked, this, &FrmOption::Command_DTMF_Click);
+    dtmf->setObjectName(QStringLiteral("dtmfButton"));
+    connect(dtmf, &QPushButton::clicked, this, &FunctionSettingsDialog::editDtmfMemories);
     rightLayout->addWidget(dtmf);
 
     auto* ok = new QPushButton(this);
-    ok->setObjectName(QStringLiteral("CommandOK"));
+    ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
     auto* cancel = new QPushButton(this);
-    cancel->setObjectName(QStringLiteral("CommandCancel"));
-    connect(ok, &QPushButton::clicked, this, &FrmOption::CommandOK_Click);
-    connect(cancel, &QPushButton::clicked, this, &FrmOption::LoadControls);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    connect(ok, &QPushButton::clicked, this, &FunctionSettingsDialog::storeAndClose);
+    connect(cancel, &QPushButton::clicked, this, &FunctionSettingsDialog::LoadControls);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(ok);
@@ -182,7 +182,7 @@ FrmOption::FrmOption(const DataCopy& data, const LanguageTexts& texts, Prompter&
     m_loaded = true;
 }
 
-QComboBox* FrmOption::addChoice(const ChoiceField& choice)
+QComboBox* FunctionSettingsDialog::addChoice(const ChoiceField& choice)
 {
     auto* combo = new QComboBox(this);
     combo->setObjectName(QLatin1String(choice.control));
@@ -190,11 +190,11 @@ QComboBox* FrmOption::addChoice(const ChoiceField& choice)
     m_enterMoves->watch(*combo);
     m_choices.append({combo, choice.field});
     const BoundChoice bound = m_choices.last();
-    connect(combo, &QComboBox::activated, this, [this, bound](int position) { Combo_Click(bound, position); });
+    connect(combo, &QComboBox::activated, this, [this, bound](int position) { storeChoice(bound, position); });
     return combo;
 }
 
-QCheckBox* FrmOption::addCheck(const CheckField& check)
+QCheckBox* FunctionSettingsDialog::addCheck(const CheckField& check)
 {
     auto* box = new QCheckBox(QString::fromLatin1(check.caption), this);
     box->setObjectName(QLatin1String(check.control));
@@ -209,7 +209,7 @@ QCheckBox* FrmOption::addCheck(const CheckField& check)
 }
 
 // Each list below its label.
-QWidget* FrmOption::labelledColumn(const ChoiceField* first, const ChoiceField* last)
+QWidget* FunctionSettingsDialog::labelledColumn(const ChoiceField* first, const ChoiceField* last)
 {
     auto* column = new QWidget(this);
     auto* layout = new QVBoxLayout(column);
@@ -220,7 +220,7 @@ QWidget* FrmOption::labelledColumn(const ChoiceField* first, const ChoiceField* 
     return column;
 }
 
-QGroupBox* FrmOption::zonarFrame()
+QGroupBox* FunctionSettingsDialog::zonarFrame()
 {
     auto* frame = new QGroupBox(QStringLiteral("ZONAR"), this);
     auto* grid = new QGridLayout(frame);
@@ -231,26 +231,26 @@ QGroupBox* FrmOption::zonarFrame()
     }
     grid->addWidget(addCheck(kCwIdOn), row++, 0, 1, 2);
     m_cwId = new KeyFilteredEdit(kCwIdWidth, CwIdChar, frame);
-    m_cwId->setObjectName(QStringLiteral("TextCwId"));
+    m_cwId->setObjectName(QStringLiteral("cwIdEdit"));
     grid->addWidget(FixedLabel("CW ID", frame), row, 0);
     grid->addWidget(m_cwId, row, 1);
     return frame;
 }
 
-QGroupBox* FrmOption::passwordFrame()
+QGroupBox* FunctionSettingsDialog::passwordFrame()
 {
     auto* frame = new QGroupBox(QStringLiteral("Password"), this);
     auto* row = new QHBoxLayout(frame);
     row->addWidget(addCheck(kPasswordOn));
     m_password = new KeyFilteredEdit(kPasswordWidth, PasswordChar, frame);
-    m_password->setObjectName(QStringLiteral("TextPassword"));
+    m_password->setObjectName(QStringLiteral("passwordEdit"));
     connect(m_password, &KeyFilteredEdit::focusLost, this,
         [this] { m_password->setText(TrimFixedText(m_password->text())); });
     row->addWidget(m_password, 1);
     return frame;
 }
 
-QGroupBox* FrmOption::pagerFrame()
+QGroupBox* FunctionSettingsDialog::pagerFrame()
 {
     auto* frame = new QGroupBox(QStringLiteral("Pager"), this);
     auto* grid = new QGridLayout(frame);
@@ -266,7 +266,7 @@ QGroupBox* FrmOption::pagerFrame()
     return frame;
 }
 
-QGroupBox* FrmOption::keyFrame()
+QGroupBox* FunctionSettingsDialog::keyFrame()
 {
     auto* frame = new QGroupBox(QStringLiteral("Programmable Key Assignments"), this);
     auto* grid = new QGridLayout(frame);
@@ -297,7 +297,7 @@ QGroupBox* FrmOption::keyFrame()
     return frame;
 }
 
-void FrmOption::LoadControls()
+void FunctionSettingsDialog::LoadControls()
 {
     m_work = m_stored;
     for (const BoundChoice& choice : std::as_const(m_choices))
@@ -310,13 +310,13 @@ void FrmOption::LoadControls()
     ShowKeyChannels();
 }
 
-void FrmOption::ShowKeyChannels()
+void FunctionSettingsDialog::ShowKeyChannels()
 {
     for (int key = 0; key < kPKeyCount; ++key)
         m_keyChannels[key]->setVisible(kKeyModes[key](m_work) == kKeyModeChannel);
 }
 
-void FrmOption::Combo_Click(const BoundChoice& choice, int position)
+void FunctionSettingsDialog::storeChoice(const BoundChoice& choice, int position)
 {
     if (!m_loaded)
         return;
@@ -330,21 +330,21 @@ void FrmOption::Combo_Click(const BoundChoice& choice, int position)
     ShowKeyChannels();
 }
 
-void FrmOption::ComboVfoScan_Click(int position)
+void FunctionSettingsDialog::storeVfoScan(int position)
 {
     if (m_loaded)
         m_work.VfoScan = VfoScanValue(m_vfoScan->itemText(position));
 }
 
-void FrmOption::CommandOK_Click()
+void FunctionSettingsDialog::storeAndClose()
 {
     StoreOptionTexts(m_work, m_password->text(), m_cwId->text());
     accept();
 }
 
-void FrmOption::Command_DTMF_Click()
+void FunctionSettingsDialog::editDtmfMemories()
 {
-    Frm_DTMF2 dtmf(m_work, m_texts, this);
+    DtmfMemoryDialog dtmf(m_work, m_texts, this);
     dtmf.exec();
 }
 

@@ -21,10 +21,10 @@ class Prompter;
 // (every field, also those it does not show); the caller stores that copy when the dialog ends
 // with OK. Cancel shows the stored settings again and keeps the dialog open; the close box drops
 // the copy. The DTMF button edits the DTMF memories of the same working copy.
-class FrmOption : public QDialog {
+class FunctionSettingsDialog : public QDialog {
     Q_OBJECT
 public:
-    FrmOption(const DataCopy& data, const LanguageTexts& texts, Prompter& prompter, QWidget* parent = nullptr);
+    FunctionSettingsDialog(const DataCopy& data, const LanguageTexts& texts, Prompter& prompter, QWidget* parent = nullptr);
 
     const OptionSettings& work() const { return m_work; }
 
@@ -62,10 +62,10 @@ private:
 
     void LoadControls();
     void ShowKeyChannels();
-    void Combo_Click(const BoundChoice& choice, int position);
-    void ComboVfoScan_Click(int position);
-    void CommandOK_Click();
-    void Command_DTMF_Click();
+    void storeChoice(const BoundChoice& choice, int position);
+    void storeVfoScan(int position);
+    void storeAndClose();
+    void editDtmfMemories();
 
     const OptionSettings& m_stored;
     const LanguageTexts& m_texts;

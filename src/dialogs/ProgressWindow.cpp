@@ -1,4 +1,4 @@
-#include "dialogs/FrmProgress.h"
+#include "dialogs/ProgressWindow.h"
 
 #include "ui/Twips.h"
 #include "lang/BuiltInTexts.h"
@@ -18,25 +18,25 @@ constexpr int kWidthTwips = 5400;
 constexpr int kLabelGapTwips = 10;
 }
 
-FrmProgress::FrmProgress(int commMode, std::function<void()> start, std::function<bool()> cancel, QWidget* parent)
+ProgressWindow::ProgressWindow(int exchangeMode, std::function<void()> start, std::function<bool()> cancel, QWidget* parent)
     : QDialog(parent)
     , m_start(std::move(start))
     , m_cancel(std::move(cancel))
     , m_bar(new QProgressBar(this))
     , m_percent(new QLabel(this))
 {
-    setObjectName(QStringLiteral("FrmProgress"));
+    setObjectName(QStringLiteral("ProgressWindow"));
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(commMode == kReadMode ? BuiltInText::ReadProgressCaption : BuiltInText::WriteProgressCaption);
+    setWindowTitle(exchangeMode == kReadMode ? BuiltInText::ReadProgressCaption : BuiltInText::WriteProgressCaption);
     setMinimumWidth(TwipsToPixels(kWidthTwips));
 
-    m_bar->setObjectName(QStringLiteral("ProgressBar1"));
+    m_bar->setObjectName(QStringLiteral("progressBar"));
     m_bar->setRange(0, 100);
     m_bar->setTextVisible(false);
     auto* label = new QLabel(BuiltInText::CompletionPercentage, this);
-    label->setObjectName(QStringLiteral("Label1"));
-    m_percent->setObjectName(QStringLiteral("Label2"));
+    label->setObjectName(QStringLiteral("captionLabel"));
+    m_percent->setObjectName(QStringLiteral("percentLabel"));
     // Wide enough for "99%", so the caption does not move while the number grows.
     m_percent->setMinimumWidth(m_percent->fontMetrics().horizontalAdvance(QStringLiteral("100%")));
 
@@ -52,23 +52,23 @@ FrmProgress::FrmProgress(int commMode, std::function<void()> start, std::functio
     SetProgressValue(0);
 }
 
-int FrmProgress::value() const
+int ProgressWindow::value() const
 {
     return m_bar->value();
 }
 
-QString FrmProgress::percentText() const
+QString ProgressWindow::percentText() const
 {
     return m_percent->text();
 }
 
-void FrmProgress::SetProgressValue(int rValue)
+void ProgressWindow::SetProgressValue(int percent)
 {
-    m_bar->setValue(rValue);
-    m_percent->setText(QString::number(rValue) + QLatin1Char('%'));
+    m_bar->setValue(percent);
+    m_percent->setText(QString::number(percent) + QLatin1Char('%'));
 }
 
-void FrmProgress::showEvent(QShowEvent* event)
+void ProgressWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (m_started)
@@ -79,13 +79,13 @@ void FrmProgress::showEvent(QShowEvent* event)
     QTimer::singleShot(0, this, [this] { m_start(); });
 }
 
-void FrmProgress::closeProgress()
+void ProgressWindow::closeProgress()
 {
     m_finished = true;
     accept();
 }
 
-void FrmProgress::closeEvent(QCloseEvent* event)
+void ProgressWindow::closeEvent(QCloseEvent* event)
 {
     if (m_finished) {
         QDialog::closeEvent(event);
@@ -96,14 +96,14 @@ void FrmProgress::closeEvent(QCloseEvent* event)
     cancelExchange();
 }
 
-void FrmProgress::reject()
+void ProgressWindow::reject()
 {
     // Esc lands here; only the close box stops an exchange.
     if (m_finished)
         QDialog::reject();
 }
 
-void FrmProgress::cancelExchange()
+void ProgressWindow::cancelExchange()
 {
     if (!m_cancel())
         closeProgress();
