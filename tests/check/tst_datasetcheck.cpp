@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 using namespace zw7j;
@@ -176,8 +177,8 @@ private slots:
             FreTx(c, 1) = 145.123;
         }, kWarning, 1, "FreTx", "145.12300");
         row("same channel twice", [](DataCopy& c) {
-            AddChannel(c, 15, 145.5);
-            AddChannel(c, 12, 145.5);
+            AddChannel(c, 15, 146.52);
+            AddChannel(c, 12, 146.52);
         }, kWarning, 15, "FreRx", "channel 12");
         row("bank names a channel not in use", [](DataCopy& c) { c.header.Banks[0][4] = 50; }, kWarning, 50, "Banks", "Bank 1 holds channel 50");
         row("bank holds a channel twice", [](DataCopy& c) {
@@ -249,8 +250,8 @@ private slots:
             c.header.Options.VfoScan = 7;
         });
         QTest::newRow("same frequency, other tone") << Plant([](DataCopy& c) {
-            AddChannel(c, 12, 145.5);
-            AddChannel(c, 15, 145.5);
+            AddChannel(c, 12, 146.52);
+            AddChannel(c, 15, 146.52);
             Row(c, 15).EnCTCSS = 13;
             Row(c, 15).SQLType = 2;
         });
@@ -272,11 +273,11 @@ private slots:
 
     void findingsComeInChannelOrderThenSettingsThenBanks()
     {
-        DataCopy copy = NewState().data.working;
+        DataCopy copy;
         copy.header.Banks[0][0] = 77;
         copy.header.Options.Beep = 9;
         AddChannel(copy, 150, 300.0);
-        AddChannel(copy, 9, 300.0);
+        AddChannel(copy, 9, 310.0);
         const QList<Finding> found = CheckDataSet(copy, NewState().identity.limits);
         QStringList order;
         for (const Finding& f : found)
