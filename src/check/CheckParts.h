@@ -21,6 +21,10 @@ inline void Add(QList<Finding>& out, Severity severity, int channel, const QStri
     out.append(Finding{severity, channel, field, message, item});
 }
 
+// A text as a message quotes it: a character that cannot be seen (a tab, a line break, a control
+// code) as "\x" and its code, so that a finding always stays on one line.
+QString Shown(const QString& text);
+
 // A text kept in the radio's memory with a fixed width and its own characters.
 struct RadioTextRule {
     QString field;          // where the finding points

@@ -139,7 +139,7 @@ void CheckTexts(QList<Finding>& out, const OptionSettings& options)
         const bool padOnlyAtEnd = firstPad < 0 || text.mid(firstPad).count(pad) == text.size() - firstPad;
         if (!padOnlyAtEnd) {
             Add(out, Severity::Error, kNoChannel, memory.field,
-                QStringLiteral("%1 \"%2\" has \"-\" before a digit; \"-\" only pads the end of a memory").arg(memory.what, text),
+                QStringLiteral("%1 \"%2\" has \"-\" before a digit; \"-\" only pads the end of a memory").arg(memory.what, Shown(text)),
                 index + 1);
         }
     }

@@ -154,6 +154,8 @@ private slots:
         }, kError, 205, "FreTx", "50.00000");
         // Texts.
         row("name character", [](DataCopy& c) { Row(c, 1).Name = QStringLiteral("AB#D    "); }, kError, 1, "Name", "\"#\"");
+        row("name with a line break, quoted on one line", [](DataCopy& c) { Row(c, 1).Name = QStringLiteral("A\nB     "); },
+            kError, 1, "Name", "\"A\\x0aB\" holds the character code 10");
         row("name too long", [](DataCopy& c) { Row(c, 1).Name = QStringLiteral("ABCDEFGH"); }, kError, 1, "Name", "\"ABCDEF\"");
         row("CW ID small letter", [](DataCopy& c) { c.header.Options.CwId = QStringLiteral("ab1   "); }, kError, kNoChannel, "CwId", "\"a\"");
         row("CW ID inner blank", [](DataCopy& c) { c.header.Options.CwId = QStringLiteral("A B   "); }, kError, kNoChannel, "CwId", "a blank");
