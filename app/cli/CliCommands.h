@@ -1,6 +1,10 @@
 #pragma once
 #include <QStringList>
 
+namespace zw7j {
+struct AppState;
+}
+
 namespace zw7j::cli {
 
 // Exit status of every command: 0 done, 1 failed (the reason on standard error), 2 usage.
@@ -22,6 +26,14 @@ int RunExportCsv(const QStringList& args);
 // Exit status 0 equal, 1 different, 2 usage or a file that cannot be read (as diff does).
 int RunDiff(const QStringList& args);
 int RunPrint(const QStringList& args);
+// Exit status 0 without errors (warnings allowed), 1 with an error, 2 usage or an unreadable file.
+int RunCheck(const QStringList& args);
+
+// The check before a write: its findings on standard error. With `strict` and an error, the
+// refusal is said too and the answer is false: nothing may be written.
+bool CheckBeforeWrite(const AppState& state, bool strict);
+// "Check: 2 errors, 1 warning" on standard error, for the working copy.
+void PrintCheckSummary(const AppState& state);
 
 // Prints a usage error to standard error and returns kUsage.
 int UsageError(const QString& message);

@@ -56,6 +56,7 @@ int RunImportCsv(const QStringList& args)
     if (result.error)
         return Failure(*result.error);
     prompter.showReport(QStringLiteral("Import CSV"), CsvImportSummary(result), result.report);
+    PrintCheckSummary(state);
     return SaveDataFile(state, prompter, parsed->output) ? kOk : kFailed;
 }
 

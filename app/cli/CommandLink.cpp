@@ -221,12 +221,14 @@ int RunRead(const QStringList& args)
 
 int RunWrite(const QStringList& args)
 {
+    QStringList linkArgs = args;
+    const bool strict = linkArgs.removeAll(QStringLiteral("--strict")) > 0;
     LinkArgs parsed;
-    if (const auto usage = ParseLinkArgs(args, false, parsed))
+    if (const auto usage = ParseLinkArgs(linkArgs, false, parsed))
         return *usage;
     AppState state;
     CliPrompter prompter(parsed.retryAnswers);
-    if (!OpenForSending(state, prompter, parsed))
+    if (!OpenForSending(state, prompter, parsed) || !CheckBeforeWrite(state, strict))
         return kFailed;
     CloneSession session(state, prompter);
     return RunExchange(state, session, CloneSession::Write, parsed) ? kOk : kFailed;

@@ -19,18 +19,19 @@ constexpr const char* kUsageText =
     "  zw7j-cli encode FILE.dat -o OUT.img [--type-code N]\n"
     "  zw7j-cli decode IN.img -o OUT.dat [--type-code N]\n"
     "  zw7j-cli read  --port PORT -o OUT.dat [--image OUT.img] [--retries N] [--no-backup]\n"
-    "  zw7j-cli write --port PORT FILE.dat [--retries N] [--no-backup]\n"
+    "  zw7j-cli write --port PORT FILE.dat [--retries N] [--no-backup] [--strict]\n"
     "  zw7j-cli ports\n"
     "  zw7j-cli import-csv IN.csv -o OUT.dat [--base BASE.dat]\n"
     "  zw7j-cli export-csv IN.dat -o OUT.csv\n"
     "  zw7j-cli diff A.dat B.dat [--json]\n"
-    "  zw7j-cli verify --port PORT FILE.dat [--retries N] [--no-backup]\n";
+    "  zw7j-cli verify --port PORT FILE.dat [--retries N] [--no-backup]\n"
+    "  zw7j-cli check FILE.dat [--json]\n";
 
-constexpr std::array<std::pair<const char*, int (*)(const QStringList&)>, 12> kCommands{{
+constexpr std::array<std::pair<const char*, int (*)(const QStringList&)>, 13> kCommands{{
     {"new", RunNew}, {"show", RunShow}, {"encode", RunEncode}, {"decode", RunDecode},
     {"read", RunRead}, {"write", RunWrite}, {"ports", RunPorts}, {"verify", RunVerify},
     {"import-csv", RunImportCsv}, {"export-csv", RunExportCsv}, {"diff", RunDiff},
-    {"print", RunPrint},
+    {"print", RunPrint}, {"check", RunCheck},
 }};
 
 // Printing lays out text, which takes the GUI's fonts but never a display.

@@ -8,6 +8,11 @@ namespace {
 constexpr std::array<const char*, kBandCount> kBandTags{"UHF", "VHF", "FM"};
 }
 
+QString BandName(int bandIndex)
+{
+    return bandIndex >= 0 && bandIndex < kBandCount ? QString::fromLatin1(kBandTags[bandIndex]) : QString();
+}
+
 QString BandTextOfVariant(int variant)
 {
     return variant == 0 ? kBandTextVariant0 : QString();

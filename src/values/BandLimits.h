@@ -19,6 +19,9 @@ struct BandLimits {
 inline const QString kBandTextVariant0 =
     QStringLiteral("UHF(400 - 480 MHz) VHF(136 - 174 MHz) FM(65 - 108 MHz)");
 
+// "UHF", "VHF", "FM": the band's tag in the band text; empty for an index outside 0-2.
+QString BandName(int bandIndex);
+
 // The band text for a band variant or radio band code: variant 0 has one, every other none.
 QString BandTextOfVariant(int variant);
 
