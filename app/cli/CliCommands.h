@@ -22,6 +22,10 @@ int RunExportCsv(const QStringList& args);
 // Exit status 0 equal, 1 different, 2 usage or a file that cannot be read (as diff does).
 int RunDiff(const QStringList& args);
 int RunPrint(const QStringList& args);
+// Exit status 0 every value stored as asked, 1 one was not (listed on standard error, OUT
+// written), 2 usage or a file that cannot be read or written (nothing written).
+int RunEdit(const QStringList& args);
+int RunSort(const QStringList& args);
 
 // Prints a usage error to standard error and returns kUsage.
 int UsageError(const QString& message);

@@ -24,13 +24,16 @@ constexpr const char* kUsageText =
     "  zw7j-cli import-csv IN.csv -o OUT.dat [--base BASE.dat]\n"
     "  zw7j-cli export-csv IN.dat -o OUT.csv\n"
     "  zw7j-cli diff A.dat B.dat [--json]\n"
-    "  zw7j-cli verify --port PORT FILE.dat [--retries N] [--no-backup]\n";
+    "  zw7j-cli verify --port PORT FILE.dat [--retries N] [--no-backup]\n"
+    "  zw7j-cli edit IN.dat -o OUT.dat --channels LIST --set FIELD=VALUE [--set ...]\n"
+    "           [--add-to-bank N] [--remove-from-bank N]\n"
+    "  zw7j-cli sort IN.dat -o OUT.dat --by frequency|name|number [--channels LIST]\n";
 
-constexpr std::array<std::pair<const char*, int (*)(const QStringList&)>, 12> kCommands{{
+constexpr std::array<std::pair<const char*, int (*)(const QStringList&)>, 14> kCommands{{
     {"new", RunNew}, {"show", RunShow}, {"encode", RunEncode}, {"decode", RunDecode},
     {"read", RunRead}, {"write", RunWrite}, {"ports", RunPorts}, {"verify", RunVerify},
     {"import-csv", RunImportCsv}, {"export-csv", RunExportCsv}, {"diff", RunDiff},
-    {"print", RunPrint},
+    {"print", RunPrint}, {"edit", RunEdit}, {"sort", RunSort},
 }};
 
 // Printing lays out text, which takes the GUI's fonts but never a display.
