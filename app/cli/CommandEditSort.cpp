@@ -149,7 +149,7 @@ std::variant<std::vector<int>, QString> ChannelsOf(const QString& list)
     return std::get<std::vector<int>>(std::move(parsed));
 }
 
-QString FieldName(int code)
+QString NameOfField(int code)
 {
     for (const BulkField& field : kBulkFields) {
         if (field.code == code)
@@ -184,7 +184,7 @@ QString StoredText(const DataCopy& copy, int chNum, int code, const LanguageText
 
 QString NoteText(const DataCopy& copy, const BulkChangeNote& note, const LanguageTexts& english)
 {
-    const QString what = note.code == kBanksColumn ? QStringLiteral("bank %1").arg(note.bank) : FieldName(note.code);
+    const QString what = note.code == kBanksColumn ? QStringLiteral("bank %1").arg(note.bank) : NameOfField(note.code);
     QString outcome;
     switch (note.outcome) {
     case BulkOutcome::Skipped:
@@ -234,7 +234,7 @@ int RunEdit(const QStringList& args)
         const BulkFieldValue value = std::get<BulkFieldValue>(field);
         for (const BulkFieldValue& earlier : request.fields) {
             if (earlier.code == value.code)
-                return UsageError(QStringLiteral("%1 is set twice").arg(FieldName(value.code)));
+                return UsageError(QStringLiteral("%1 is set twice").arg(NameOfField(value.code)));
         }
         request.fields.push_back(value);
     }
