@@ -35,6 +35,11 @@ bool CheckBeforeWrite(const AppState& state, bool strict);
 // "Check: 2 errors, 1 warning" on standard error, for the working copy.
 void PrintCheckSummary(const AppState& state);
 
+// Exit status 0 every value stored as asked, 1 one was not (listed on standard error, OUT
+// written), 2 usage or a file that cannot be read or written (nothing written).
+int RunEdit(const QStringList& args);
+int RunSort(const QStringList& args);
+
 // Prints a usage error to standard error and returns kUsage.
 int UsageError(const QString& message);
 // Prints a failure to standard error and returns kFailed.

@@ -25,13 +25,16 @@ constexpr const char* kUsageText =
     "  zw7j-cli export-csv IN.dat -o OUT.csv\n"
     "  zw7j-cli diff A.dat B.dat [--json]\n"
     "  zw7j-cli verify --port PORT FILE.dat [--retries N] [--no-backup]\n"
-    "  zw7j-cli check FILE.dat [--json]\n";
+    "  zw7j-cli check FILE.dat [--json]\n"
+    "  zw7j-cli edit IN.dat -o OUT.dat --channels LIST --set FIELD=VALUE [--set ...]\n"
+    "           [--add-to-bank N] [--remove-from-bank N]\n"
+    "  zw7j-cli sort IN.dat -o OUT.dat --by frequency|name|number [--channels LIST]\n";
 
-constexpr std::array<std::pair<const char*, int (*)(const QStringList&)>, 13> kCommands{{
+constexpr std::array<std::pair<const char*, int (*)(const QStringList&)>, 15> kCommands{{
     {"new", RunNew}, {"show", RunShow}, {"encode", RunEncode}, {"decode", RunDecode},
     {"read", RunRead}, {"write", RunWrite}, {"ports", RunPorts}, {"verify", RunVerify},
     {"import-csv", RunImportCsv}, {"export-csv", RunExportCsv}, {"diff", RunDiff},
-    {"print", RunPrint}, {"check", RunCheck},
+    {"print", RunPrint}, {"check", RunCheck}, {"edit", RunEdit}, {"sort", RunSort},
 }};
 
 // Printing lays out text, which takes the GUI's fonts but never a display.

@@ -4,7 +4,7 @@
 #include "core/ChannelEdits.h"
 #include "grid/ChannelGrid.h"
 #include "grid/ChannelTableModel.h"
-#include "grid/GreyedCells.h"
+#include "core/GreyedCells.h"
 #include "grid/GridTextEditor.h"
 #include "interchange/ChannelColumns.h"
 #include "lang/TextIds.h"

@@ -1,6 +1,6 @@
 #include "grid/ChannelTableModel.h"
 
-#include "grid/GreyedCells.h"
+#include "core/GreyedCells.h"
 #include "interchange/ChannelColumns.h"
 #include "ui/ReadableColour.h"
 #include "values/ChannelLabel.h"
@@ -10,6 +10,9 @@
 #include <QPalette>
 
 namespace zw7j {
+
+// The greyed rule is asked with the grid's column numbers.
+static_assert(ColBanks == kBanksColumn);
 
 namespace {
 

@@ -1,16 +1,32 @@
-#include "grid/GreyedCells.h"
+#include "core/GreyedCells.h"
 
-#include "interchange/ChannelColumns.h"
+#include "core/ChannelEdits.h"
 #include "values/Frequency.h"
+
+#include <cstdint>
+#include <initializer_list>
 
 namespace zw7j {
 
 namespace {
 
-constexpr uint32_t kGreyedInBroadcastBand = ColumnMask({ColFreTx, ColOffset, ColOffsetMode, ColDup,
-    ColDeCtcss, ColEnCtcss, ColDeDcs, ColEnDcs, ColPower, ColWn, ColStep, ColSqlType});
-constexpr uint32_t kGreyedWhenSplit = ColumnMask({ColOffset, ColOffsetMode, ColDup});
-constexpr uint32_t kGreyedAboveBankChannels = ColumnMask({ColName, ColBanks});
+constexpr uint32_t FieldMask(std::initializer_list<int> fields)
+{
+    uint32_t mask = 0;
+    for (int field : fields)
+        mask |= 1u << field;
+    return mask;
+}
+
+bool MaskHas(uint32_t mask, int field)
+{
+    return field >= FieldFreRx && field <= kBanksColumn && (mask & (1u << field)) != 0;
+}
+
+constexpr uint32_t kGreyedInBroadcastBand = FieldMask({FieldFreTx, FieldOffset, FieldOffsetMode, FieldDup,
+    FieldDeCtcss, FieldEnCtcss, FieldDeDcs, FieldEnDcs, FieldPower, FieldWn, FieldStep, FieldSqlType});
+constexpr uint32_t kGreyedWhenSplit = FieldMask({FieldOffset, FieldOffsetMode, FieldDup});
+constexpr uint32_t kGreyedAboveBankChannels = FieldMask({FieldName, kBanksColumn});
 
 } // namespace
 

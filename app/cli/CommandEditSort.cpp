@@ -1,0 +1,298 @@
+#include "CliCommands.h"
+#include "CliPrompter.h"
+
+#include "core/AppState.h"
+#include "core/BulkChange.h"
+#include "core/ChannelListText.h"
+#include "core/ChannelSort.h"
+#include "core/GreyedCells.h"
+#include "core/Startup.h"
+#include "files/DataFile.h"
+#include "values/ChannelLabel.h"
+#include "values/ChannelName.h"
+#include "values/ChoiceLists.h"
+#include "values/Frequency.h"
+
+#include <array>
+#include <cstdio>
+#include <optional>
+#include <variant>
+
+namespace zw7j::cli {
+
+namespace {
+
+// The arguments of edit and sort: IN, -o OUT and named options; the repeatable ones collect
+// every value.
+struct EditArguments {
+    QString input;
+    QString output;
+    std::optional<QString> channels;
+    std::optional<QString> sortBy;
+    QStringList sets;
+    QStringList addToBanks;
+    QStringList removeFromBanks;
+};
+
+std::optional<EditArguments> ParseEditArguments(const QStringList& args, bool forSort)
+{
+    EditArguments parsed;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        const auto once = [&](std::optional<QString>& slot) {
+            if (slot || !hasValue)
+                return false;
+            slot = args[++i];
+            return true;
+        };
+        const auto repeated = [&](QStringList& values) {
+            if (!hasValue || forSort)
+                return false;
+            values.append(args[++i]);
+            return true;
+        };
+        bool known = false;
+        if (arg == QLatin1String("-o") && hasValue && parsed.output.isEmpty()) {
+            parsed.output = args[++i];
+            known = true;
+        } else if (arg == QLatin1String("--channels")) {
+            known = once(parsed.channels);
+        } else if (arg == QLatin1String("--by") && forSort) {
+            known = once(parsed.sortBy);
+        } else if (arg == QLatin1String("--set")) {
+            known = repeated(parsed.sets);
+        } else if (arg == QLatin1String("--add-to-bank")) {
+            known = repeated(parsed.addToBanks);
+        } else if (arg == QLatin1String("--remove-from-bank")) {
+            known = repeated(parsed.removeFromBanks);
+        } else if (!arg.startsWith(QLatin1Char('-')) && parsed.input.isEmpty()) {
+            parsed.input = arg;
+            known = true;
+        }
+        if (!known)
+            return std::nullopt;
+    }
+    if (parsed.input.isEmpty() || parsed.output.isEmpty())
+        return std::nullopt;
+    return parsed;
+}
+
+// The value lists are those of the grid with the English texts the program ships, whatever
+// language file lies beside it, so that scripts read the same everywhere.
+LanguageTexts ShippedEnglish()
+{
+    return LanguageTexts::FromBytes(QByteArray());
+}
+
+std::optional<BulkField> FieldNamed(const QString& name)
+{
+    for (const BulkField& field : kBulkFields) {
+        if (name.compare(QLatin1String(field.name), Qt::CaseInsensitive) == 0)
+            return field;
+    }
+    return std::nullopt;
+}
+
+QString FieldNames()
+{
+    QStringList names;
+    for (const BulkField& field : kBulkFields)
+        names.append(QLatin1String(field.name));
+    return names.join(QStringLiteral(", "));
+}
+
+// "FIELD=VALUE" as a request, or the usage error that names what is wrong.
+std::variant<BulkFieldValue, QString> ParseSet(const QString& set, const LanguageTexts& english)
+{
+    const qsizetype equals = set.indexOf(QLatin1Char('='));
+    if (equals < 0)
+        return QStringLiteral("--set needs FIELD=VALUE, not \"%1\"").arg(set);
+    const QString name = set.left(equals);
+    const QString value = set.mid(equals + 1);
+    const std::optional<BulkField> field = FieldNamed(name);
+    if (!field)
+        return QStringLiteral("unknown field \"%1\" (fields: %2)").arg(name, FieldNames());
+    const QStringList choices = BulkFieldChoices(field->code, english);
+    if (choices.isEmpty()) {
+        const BulkFieldValue typed{field->code, FieldValue::Text(value)};
+        if (!BulkFieldTakes(typed, english)) {
+            return field->code == FieldName
+                ? QStringLiteral("Name \"%1\" is not a channel name (at most 6 of 0-9, A-Z, a-z, blank, - + * / @)").arg(value)
+                : QStringLiteral("%1 \"%2\" is not a number of MHz").arg(QLatin1String(field->name), value);
+        }
+        return typed;
+    }
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        if (choices[i].compare(value.trimmed(), Qt::CaseInsensitive) != 0)
+            continue;
+        // The step editor offers a shorter list than the field's; the field keeps the full list's position.
+        const int stored = field->code == FieldStep ? ListIndexOfText(StepList(), choices[i]) : int(i);
+        return BulkFieldValue{field->code, FieldValue::Index(stored)};
+    }
+    return QStringLiteral("%1 \"%2\" is not in its list (%3)").arg(QLatin1String(field->name), value,
+        choices.join(QStringLiteral(", ")));
+}
+
+std::optional<int> BankNumber(const QString& text)
+{
+    bool ok = false;
+    const int bank = text.toInt(&ok);
+    return ok && bank >= 1 && bank <= kBankCount ? std::optional(bank) : std::nullopt;
+}
+
+std::variant<std::vector<int>, QString> ChannelsOf(const QString& list)
+{
+    ChannelListParse parsed = ParseChannelList(list);
+    if (const auto* error = std::get_if<ChannelListError>(&parsed))
+        return error->message;
+    return std::get<std::vector<int>>(std::move(parsed));
+}
+
+QString NameOfField(int code)
+{
+    for (const BulkField& field : kBulkFields) {
+        if (field.code == code)
+            return QLatin1String(field.name);
+    }
+    return QString();
+}
+
+// What the channel holds in a field, as the grid shows it.
+QString StoredText(const DataCopy& copy, int chNum, int code, const LanguageTexts& english)
+{
+    const int slot = copy.FindRow(chNum);
+    const ChannelRecord& row = copy.rows[slot];
+    switch (code) {
+    case FieldFreTx: return FormatFrequency(copy.FreTx[slot]);
+    case FieldOffset: return FormatOffset(row.Offset);
+    case FieldName: return ShowName(row.Name);
+    case FieldStep: return GridStepText(row.Step);
+    case FieldOffsetMode: return ListTextByIndex(BulkFieldChoices(code, english), row.OffsetMode);
+    case FieldDup: return ListTextByIndex(BulkFieldChoices(code, english), row.DUP);
+    case FieldDeCtcss: return ListTextByIndex(BulkFieldChoices(code, english), row.DeCTCSS);
+    case FieldEnCtcss: return ListTextByIndex(BulkFieldChoices(code, english), row.EnCTCSS);
+    case FieldDeDcs: return ListTextByIndex(BulkFieldChoices(code, english), row.DeCDCSS);
+    case FieldEnDcs: return ListTextByIndex(BulkFieldChoices(code, english), row.EnCDCSS);
+    case FieldPower: return ListTextByIndex(BulkFieldChoices(code, english), row.Power);
+    case FieldScan: return ListTextByIndex(BulkFieldChoices(code, english), row.Scan);
+    case FieldWn: return ListTextByIndex(BulkFieldChoices(code, english), row.WN);
+    case FieldSqlType: return ListTextByIndex(BulkFieldChoices(code, english), row.SQLType);
+    default: return QString();
+    }
+}
+
+QString NoteText(const DataCopy& copy, const BulkChangeNote& note, const LanguageTexts& english)
+{
+    const QString what = note.code == kBanksColumn ? QStringLiteral("bank %1").arg(note.bank) : NameOfField(note.code);
+    QString outcome;
+    switch (note.outcome) {
+    case BulkOutcome::Skipped:
+        outcome = QStringLiteral("skipped, not editable on this channel");
+        break;
+    case BulkOutcome::Refused:
+        outcome = QStringLiteral("refused");
+        break;
+    case BulkOutcome::StoredDifferently:
+        outcome = QStringLiteral("stored as \"%1\"").arg(StoredText(copy, note.chNum, note.code, english));
+        break;
+    }
+    return QStringLiteral("channel %1: %2 %3").arg(ChannelLabel(note.chNum), what, outcome);
+}
+
+constexpr std::array<std::pair<const char*, ChannelSortKey>, 3> kSortKeys{{
+    {"frequency", ChannelSortKey::Frequency}, {"name", ChannelSortKey::Name}, {"number", ChannelSortKey::Number},
+}};
+
+// Reads IN into a fresh state; false (the reason on standard error) when it cannot be used.
+bool OpenInput(AppState& state, Prompter& prompter, const QString& path)
+{
+    RunStartup(state, ProgramFolder(), SettingsFileUse::ReadOnly);
+    return OpenDataFile(state, prompter, path, state.identity.SupportedModel);
+}
+
+} // namespace
+
+int RunEdit(const QStringList& args)
+{
+    const QString usage = QStringLiteral("edit needs IN.dat -o OUT.dat --channels LIST and at least one of "
+        "--set FIELD=VALUE, --add-to-bank N, --remove-from-bank N");
+    const std::optional<EditArguments> parsed = ParseEditArguments(args, false);
+    if (!parsed || !parsed->channels
+        || (parsed->sets.isEmpty() && parsed->addToBanks.isEmpty() && parsed->removeFromBanks.isEmpty()))
+        return UsageError(usage);
+    auto channels = ChannelsOf(*parsed->channels);
+    if (const auto* error = std::get_if<QString>(&channels))
+        return UsageError(*error);
+
+    const LanguageTexts english = ShippedEnglish();
+    BulkChangeRequest request;
+    for (const QString& set : parsed->sets) {
+        auto field = ParseSet(set, english);
+        if (const auto* error = std::get_if<QString>(&field))
+            return UsageError(*error);
+        const BulkFieldValue value = std::get<BulkFieldValue>(field);
+        for (const BulkFieldValue& earlier : request.fields) {
+            if (earlier.code == value.code)
+                return UsageError(QStringLiteral("%1 is set twice").arg(NameOfField(value.code)));
+        }
+        request.fields.push_back(value);
+    }
+    for (const auto& [texts, member] : {std::pair{&parsed->addToBanks, true}, std::pair{&parsed->removeFromBanks, false}}) {
+        for (const QString& text : *texts) {
+            const std::optional<int> bank = BankNumber(text);
+            if (!bank)
+                return UsageError(QStringLiteral("bank \"%1\" is not a bank number 1-10").arg(text));
+            for (const BankMembership& earlier : request.banks) {
+                if (earlier.bank == *bank)
+                    return UsageError(QStringLiteral("bank %1 is named twice").arg(*bank));
+            }
+            request.banks.push_back({*bank, member});
+        }
+    }
+
+    AppState state;
+    CliPrompter prompter;
+    if (!OpenInput(state, prompter, parsed->input))
+        return kUsage;
+    const BulkChangeReport report = ApplyBulkChange(state.data.working, state.identity.limits, english,
+        std::get<std::vector<int>>(channels), request);
+    if (!SaveDataFile(state, prompter, parsed->output))
+        return kUsage;
+    for (const BulkChangeNote& note : report.notes)
+        std::fprintf(stderr, "%s\n", qPrintable(NoteText(state.data.working, note, english)));
+    return report.notes.empty() ? kOk : kFailed;
+}
+
+int RunSort(const QStringList& args)
+{
+    const std::optional<EditArguments> parsed = ParseEditArguments(args, true);
+    if (!parsed || !parsed->sortBy)
+        return UsageError(QStringLiteral("sort needs IN.dat -o OUT.dat --by frequency|name|number and at most --channels LIST"));
+    std::optional<ChannelSortKey> key;
+    for (const auto& [name, sortKey] : kSortKeys) {
+        if (parsed->sortBy->compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            key = sortKey;
+    }
+    if (!key)
+        return UsageError(QStringLiteral("--by takes frequency, name or number, not \"%1\"").arg(*parsed->sortBy));
+    std::vector<int> positions = AllMemoryChannels();
+    if (parsed->channels) {
+        auto channels = ChannelsOf(*parsed->channels);
+        if (const auto* error = std::get_if<QString>(&channels))
+            return UsageError(*error);
+        positions = std::get<std::vector<int>>(std::move(channels));
+        if (positions.back() > kLastMemoryChannel)
+            return UsageError(QStringLiteral("sort --channels takes memory channels 1-200 only, not %1")
+                .arg(ChannelLabel(positions.back())));
+    }
+
+    AppState state;
+    CliPrompter prompter;
+    if (!OpenInput(state, prompter, parsed->input))
+        return kUsage;
+    SortChannels(state.data.working, positions, *key);
+    return SaveDataFile(state, prompter, parsed->output) ? kOk : kUsage;
+}
+
+} // namespace zw7j::cli

@@ -1,0 +1,141 @@
+// zw7j-cli edit and sort as scripts use them: what they write and their exit status (0 every
+// value stored as asked, 1 one was not and OUT is written, 2 usage and nothing written).
+
+#include "support/CliRunner.h"
+#include "support/TestChannels.h"
+
+#include "files/DataFile.h"
+#include "values/FixedText.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+using namespace zw7j;
+
+namespace {
+
+// Channels 1 (145), 2 "B" (146), 3 (100, broadcast) and the PMS limit L1 (144).
+void WriteInput(const QString& path)
+{
+    DataCopy copy;
+    copy.header.ModelCode = PadFixedText(QStringLiteral("QN-80K"), 8);
+    for (const auto& [chNum, rx, name] : {std::tuple{2, 146.0, "B"}, {1, 145.0, "Z"}, {3, 100.0, ""}, {201, 144.0, ""}}) {
+        ChannelRecord row = ChannelRow(chNum, rx);
+        row.Name = PadFixedText(QString::fromLatin1(name), kNameWidth);
+        copy.AppendRow(row, rx);
+    }
+    QVERIFY(WriteDataFile(path, copy));
+}
+
+QJsonObject Shown(const CliRunner& cli, const QString& path)
+{
+    return QJsonDocument::fromJson(cli({"show", path, "--json"}).out).object();
+}
+
+QJsonObject RowOf(const QJsonObject& shown, int chNum)
+{
+    for (const QJsonValue& row : shown.value("Rows").toArray()) {
+        if (row.toObject().value("ChNum").toInt() == chNum)
+            return row.toObject();
+    }
+    return {};
+}
+
+} // namespace
+
+class TestCliEditSort : public QObject {
+    Q_OBJECT
+private slots:
+    void exitStatus_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("stderrHolds");
+
+        QTest::newRow("every value as asked") << QStringList{"edit", "@in", "-o", "@out", "--channels", "1-2,4",
+            "--set", "power=LOW", "--set", "Step=12.5 khz", "--add-to-bank", "3", "--remove-from-bank", "5"} << 0 << "";
+        QTest::newRow("broadcast channel has no power") << QStringList{"edit", "@in", "-o", "@out", "--channels", "1-5",
+            "--set", "Power=Low"} << 1 << "channel 3: Power skipped";
+        QTest::newRow("limited to the band") << QStringList{"edit", "@in", "-o", "@out", "--channels", "1,L1",
+            "--set", "FreTx=180"} << 1 << "channel L1: FreTx stored as \"174.00000\"";
+        QTest::newRow("sort by name") << QStringList{"sort", "@in", "-o", "@out", "--by", "name"} << 0 << "";
+        QTest::newRow("unknown field") << QStringList{"edit", "@in", "-o", "@out", "--channels", "1", "--set", "Colour=red"}
+            << 2 << "\"Colour\"";
+        QTest::newRow("receive frequency is not for edit") << QStringList{"edit", "@in", "-o", "@out", "--channels", "1",
+            "--set", "FreRx=145"} << 2 << "\"FreRx\"";
+        QTest::newRow("value not in its list") << QStringList{"edit", "@in", "-o", "@out", "--channels", "1",
+            "--set", "Power=Max"} << 2 << "\"Max\"";
+        QTest::newRow("step the grid does not offer") << QStringList{"edit", "@in", "-o", "@out", "--channels", "1",
+            "--set", "Step=6.25 KHz"} << 2 << "\"6.25 KHz\"";
+        QTest::newRow("offset not a number") << QStringList{"edit", "@in", "-o", "@out", "--channels", "1",
+            "--set", "Offset=0,6"} << 2 << "\"0,6\"";
+        QTest::newRow("bad list") << QStringList{"edit", "@in", "-o", "@out", "--channels", "1,2-x", "--set", "Power=Low"}
+            << 2 << "\"2-x\"";
+        QTest::newRow("bank 11") << QStringList{"edit", "@in", "-o", "@out", "--channels", "1", "--add-to-bank", "11"}
+            << 2 << "\"11\"";
+        QTest::newRow("nothing to set") << QStringList{"edit", "@in", "-o", "@out", "--channels", "1"} << 2 << "edit needs";
+        QTest::newRow("unreadable input") << QStringList{"edit", "@missing", "-o", "@out", "--channels", "1",
+            "--set", "Power=Low"} << 2 << "file error.";
+        QTest::newRow("sort of PMS limits") << QStringList{"sort", "@in", "-o", "@out", "--by", "name", "--channels", "1-L1"}
+            << 2 << "L1";
+        QTest::newRow("sort by colour") << QStringList{"sort", "@in", "-o", "@out", "--by", "colour"} << 2 << "\"colour\"";
+    }
+
+    void exitStatus()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QString, stderrHolds);
+        const CliRunner cli;
+        WriteInput(cli.path("in.dat"));
+        for (QString& arg : args) {
+            if (arg == "@in") arg = cli.path("in.dat");
+            else if (arg == "@out") arg = cli.path("out.dat");
+            else if (arg == "@missing") arg = cli.path("missing.dat");
+        }
+        const CliRun run = cli(args);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(QString::fromUtf8(run.err).contains(stderrHolds), run.err.constData());
+        QCOMPARE(QFile::exists(cli.path("out.dat")), exitCode != 2);
+        if (exitCode == 0)
+            QVERIFY(run.err.isEmpty());
+    }
+
+    void editStoresWhatTheGridWould()
+    {
+        const CliRunner cli;
+        WriteInput(cli.path("in.dat"));
+        QCOMPARE(cli({"edit", cli.path("in.dat"), "-o", cli.path("out.dat"), "--channels", "1-2", "--set", "Power=Low",
+                     "--set", "Step=12.5 KHz", "--set", "DUP=Minus", "--add-to-bank", "3"}).exitCode, 0);
+        const QJsonObject shown = Shown(cli, cli.path("out.dat"));
+        for (int chNum : {1, 2}) {
+            const QJsonObject row = RowOf(shown, chNum);
+            QCOMPARE(row.value("Power").toInt(-1), 0);
+            QCOMPARE(row.value("Step").toInt(), 4);     // its place in the full step list
+            QCOMPARE(row.value("DUP").toInt(), 1);
+        }
+        QCOMPARE(RowOf(shown, 3).value("Power").toInt(-1), 0);  // untouched: not in the list
+        const QJsonArray bank3 = shown.value("Banks").toArray().at(2).toArray();
+        QCOMPARE(bank3.at(0).toInt(), 1);
+        QCOMPARE(bank3.at(1).toInt(), 2);
+    }
+
+    void sortMovesBanksWithTheChannels()
+    {
+        const CliRunner cli;
+        WriteInput(cli.path("in.dat"));
+        QCOMPARE(cli({"edit", cli.path("in.dat"), "-o", cli.path("banked.dat"), "--channels", "1",
+                     "--add-to-bank", "2"}).exitCode, 0);
+        QCOMPARE(cli({"sort", cli.path("banked.dat"), "-o", cli.path("out.dat"), "--by", "name"}).exitCode, 0);
+        const QJsonObject shown = Shown(cli, cli.path("out.dat"));
+        QCOMPARE(RowOf(shown, 1).value("Name").toString().trimmed(), QStringLiteral("B"));
+        QCOMPARE(RowOf(shown, 2).value("Name").toString().trimmed(), QStringLiteral("Z"));
+        QCOMPARE(RowOf(shown, 3).value("FreRx").toDouble(), 100.0);
+        QCOMPARE(shown.value("Banks").toArray().at(1).toArray().at(0).toInt(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliEditSort)
+#include "tst_clieditsort.moc"
