@@ -1,10 +1,19 @@
 # The two commands of the README: `make run` and `make test`; and the checked builds:
 # `make test-sanitize` and `make fuzz`.
 BUILD_DIR ?= build
-# clang with its sanitizer and libFuzzer runtimes (libclang-rt-dev) builds the checked build;
-# the checkers of the installed desktop files and the printed PDF are used by the tests when present.
-PACKAGES  := cmake g++ make qt6-base-dev qt6-serialport-dev qt6-qpa-plugins xvfb xauth \
-             poppler-utils appstream desktop-file-utils shared-mime-info clang libclang-rt-dev
+# What building and running take (`make run`, `make install`).
+RUN_PACKAGES     := cmake g++ make qt6-base-dev qt6-serialport-dev qt6-qpa-plugins
+# dpkg-shlibdeps (dpkg-dev) computes the package's dependencies.
+PACKAGE_PACKAGES := $(RUN_PACKAGES) dpkg-dev
+# What the tests use besides: the checkers of the printed PDF, the installed desktop files, the
+# manual pages and the package; xvfb for screenshots; clang with its sanitizer and libFuzzer
+# runtimes (libclang-rt-dev) for the checked build.
+TEST_PACKAGES    := $(PACKAGE_PACKAGES) poppler-utils appstream desktop-file-utils shared-mime-info \
+                    groff-base xvfb xauth clang libclang-rt-dev
+# Each command installs its own list (a target's list holds for what it builds first).
+PACKAGES := $(RUN_PACKAGES)
+package: PACKAGES := $(PACKAGE_PACKAGES)
+test test-sanitize fuzz fuzz-smoke sanitize-configure: PACKAGES := $(TEST_PACKAGES)
 # The checked build: clang, ASan and UBSan stopping at the first finding, -O1 with line tables
 # (enough for the reports' file:line, and quicker to build). The fuzz targets share its objects.
 SANITIZE_DIR ?= build-sanitize
@@ -32,8 +41,10 @@ build: deps
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
-# A Debian package in $(BUILD_DIR)/.
-package: build
+# A Debian package in $(BUILD_DIR)/, built from the programs and files it holds (not the tests).
+package: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target zw7j-installed
 	cd $(BUILD_DIR) && cpack -G DEB
 
 # The whole test suite in the checked build (only the tests and the programs they run are built).

@@ -11,9 +11,12 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
 #include <QLocale>
+#include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace zw7j {
 
@@ -25,7 +28,14 @@ constexpr int kLastMemoryChannel = 200;
 constexpr int kFirstLimitChannel = 201;
 constexpr int kScanPairCount = 10;
 constexpr qreal kBodyPointSize = 7.5;
+// Below this the list is easier to read turned to landscape than in smaller type.
+constexpr qreal kSmallestPortraitPointSize = 6.0;
+constexpr qreal kSmallestPointSize = 3.0;
 constexpr qreal kHeaderPointSize = 8.5;
+// Text widths follow the font size, the cells' padding and borders do not: each step aims a little
+// below the width that would just fit.
+constexpr qreal kShrinkMargin = 0.97;
+constexpr int kFitAttempts = 6;
 
 // A menu text without its shortcut mark, for a heading.
 QString Plain(const QString& text)
@@ -37,6 +47,12 @@ QString Plain(const QString& text)
 QString Cell(const QString& text, const char* tag = "td")
 {
     return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(tag), text.toHtmlEscaped());
+}
+
+// A cell whose text is never wrapped, so that its column is as wide as its widest text.
+QString LineCell(const QString& text, const char* tag = "td")
+{
+    return QStringLiteral("<%1 style=\"white-space: nowrap\">%2</%1>").arg(QLatin1String(tag), text.toHtmlEscaped());
 }
 
 QString Heading(const QString& text)
@@ -56,16 +72,16 @@ QString MemoryChannels(const ReportSource& source)
     QString html = Heading(source.texts.LanguageText(TextId::Report::MemoryChannels)) + TableStart("width=\"100%\" ")
         + QStringLiteral("<thead><tr>");
     for (int column = ColLabel; column <= ColBanks; ++column)
-        html += Cell(source.texts.LanguageText(kGridColumns[column].headerTextId), "th");
+        html += LineCell(source.texts.LanguageText(kGridColumns[column].headerTextId), "th");
     html += QStringLiteral("</tr></thead>");
     int shown = 0;
     for (int chNum = 1; chNum <= kLastMemoryChannel; ++chNum) {
         const int slot = source.copy.FindRow(chNum);
         if (slot < 0)
             continue;
-        html += QStringLiteral("<tr>") + Cell(ChannelLabel(chNum));
+        html += QStringLiteral("<tr>") + LineCell(ChannelLabel(chNum));
         for (int column = ColFreRx; column <= ColBanks; ++column)
-            html += Cell(ChannelCellText(source.copy, slot, column, lists));
+            html += LineCell(ChannelCellText(source.copy, slot, column, lists));
         html += QStringLiteral("</tr>");
         ++shown;
     }
@@ -150,6 +166,39 @@ PageFrame FrameOf(const QPagedPaintDevice& device, const QFont& headerFont)
         QRectF(page.left(), page.bottom() - line, page.width(), line)};
 }
 
+// Lays the document out on pages of the body's size in the largest body type, from the usual size
+// down to `smallest`, in which its widest table fits across. False when it does not fit even then.
+bool FitAcross(QTextDocument& document, QSizeF body, qreal smallest)
+{
+    document.setPageSize(body);
+    qreal pointSize = kBodyPointSize;
+    for (int attempt = 0; attempt < kFitAttempts; ++attempt) {
+        QFont font;
+        font.setPointSizeF(pointSize);
+        document.setDefaultFont(font);
+        const qreal needed = document.size().width();
+        if (needed <= body.width())
+            return true;
+        if (pointSize <= smallest)
+            return false;
+        pointSize = std::max(smallest, pointSize * body.width() / needed * kShrinkMargin);
+    }
+    return false;
+}
+
+// The page header: the file name on the left, shortened in its middle where it would reach the
+// title in the centre, and the date on the right.
+void PaintPageHeader(QPainter& painter, const QRectF& band, const QString& fileName, const QString& title, const QString& date)
+{
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const qreal gap = metrics.horizontalAdvance(QStringLiteral("MM"));
+    const qreal beside = (band.width() - metrics.horizontalAdvance(title)) / 2 - gap;
+    painter.drawText(band, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(fileName, Qt::ElideMiddle, beside));
+    painter.drawText(band, Qt::AlignHCenter | Qt::AlignVCenter, title);
+    painter.drawText(band, Qt::AlignRight | Qt::AlignVCenter, date);
+    painter.drawLine(band.bottomLeft(), band.bottomRight());
+}
+
 } // namespace
 
 QString ChannelListHtml(const ReportSource& source)
@@ -160,18 +209,25 @@ QString ChannelListHtml(const ReportSource& source)
 
 int PaintChannelList(QPagedPaintDevice& device, const ReportSource& source)
 {
-    QFont bodyFont;
-    bodyFont.setPointSizeF(kBodyPointSize);
     QFont headerFont;
     headerFont.setPointSizeF(kHeaderPointSize);
-    const PageFrame frame = FrameOf(device, headerFont);
 
     QTextDocument document;
     document.documentLayout()->setPaintDevice(&device);
-    document.setDefaultFont(bodyFont);
     document.setDocumentMargin(0);
+    // Lines break between words only; the channel table's cells do not break at all.
+    QTextOption wrapping = document.defaultTextOption();
+    wrapping.setWrapMode(QTextOption::WordWrap);
+    document.setDefaultTextOption(wrapping);
     document.setHtml(ChannelListHtml(source));
-    document.setPageSize(frame.body.size());
+
+    PageFrame frame = FrameOf(device, headerFont);
+    const bool portrait = device.pageLayout().orientation() == QPageLayout::Portrait;
+    if (!FitAcross(document, frame.body.size(), portrait ? kSmallestPortraitPointSize : kSmallestPointSize) && portrait
+        && device.setPageOrientation(QPageLayout::Landscape)) {
+        frame = FrameOf(device, headerFont);
+        FitAcross(document, frame.body.size(), kSmallestPointSize);
+    }
     const int pages = document.pageCount();
 
     QPainter painter;
@@ -184,10 +240,7 @@ int PaintChannelList(QPagedPaintDevice& device, const ReportSource& source)
         if (page > 0 && !device.newPage())
             return 0;
         painter.setFont(headerFont);
-        painter.drawText(frame.header, Qt::AlignLeft | Qt::AlignVCenter, fileName);
-        painter.drawText(frame.header, Qt::AlignHCenter | Qt::AlignVCenter, title);
-        painter.drawText(frame.header, Qt::AlignRight | Qt::AlignVCenter, date);
-        painter.drawLine(frame.header.bottomLeft(), frame.header.bottomRight());
+        PaintPageHeader(painter, frame.header, fileName, title, date);
         painter.drawText(frame.footer, Qt::AlignHCenter | Qt::AlignVCenter,
             source.texts.LanguageText(TextId::Report::PageOf).arg(page + 1).arg(pages));
 

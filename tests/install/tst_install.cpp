@@ -75,8 +75,8 @@ private slots:
                  "share/zw7j/Init/QN-80K_0.dat", "share/applications/org.zw7j.zw7j.desktop",
                  "share/metainfo/org.zw7j.zw7j.metainfo.xml", "share/mime/packages/zw7j.xml",
                  "share/icons/hicolor/16x16/apps/zw7j.png", "share/icons/hicolor/48x48/apps/zw7j.png",
-                 "share/icons/hicolor/256x256/apps/zw7j.png", "share/man/man1/zw7j-cli.1",
-                 "share/man/man1/zw7j-radio-sim.1"})
+                 "share/icons/hicolor/256x256/apps/zw7j.png", "share/man/man1/zw7j.1.gz", "share/man/man1/zw7j-cli.1.gz",
+                 "share/man/man1/zw7j-radio-sim.1.gz", "share/doc/zw7j/copyright"})
             QTest::newRow(file) << QString::fromLatin1(file);
     }
 
@@ -118,27 +118,85 @@ private slots:
     void desktopFilesValidate_data()
     {
         QTest::addColumn<QString>("tool");
-        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("command");
+        QTest::addColumn<bool>("quiet");    // warnings count as failures
         QTest::newRow("desktop entry") << "desktop-file-validate"
-            << QStringList{installed(QStringLiteral("share/applications/org.zw7j.zw7j.desktop"))};
+            << QStringList{QStringLiteral("desktop-file-validate"), installed(QStringLiteral("share/applications/org.zw7j.zw7j.desktop"))}
+            << false;
         QTest::newRow("metainfo") << "appstreamcli"
-            << QStringList{QStringLiteral("validate"), QStringLiteral("--no-net"),
-                   installed(QStringLiteral("share/metainfo/org.zw7j.zw7j.metainfo.xml"))};
+            << QStringList{QStringLiteral("appstreamcli"), QStringLiteral("validate"), QStringLiteral("--no-net"),
+                   installed(QStringLiteral("share/metainfo/org.zw7j.zw7j.metainfo.xml"))}
+            << false;
+        // The pages are installed compressed: read as man reads them.
         QTest::newRow("manual pages") << "groff"
-            << QStringList{QStringLiteral("-man"), QStringLiteral("-ww"), QStringLiteral("-z"),
-                   installed(QStringLiteral("share/man/man1/zw7j-cli.1")), installed(QStringLiteral("share/man/man1/zw7j-radio-sim.1"))};
+            << QStringList{QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("zcat \"$@\" | groff -man -ww -z"),
+                   QStringLiteral("sh"), installed(QStringLiteral("share/man/man1/zw7j.1.gz")),
+                   installed(QStringLiteral("share/man/man1/zw7j-cli.1.gz")),
+                   installed(QStringLiteral("share/man/man1/zw7j-radio-sim.1.gz"))}
+            << true;
     }
 
     void desktopFilesValidate()
     {
         QFETCH(QString, tool);
-        QFETCH(QStringList, args);
-        const QString program = QStandardPaths::findExecutable(tool);
-        if (program.isEmpty())
+        QFETCH(QStringList, command);
+        QFETCH(bool, quiet);
+        if (QStandardPaths::findExecutable(tool).isEmpty())
             QSKIP("the checking tool is not installed");
-        const Run check = Execute(program, args, QProcessEnvironment::systemEnvironment());
+        const Run check = Execute(command.takeFirst(), command, QProcessEnvironment::systemEnvironment());
         QVERIFY2(check.exitCode == 0, (check.out + check.err).constData());
-        QVERIFY2(check.err.isEmpty() || tool != QLatin1String("groff"), check.err.constData());
+        QVERIFY2(check.err.isEmpty() || !quiet, check.err.constData());
+    }
+
+    // The licence, the project's home and a screenshot where software centres and packagers look.
+    void installedFilesName_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("expected");
+        const QString metainfo = QStringLiteral("share/metainfo/org.zw7j.zw7j.metainfo.xml");
+        QTest::newRow("metainfo: licence") << metainfo << "<project_license>GPL-3.0-or-later</project_license>";
+        QTest::newRow("metainfo: home") << metainfo << "<url type=\"homepage\">https://";
+        QTest::newRow("metainfo: screenshot") << metainfo << "<screenshot type=\"default\">";
+        QTest::newRow("copyright: licence") << "share/doc/zw7j/copyright" << "Files: *\nCopyright: ";
+        QTest::newRow("copyright: licence text") << "share/doc/zw7j/copyright" << "\nLicense: GPL-3.0-or-later\n This program is free software";
+    }
+
+    void installedFilesName()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, expected);
+        QFile installedFile(installed(file));
+        QVERIFY2(installedFile.open(QIODevice::ReadOnly), qPrintable(file));
+        QVERIFY2(QString::fromUtf8(installedFile.readAll()).contains(expected), qPrintable(expected));
+    }
+
+    // The Debian package as `make package` makes it: its dependencies computed from what the
+    // programs load, the platform plugins named, a long description, and only installed files.
+    void debianPackageDeclaresWhatItNeeds()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("dpkg-shlibdeps")).isEmpty())
+            QSKIP("dpkg-dev is not installed: the package's dependencies cannot be computed");
+        const Run pack = Execute(QStringLiteral(ZW7J_CPACK_COMMAND),
+            {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"), QStringLiteral(ZW7J_BUILD_DIR "/CPackConfig.cmake"),
+                QStringLiteral("-B"), m_work.filePath(QStringLiteral("package"))},
+            QProcessEnvironment::systemEnvironment());
+        QVERIFY2(pack.exitCode == 0, (pack.out + pack.err).constData());
+        const QStringList debs = QDir(m_work.filePath(QStringLiteral("package"))).entryList({QStringLiteral("*.deb")});
+        QCOMPARE(debs.size(), 1);
+        const QString deb = m_work.filePath(QStringLiteral("package/") + debs.first());
+
+        const Run fields = Execute(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Depends"),
+            QStringLiteral("Description")}, QProcessEnvironment::systemEnvironment());
+        QCOMPARE(fields.exitCode, 0);
+        for (const char* expected : {"libqt6widgets6", "libqt6serialport6", "libqt6printsupport6", "libc6", "qt6-qpa-plugins"})
+            QVERIFY2(fields.out.contains(expected), fields.out.constData());
+        QVERIFY2(fields.out.count('\n') > 8, fields.out.constData());
+
+        const Run contents = Execute(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), deb}, QProcessEnvironment::systemEnvironment());
+        QCOMPARE(contents.exitCode, 0);
+        for (const char* expected : {"./usr/bin/zw7j\n", "./usr/share/man/man1/zw7j-cli.1.gz\n", "./usr/share/doc/zw7j/copyright\n"})
+            QVERIFY2(contents.out.contains(expected), contents.out.constData());
+        QVERIFY2(!contents.out.contains("tst_"), contents.out.constData());
     }
 
     // Our files are told by their first bytes, not by the common .dat name.

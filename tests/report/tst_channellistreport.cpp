@@ -1,11 +1,15 @@
 // The printed channel list: its pages, what they say, and the PDF the command line writes.
 #include "support/TestChannels.h"
 
+#include "interchange/ChannelColumns.h"
 #include "report/ChannelListReport.h"
 #include "report/PdfExport.h"
 #include "startup/Startup.h"
 #include "values/Frequency.h"
 
+#include <QLocale>
+#include <QPageLayout>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -107,6 +111,102 @@ private slots:
             QVERIFY(text.contains(QLatin1String("CH200")));
             QVERIFY(text.contains(FormatFrequency(144.0 + 200 * 0.0125)));
         }
+    }
+
+    // Names of the widest letters on every memory channel, the longest a name can be: no name, no
+    // column header and nothing of the page header may be broken or overprinted, whatever the
+    // paper and orientation.
+    void everyTextStaysOnOneLine_data()
+    {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("A4 landscape") << int(QPageSize::A4) << int(QPageLayout::Landscape) << "club.dat";
+        QTest::newRow("Letter landscape") << int(QPageSize::Letter) << int(QPageLayout::Landscape) << "club.dat";
+        QTest::newRow("Letter portrait, as a printer may be set") << int(QPageSize::Letter)
+                                                                   << int(QPageLayout::Portrait) << "club.dat";
+        QTest::newRow("A4 portrait, as a printer may be set") << int(QPageSize::A4) << int(QPageLayout::Portrait) << "club.dat";
+        QTest::newRow("long file name") << int(QPageSize::A4) << int(QPageLayout::Landscape)
+                                        << QStringLiteral("a-very-long-name-of-a-channel-list-kept-for-the-club-meeting-").repeated(3)
+                + QStringLiteral("end.dat");
+    }
+
+    void everyTextStaysOnOneLine()
+    {
+        QFETCH(int, paper);
+        QFETCH(int, orientation);
+        QFETCH(QString, fileName);
+        fillChannels(200);
+        QStringList names;
+        static const QString kWideLetters = QStringLiteral("WM@");
+        for (int chNum = 1; chNum <= 200; ++chNum) {
+            QString name;
+            for (int digit = 0, rest = chNum; digit < 6; ++digit, rest /= 3)
+                name += kWideLetters[rest % 3];
+            DataCopy& working = m_state.data.working;
+            QVERIFY(working.RowExists(chNum));
+            working.rows[working.FindRow(chNum)].Name = name;
+            names << name;
+        }
+
+        // Painted as the print preview paints on the printer as the user set it up.
+        const QString pdf = m_dir.filePath(QStringLiteral("wide.pdf"));
+        {
+            QPdfWriter writer(pdf);
+            writer.setResolution(300);
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::PageSizeId(paper)),
+                QPageLayout::Orientation(orientation), QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
+            QVERIFY(PaintChannelList(writer, source(fileName)) > 1);
+        }
+        // The type's ligatures ("ff" in "Offset") as the letters they stand for.
+        const QString text = ToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+                                 .normalized(QString::NormalizationForm_KC);
+        if (text.isEmpty())
+            QSKIP("poppler's pdftotext is not installed");
+        const auto whole = [&text](const QString& words) {
+            return text.contains(QRegularExpression(QStringLiteral("(^|\\s)%1(\\s|$)").arg(QRegularExpression::escape(words)),
+                QRegularExpression::MultilineOption));
+        };
+        for (const QString& name : names)
+            QVERIFY2(whole(name), qPrintable(name + QLatin1Char('\n') + text.left(3000)));
+        // The column headers side by side on one line, each whole.
+        QStringList headers;
+        for (int column = ColLabel; column <= ColBanks; ++column)
+            headers << QRegularExpression::escape(m_state.texts.LanguageText(kGridColumns[column].headerTextId));
+        QVERIFY2(text.contains(QRegularExpression(headers.join(QStringLiteral(" +")))), qPrintable(text.left(3000)));
+        // The page header: file name, title and date apart on the first line, the title and the
+        // date whole, the file name's start shown.
+        const QString date = QLocale().toString(source().printedAt, QLocale::ShortFormat);
+        const QString firstLine = text.section(QLatin1Char('\n'), 0, 0);
+        QVERIFY2(firstLine.contains(QRegularExpression(QStringLiteral("^\\s*%1\\S* {2,}ZW-7J Programmer {2,}%2\\s*$")
+                                                          .arg(QRegularExpression::escape(fileName.left(8)), QRegularExpression::escape(date)))),
+            qPrintable(firstLine));
+    }
+
+    // Every programmable scan pair in use is listed, the last one too.
+    void scanPairsAreListed_data()
+    {
+        QTest::addColumn<int>("pair");
+        QTest::addColumn<double>("lower");
+        QTest::addColumn<double>("upper");
+        QTest::newRow("pair 2 (L2/U2)") << 2 << 145.0125 << 145.9875;
+        QTest::newRow("pair 10 (L10/U10)") << 10 << 430.0125 << 439.9875;
+    }
+
+    void scanPairsAreListed()
+    {
+        QFETCH(int, pair);
+        QFETCH(double, lower);
+        QFETCH(double, upper);
+        const int lowerChannel = 199 + 2 * pair;
+        m_state.data.working.RemoveRow(lowerChannel);
+        m_state.data.working.RemoveRow(lowerChannel + 1);
+        m_state.data.working.AppendRow(ChannelRow(lowerChannel, lower), lower);
+        m_state.data.working.AppendRow(ChannelRow(lowerChannel + 1, upper), upper);
+        const QString html = ChannelListHtml(source());
+        const QString row = QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
+                                .arg(pair).arg(FormatFrequency(lower), FormatFrequency(upper));
+        QVERIFY2(html.contains(row), qPrintable(row));
     }
 
     void textsFromTheFileAreEscapedAndThePasswordNeverPrinted()
