@@ -20,11 +20,13 @@ constexpr const char* kUsageText =
     "  zw7j-cli decode IN.img -o OUT.dat [--type-code N]\n"
     "  zw7j-cli read  --port PORT -o OUT.dat [--image OUT.img] [--retries N] [--no-backup]\n"
     "  zw7j-cli write --port PORT FILE.dat [--retries N] [--no-backup]\n"
+    "  zw7j-cli verify --port PORT FILE.dat [--retries N] [--no-backup]\n"
     "  zw7j-cli ports\n"
     "  zw7j-cli import-csv IN.csv -o OUT.dat [--base BASE.dat]\n"
     "  zw7j-cli export-csv IN.dat -o OUT.csv\n"
     "  zw7j-cli diff A.dat B.dat [--json]\n"
-    "  zw7j-cli verify --port PORT FILE.dat [--retries N] [--no-backup]\n";
+    "  zw7j-cli print FILE.dat -o OUT.pdf [--paper a4|letter]\n"
+    "  zw7j-cli --help | --version\n";
 
 constexpr std::array<std::pair<const char*, int (*)(const QStringList&)>, 12> kCommands{{
     {"new", RunNew}, {"show", RunShow}, {"encode", RunEncode}, {"decode", RunDecode},
@@ -73,6 +75,14 @@ int main(int argc, char* argv[])
     if (args.isEmpty())
         return UsageError(QStringLiteral("a command is needed"));
     const QString command = args.takeFirst();
+    if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
+        std::fputs(kUsageText, stdout);
+        return kOk;
+    }
+    if (command == QLatin1String("--version")) {
+        std::printf("zw7j-cli %s\n", ZW7J_VERSION);
+        return kOk;
+    }
     for (const auto& [name, run] : kCommands) {
         if (command == QLatin1String(name))
             return run(args);
