@@ -4,10 +4,13 @@
 // a finished read decodes what it received into the data set.
 //
 // Input: one byte whose lowest bit picks write (1) or read (0), then the radio's answers in the
-// form ScriptedRadioTransport reads. When the bytes run out the user cancels.
+// form ScriptedRadioTransport reads. A silence lets the session's wait run out at once, so the
+// repeated requests, the Retry question and the restart are reached without waiting. When the
+// bytes run out the user cancels.
 
 #include "support/AffirmingPrompter.h"
 #include "support/FuzzInput.h"
+#include "support/ManualWaitTimer.h"
 #include "support/ScriptedRadioTransport.h"
 #include "support/StartedProgram.h"
 
@@ -25,14 +28,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool write = input.takeByte() & 1;
 
     AffirmingPrompter prompter;
-    CloneSession session(state, prompter);
+    auto waitTimer = std::make_unique<ManualWaitTimer>();
+    ManualWaitTimer* wait = waitTimer.get();
+    CloneSession session(state, prompter, std::move(waitTimer));
     auto transport = std::make_unique<ScriptedRadioTransport>(input);
     ScriptedRadioTransport* port = transport.get();
     const bool prepared = write ? session.PrepareWrite(std::move(transport)) : session.PrepareRead(std::move(transport));
     if (!prepared)
         return 0;
     session.SendProgram();
-    while (session.isRunning() && port->deliverNext()) {
+    while (session.isRunning()) {
+        const ScriptedRadioTransport::Step step = port->deliverNext();
+        if (step == ScriptedRadioTransport::Step::Over)
+            break;
+        if (step == ScriptedRadioTransport::Step::Silent)
+            wait->runOut();
     }
     if (session.isRunning())
         session.Cancel();

@@ -28,8 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString before = ini.value(QStringLiteral("OTHER"), QStringLiteral("101"));
     ini.setValue(QStringLiteral("language"), QStringLiteral("comPort"), QStringLiteral("3"));
     // Read back as text: a file that only looks like UTF-16 (a mark, then an odd length) may
-    // look like it for real once a write has changed its length.
-    const IniFile reread = IniFile::FromText(ini.text());
+    // look like it for real once a write has changed its length. The text holds no mark of the
+    // file's own, so one is put in front for the reader to take: a mark that is part of the
+    // text (EF BB BF twice) stays text, as it did for the program.
+    const IniFile reread = IniFile::FromText(QChar(0xFEFF) + ini.text());
     if (reread.value(QStringLiteral("language"), QStringLiteral("comPort")) != QStringLiteral("3")) {
         std::fprintf(stderr, "a key written to the settings file does not read back\n");
         std::abort();

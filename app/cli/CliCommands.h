@@ -11,6 +11,8 @@ namespace zw7j::cli {
 constexpr int kOk = 0;
 constexpr int kFailed = 1;
 constexpr int kUsage = 2;
+// verify and diff: the two sides could not be compared (as diff does, the same as a usage error).
+constexpr int kUnknown = 2;
 
 // Each takes the arguments after its own name.
 int RunNew(const QStringList& args);
@@ -20,6 +22,7 @@ int RunDecode(const QStringList& args);
 int RunRead(const QStringList& args);
 int RunWrite(const QStringList& args);
 int RunPorts(const QStringList& args);
+// Exit status 0 the radio holds the file, 1 it holds something else, 2 usage or could not compare.
 int RunVerify(const QStringList& args);
 int RunImportCsv(const QStringList& args);
 int RunExportCsv(const QStringList& args);

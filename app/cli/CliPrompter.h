@@ -7,7 +7,8 @@ namespace zw7j {
 
 // The command line's answers: confirmations go ahead, the save question before a replacement is
 // answered No (the command line never edits a data set in place), Retry is answered at most
-// `retryAnswers` times and then Cancel. Every text goes to standard error.
+// `retryAnswers` times and then Cancel. Nobody is asked, so every text goes to standard error as a
+// statement, without its question.
 class CliPrompter final : public Prompter {
 public:
     explicit CliPrompter(int retryAnswers = 0) : m_retryAnswersLeft(retryAnswers) {}

@@ -239,18 +239,19 @@ int RunVerify(const QStringList& args)
     LinkArgs parsed;
     if (const auto usage = ParseLinkArgs(args, false, parsed))
         return *usage;
+    // A file or a radio that cannot be read is not a difference: scripts tell the two apart.
     AppState state;
     CliPrompter prompter(parsed.retryAnswers);
     if (!OpenForSending(state, prompter, parsed))
-        return kFailed;
+        return kUnknown;
     const DataCopy file = state.data.working;   // the read replaces the working copy
     CloneSession session(state, prompter);
     if (!RunExchange(state, session, CloneSession::Read, parsed))
-        return kFailed;
+        return kUnknown;
     const auto differences = CompareWithRadio(file, session.image(), session.radio().RadioTypeCode,
         state.PChannelDefaults, prompter);
     if (!differences)
-        return kFailed;
+        return kUnknown;
     for (const QString& line : DifferenceTexts(*differences))
         std::printf("%s\n", qPrintable(line));
     if (!differences->isEmpty())

@@ -28,7 +28,9 @@ constexpr const char* kUsageText =
     "  zw7j-cli check FILE.dat [--json]\n"
     "  zw7j-cli edit IN.dat -o OUT.dat --channels LIST --set FIELD=VALUE [--set ...]\n"
     "           [--add-to-bank N] [--remove-from-bank N]\n"
-    "  zw7j-cli sort IN.dat -o OUT.dat --by frequency|name|number [--channels LIST]\n";
+    "  zw7j-cli sort IN.dat -o OUT.dat --by frequency|name|number [--channels LIST]\n"
+    "  zw7j-cli print FILE.dat -o OUT.pdf [--paper a4|letter]\n"
+    "  zw7j-cli --help | --version\n";
 
 constexpr std::array<std::pair<const char*, int (*)(const QStringList&)>, 15> kCommands{{
     {"new", RunNew}, {"show", RunShow}, {"encode", RunEncode}, {"decode", RunDecode},
@@ -77,6 +79,14 @@ int main(int argc, char* argv[])
     if (args.isEmpty())
         return UsageError(QStringLiteral("a command is needed"));
     const QString command = args.takeFirst();
+    if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
+        std::fputs(kUsageText, stdout);
+        return kOk;
+    }
+    if (command == QLatin1String("--version")) {
+        std::printf("zw7j-cli %s\n", ZW7J_VERSION);
+        return kOk;
+    }
     for (const auto& [name, run] : kCommands) {
         if (command == QLatin1String(name))
             return run(args);

@@ -16,15 +16,20 @@ QByteArray ScriptedRadioTransport::readAll()
     return std::exchange(m_received, QByteArray());
 }
 
-bool ScriptedRadioTransport::deliverNext()
+ScriptedRadioTransport::Step ScriptedRadioTransport::deliverNext()
 {
     if (!m_open || m_input.empty())
-        return false;
+        return Step::Over;
     const uint8_t header = m_input.takeByte();
     if (header == kPortLost) {
         emit failed(QStringLiteral("The port has gone away."));
         QCoreApplication::sendPostedEvents();   // the session hears of a loss on the next turn
-        return true;
+        return Step::Answered;
+    }
+    if (header == kSilence) {
+        if (!m_echo.isEmpty())
+            hand(std::exchange(m_echo, QByteArray()));
+        return Step::Silent;
     }
     const QByteArray answer = std::exchange(m_echo, QByteArray()) + m_input.take(header & kLengthBits);
     if (header & kOneByteAtATime) {
@@ -33,7 +38,7 @@ bool ScriptedRadioTransport::deliverNext()
     } else {
         hand(answer);
     }
-    return true;
+    return Step::Answered;
 }
 
 void ScriptedRadioTransport::hand(const QByteArray& bytes)

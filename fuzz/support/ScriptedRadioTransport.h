@@ -7,12 +7,14 @@
 // comes first, as on the real cable; then each call of deliverNext() takes one answer from the
 // input:
 //   one byte   bits 0-6: how many bytes follow; bit 7: hand them over one at a time (as a paced
-//              line does) instead of all at once. 0xFF instead: the port is lost.
+//              line does) instead of all at once. 0xFF instead: the port is lost. 0xFE instead:
+//              the radio stays silent now (only the echo comes), so the wait runs out.
 //   n bytes    what the radio sends.
 class ScriptedRadioTransport final : public zw7j::Transport {
     Q_OBJECT
 public:
     static constexpr uint8_t kPortLost = 0xFF;
+    static constexpr uint8_t kSilence = 0xFE;
     static constexpr uint8_t kOneByteAtATime = 0x80;
     static constexpr uint8_t kLengthBits = 0x7F;
 
@@ -27,8 +29,10 @@ public:
     QByteArray readAll() override;
     QString portName() const override { return QStringLiteral("fuzz"); }
 
-    // Hands over the next answer; false when the input is used up or the port is closed.
-    bool deliverNext();
+    enum class Step { Answered, Silent, Over };
+    // Hands over the next answer. Silent: the caller lets the wait run out. Over: the input is
+    // used up or the port is closed.
+    Step deliverNext();
 
 private:
     void hand(const QByteArray& bytes);

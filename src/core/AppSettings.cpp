@@ -29,7 +29,11 @@ bool ReadFlag(const IniFile& ini, const char* key)
 
 AppSettings AppSettings::Read(const QString& settingsFile)
 {
-    const IniFile ini = IniFile::Load(settingsFile);
+    return FromIni(IniFile::Load(settingsFile));
+}
+
+AppSettings AppSettings::FromIni(const IniFile& ini)
+{
     AppSettings settings;
     settings.IsFirstRun = ReadFlag(ini, "IsFirstRun");
     settings.Skin = ini.value(kSettingsSection, QStringLiteral("Skin"));

@@ -4,6 +4,8 @@
 
 namespace zw7j {
 
+class IniFile;
+
 // The keys of section "language" of mysetup.ini. A missing or garbled value reads as the
 // sensible default below and never stops the program.
 struct AppSettings {
@@ -18,6 +20,7 @@ struct AppSettings {
     QString comDevice;
 
     static AppSettings Read(const QString& settingsFile);
+    static AppSettings FromIni(const IniFile& ini);
 };
 
 inline const QString kSettingsSection = QStringLiteral("language");

@@ -18,13 +18,14 @@ constexpr int kProgressSpan = kCloneLastBlock - kCloneFirstBlock + 1;
 }
 
 CloneSession::CloneSession(AppState& state, Prompter& prompter, QObject* parent)
-    : QObject(parent), m_state(state), m_prompter(prompter)
+    : CloneSession(state, prompter, std::make_unique<ClockWaitTimer>(kWaitMs), parent)
 {
-    m_waitTimer.setSingleShot(true);
-    m_waitTimer.setInterval(kWaitMs);
-    // A coarse timer may fire 5 % early: a radio would lose 15 ms of its time to answer.
-    m_waitTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_waitTimer, &QTimer::timeout, this, &CloneSession::OnWaitTimeout);
+}
+
+CloneSession::CloneSession(AppState& state, Prompter& prompter, std::unique_ptr<WaitTimer> waitTimer, QObject* parent)
+    : QObject(parent), m_state(state), m_prompter(prompter), m_waitTimer(std::move(waitTimer))
+{
+    connect(m_waitTimer.get(), &WaitTimer::expired, this, &CloneSession::OnWaitTimeout);
     RefillSends();
 }
 
@@ -86,7 +87,7 @@ void CloneSession::AdoptTransport(std::unique_ptr<Transport> transport)
 
 bool CloneSession::OpenPort()
 {
-    m_waitTimer.stop();
+    m_waitTimer->stop();
     m_exchangeState = StateIdle;
     m_blockAddress = 0;  // so the first block asked for is 0x0010
     if (m_transport->isOpen())
@@ -181,7 +182,7 @@ void CloneSession::SendRequest(Request request, const QByteArray& bytes)
         return;
     m_request = request;
     m_echoLength = static_cast<int>(bytes.size());
-    m_waitTimer.start();
+    m_waitTimer->start();
     m_threshold = m_echoLength + RuleOf(request).answerLength;
     m_transport->clear();
     if (!m_transport->write(bytes))
@@ -192,7 +193,7 @@ void CloneSession::OnReadyRead()
 {
     // An answer is awaited only while the wait timer runs (not while a message is open), and
     // it arrives in pieces: nothing is looked at before the whole answer can be there.
-    if (!m_running || !m_waitTimer.isActive() || !m_transport->isOpen()
+    if (!m_running || !m_waitTimer->isActive() || !m_transport->isOpen()
         || m_transport->bytesAvailable() < m_threshold)
         return;
     OnAnswer(m_transport->readAll());
@@ -213,7 +214,7 @@ void CloneSession::OnAnswer(const QByteArray& received)
     case AnswerKind::ResendRequest:
         // The radio's own request: the same block at once, without counting it as a failure,
         // unless the radio never stops asking.
-        m_waitTimer.stop();
+        m_waitTimer->stop();
         if (++m_resendRequests < kResendRequestsPerBlock)
             SendCurrentBlock();
         else
@@ -233,7 +234,7 @@ void CloneSession::OnAnswer(const QByteArray& received)
 
 void CloneSession::OnIdent(const QByteArray& received)
 {
-    m_waitTimer.stop();
+    m_waitTimer->stop();
     m_radio = *ParseIdent(received, m_echoLength);
     // The encoder and the checks may show messages; a port lost meanwhile is dealt with after them.
     m_asking = true;
@@ -258,7 +259,7 @@ void CloneSession::OnIdent(const QByteArray& received)
 
 void CloneSession::AdvanceAfterAnswer()
 {
-    m_waitTimer.stop();
+    m_waitTimer->stop();
     switch (m_exchangeState) {
     case ProgramSent:
         m_exchangeState = IdentRequested;
@@ -359,8 +360,8 @@ bool CloneSession::AgreesToStopWriting()
 {
     // The exchange holds still while the user decides: an answer that arrives meanwhile waits in
     // the port's buffer and is taken when the exchange goes on.
-    const bool waiting = m_waitTimer.isActive();
-    m_waitTimer.stop();
+    const bool waiting = m_waitTimer->isActive();
+    m_waitTimer->stop();
     m_asking = true;
     const Prompter::Answer answer = m_prompter.ask(m_state.texts.LanguageText(TextId::Message::StopWriting),
         Prompter::Icon::Warning, Prompter::Buttons::YesNo);
@@ -370,7 +371,7 @@ bool CloneSession::AgreesToStopWriting()
     if (answer == Prompter::Answer::Yes)
         return true;
     if (waiting) {
-        m_waitTimer.start();
+        m_waitTimer->start();
         OnReadyRead();
     }
     return false;
@@ -390,6 +391,12 @@ void CloneSession::OnTransportFailed(const QString& reason)
         return;
     if (m_asking) {
         m_lostDuringQuestion = reason;
+        return;
+    }
+    // Every block is across and END has gone out: a radio that hangs up now (as it may once it
+    // leaves clone mode) has done all it had to, as one that does not acknowledge END has.
+    if (m_exchangeState == ClosingAfterSuccess) {
+        FinishExchange(true);
         return;
     }
     FinishExchange(false, reason);
@@ -441,7 +448,7 @@ void CloneSession::FinishExchange(Outcome outcome, const QString& reason)
     const bool success = outcome == Outcome::Succeeded;
     m_running = false;
     emit closeProgress();
-    m_waitTimer.stop();
+    m_waitTimer->stop();
     if (m_transport->isOpen())
         m_transport->close();
 

@@ -3,9 +3,9 @@
 #include "core/AppState.h"
 #include "link/CloneFrames.h"
 #include "link/Transport.h"
+#include "link/WaitTimer.h"
 
 #include <QObject>
-#include <QTimer>
 #include <array>
 #include <memory>
 #include <optional>
@@ -35,6 +35,8 @@ public:
     static constexpr int kResendRequestsPerBlock = 10;
 
     CloneSession(AppState& state, Prompter& prompter, QObject* parent = nullptr);
+    // With a wait of the caller's own instead of the 300 ms timer.
+    CloneSession(AppState& state, Prompter& prompter, std::unique_ptr<WaitTimer> waitTimer, QObject* parent = nullptr);
     ~CloneSession() override;
 
     // The read and write commands up to the progress window: sets ExchangeMode, OpenPort
@@ -101,7 +103,7 @@ private:
     Prompter& m_prompter;
     std::unique_ptr<Transport> m_transport;
     int m_transportGeneration = 0;
-    QTimer m_waitTimer;
+    std::unique_ptr<WaitTimer> m_waitTimer;
     CloneImage m_image{};
     RadioIdent m_radio;
 

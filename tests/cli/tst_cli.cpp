@@ -4,6 +4,7 @@
 #include "support/CliRunner.h"
 
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
@@ -49,6 +50,46 @@ private slots:
         // The demo radio starts with the template's data: reading it gives what decoding gives.
         QCOMPARE(cli({"show", cli.path("read.dat"), "--json"}).out, cli({"show", cli.path("decoded.dat"), "--json"}).out);
         QCOMPARE(cli({"write", "--port", "demo", cli.path("x.dat")}).exitCode, 0);
+    }
+
+    void helpAndVersion_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("--help") << "--help" << "zw7j-cli print FILE.dat -o OUT.pdf";
+        QTest::newRow("-h") << "-h" << "zw7j-cli print FILE.dat -o OUT.pdf";
+        QTest::newRow("--version") << "--version" << "zw7j-cli " ZW7J_VERSION "\n";
+    }
+
+    void helpAndVersion()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, expected);
+        const Cli cli;
+        const Run run = cli({option});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.contains(expected.toUtf8()), run.out.constData());
+        QVERIFY(run.err.isEmpty());
+    }
+
+    // Every command and option the usage lists is described in the manual page.
+    void manualPageCoversTheUsage()
+    {
+        const Run usage = Cli()({"--help"});
+        QFile page(QStringLiteral(ZW7J_SOURCE_DIR "/docs/man/zw7j-cli.1"));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        // In the page's source a minus is written "\-".
+        const QString text = QString::fromUtf8(page.readAll()).replace(QStringLiteral("\\-"), QStringLiteral("-"));
+        QStringList missing;
+        static const QRegularExpression words(QStringLiteral("zw7j-cli ([a-z][a-z-]*)|(?<![\\w-])(--?[a-z][a-z-]*)"));
+        for (auto match = words.globalMatch(QString::fromUtf8(usage.out)); match.hasNext();) {
+            const QRegularExpressionMatch found = match.next();
+            const QString word = found.captured(1).isEmpty() ? found.captured(2) : found.captured(1);
+            const QString entry = found.captured(1).isEmpty() ? word : QStringLiteral(".B ") + word + QLatin1Char('\n');
+            if (!text.contains(entry))
+                missing << word;
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' '))));
     }
 
     void failuresAndUsage_data()

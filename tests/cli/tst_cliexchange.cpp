@@ -10,7 +10,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTest>
+#include <optional>
 
 using namespace zw7j;
 
@@ -55,6 +57,30 @@ QStringList WriteChangedCopy(const CliRunner& cli)
         std::swap(expected[0], expected[1]);
     return expected;
 }
+
+// zw7j-radio-sim on a pseudo-terminal of its own, misbehaving as `faults` say.
+class SimulatedRadio {
+public:
+    explicit SimulatedRadio(const QStringList& faults)
+    {
+        QStringList args;
+        for (const QString& fault : faults)
+            args << QStringLiteral("--fault") << fault;
+        m_process.start(QStringLiteral(ZW7J_BIN_DIR "/zw7j-radio-sim"), args);
+        if (m_process.waitForStarted() && m_process.waitForReadyRead(10000))
+            m_device = QString::fromLocal8Bit(m_process.readLine()).trimmed();
+    }
+    ~SimulatedRadio()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    QString device() const { return m_device; }
+
+private:
+    QProcess m_process;
+    QString m_device;
+};
 
 } // namespace
 
@@ -186,8 +212,65 @@ private slots:
         QVERIFY2(lines.filter(QStringLiteral("Name: \"CALL\" -> ")).size() == 1, different.out.constData());
         QVERIFY2(lines.filter(QStringLiteral(" added")).size() >= 1, different.out.constData());
         QVERIFY2(lines.filter(QStringLiteral("Beep: ")).size() == 1, different.out.constData());
-        QCOMPARE(cli({"verify", "--port", "/dev/nonexistent-port", cli.path("a.dat")}).exitCode, 1);
-        QCOMPARE(cli({"verify", cli.path("a.dat")}).exitCode, 2);
+    }
+
+    // "Could not compare" is not "different": exit 2, as diff does.
+    void verifyThatCannotCompare_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("no port") << QStringList{"verify", "@dat"};
+        QTest::newRow("missing port") << QStringList{"verify", "--port", "/dev/nonexistent-port", "@dat"};
+        QTest::newRow("damaged file") << QStringList{"verify", "--port", "demo", "@damaged"};
+        QTest::newRow("missing file") << QStringList{"verify", "--port", "demo", "@missing"};
+        QTest::newRow("silent radio") << QStringList{"verify", "--port", "@silent", "@dat"};
+    }
+
+    void verifyThatCannotCompare()
+    {
+        QFETCH(QStringList, args);
+        const CliRunner cli;
+        QCOMPARE(cli({"new", "-o", cli.path("a.dat")}).exitCode, 0);
+        QFile damaged(cli.path("damaged.dat"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("QN-80K  not a data file");
+        damaged.close();
+        std::optional<SimulatedRadio> radio;
+        for (QString& arg : args) {
+            if (arg == "@dat") arg = cli.path("a.dat");
+            else if (arg == "@damaged") arg = cli.path("damaged.dat");
+            else if (arg == "@missing") arg = cli.path("missing.dat");
+            else if (arg == "@silent") arg = radio.emplace(QStringList{"silent:0"}).device();
+        }
+        const CliRun run = cli(args);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(!run.err.isEmpty());
+        QVERIFY(run.out.isEmpty());
+    }
+
+    // The radio stays silent: each Retry the command line gives is one more attempt, and then
+    // the read fails. It prints what happened, never a question nobody can answer.
+    void retriesAgainstASilentRadio_data()
+    {
+        QTest::addColumn<QString>("retries");
+        QTest::addColumn<int>("attempts");
+        QTest::newRow("--retries 0") << "0" << 1;
+        QTest::newRow("--retries 2") << "2" << 3;
+    }
+
+    void retriesAgainstASilentRadio()
+    {
+        QFETCH(QString, retries);
+        QFETCH(int, attempts);
+        const CliRunner cli;
+        const SimulatedRadio radio({"silent:0"});
+        QVERIFY(!radio.device().isEmpty());
+        const CliRun run = cli({"read", "--port", radio.device(), "-o", cli.path("r.dat"), "--retries", retries});
+        QCOMPARE(run.exitCode, 1);
+        const QStringList lines = Lines(run.err);
+        QCOMPARE(lines.filter(QStringLiteral("The radio did not answer.")).size(), attempts);
+        QCOMPARE(lines.filter(QStringLiteral("Trying again.")).size(), attempts - 1);
+        QVERIFY2(!run.err.contains('?'), run.err.constData());
+        QVERIFY(!QFile::exists(cli.path("r.dat")));
     }
 
     void readAndWriteKeepImageBackups()

@@ -17,7 +17,7 @@ quint64 Bits(double value)
     return std::bit_cast<quint64>(value);
 }
 
-// A data set with memory channels 1, 5 and 7 and PMS limits 203 and 204, and VFO-A-V.
+// A data set with memory channels 1, 5 and 7, PMS limits 203, 204 and 220 (U10), and VFO-A-V.
 struct Fixture {
     AppState state;
     ScriptedPrompter prompter;
@@ -25,7 +25,7 @@ struct Fixture {
     Fixture()
     {
         ClearBanks(copy().header.Banks);
-        for (const auto& [chNum, rx] : {std::pair{1, 145.0}, {5, 145.0}, {7, 430.0}, {203, 144.0}, {204, 146.0}, {221, 145.5}})
+        for (const auto& [chNum, rx] : {std::pair{1, 145.0}, {5, 145.0}, {7, 430.0}, {203, 144.0}, {204, 146.0}, {220, 147.0}, {221, 145.5}})
             copy().AppendRow(ChannelRow(chNum, rx), rx);
     }
     DataCopy& copy() { return state.data.working; }
@@ -259,6 +259,7 @@ void TestChannelEdits::clearingReceiveFrequency_data()
     QTest::newRow("PMS pair scanned: Band") << 203 << "" << false << 6 << true << 0 << none;
     QTest::newRow("other PMS pair scanned") << 203 << "" << false << 7 << true << 7 << none;
     QTest::newRow("PMS with one memory channel") << 204 << "" << true << 6 << true << 0 << none;
+    QTest::newRow("last PMS pair scanned: Band") << 220 << "" << false << 14 << true << 0 << none;
     QTest::newRow("VFO cannot be emptied") << 221 << "" << false << 0 << false << 0 << none;
     QTest::newRow("empty row stays empty") << 9 << "" << false << 0 << false << 0 << none;
 }
@@ -315,7 +316,7 @@ void TestChannelEdits::clipboard()
 
     CopyChannel(f.copy(), clip, 5);
     PasteChannel(f.edit(), clip, 15);
-    QCOMPARE(f.copy().RowCount(), 7);
+    QCOMPARE(f.copy().RowCount(), 8);
     ChannelRecord expected = f.row(5);
     expected.ChNum = 15;
     QCOMPARE(f.row(15), expected);

@@ -391,6 +391,16 @@ void TestGridEditing::clipboardKeys()
     at(200);
     QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
     QVERIFY(!rig.state.data.working.RowExists(200));
+
+    // Row 220 (U10), the last a bank can hold, takes part as every PMS row does.
+    at(12);
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    grid->setChannelView(ViewLimit);
+    at(220);
+    QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(rig.cell(220, ColFreRx), QStringLiteral("145.50000"));
+    QTest::keyClick(grid, Qt::Key_X, Qt::ControlModifier);
+    QVERIFY(!rig.state.data.working.RowExists(220));
     QCOMPARE(rig.prompter.asked.size(), 0);
 }
 

@@ -166,8 +166,8 @@ private slots:
     void unacknowledgedEndStillSucceeds();
     void retryResumesWithFailedBlock_data();
     void retryResumesWithFailedBlock();
-    void radioGoneEndsExchange_data();
-    void radioGoneEndsExchange();
+    void radioThatGoesAway_data();
+    void radioThatGoesAway();
     void portLostWhileAMessageIsOpen_data();
     void portLostWhileAMessageIsOpen();
     void cancelMidTransfer_data();
@@ -526,27 +526,46 @@ void TestCloneSession::retryResumesWithFailedBlock()
     QVERIFY(rig.progress.last() == 99 && !rig.progress.contains(100));
 }
 
-void TestCloneSession::radioGoneEndsExchange_data()
+void TestCloneSession::radioThatGoesAway_data()
 {
     QTest::addColumn<int>("mode");
-    QTest::newRow("read") << 1;
-    QTest::newRow("write") << 2;
+    QTest::addColumn<RadioFault>("gone");
+    const RadioFault midTransfer{RadioFault::Kind::Gone, RadioFault::Target::Block, 50, 1};
+    const RadioFault afterEnd{RadioFault::Kind::Gone, RadioFault::Target::End, -1, 1};
+    QTest::newRow("read, mid-transfer") << 1 << midTransfer;
+    QTest::newRow("write, mid-transfer") << 2 << midTransfer;
+    // Every block is across and END is sent: a radio that hangs up then has done its part.
+    QTest::newRow("read, after END") << 1 << afterEnd;
+    QTest::newRow("write, after END") << 2 << afterEnd;
 }
 
-void TestCloneSession::radioGoneEndsExchange()
+void TestCloneSession::radioThatGoesAway()
 {
     QFETCH(int, mode);
+    QFETCH(RadioFault, gone);
     Rig rig;
-    rig.radio->addFault({RadioFault::Kind::Gone, RadioFault::Target::Block, 50, 1});
+    rig.radio->addFault(gone);
+    const CloneImage toWrite = Encoded(rig.state.data.working, 0);
+    const bool complete = gone.target == RadioFault::Target::End;
 
-    QVERIFY(!rig.run(CloneSession::Mode(mode)));
+    QCOMPARE(rig.run(CloneSession::Mode(mode)), complete);
 
+    QCOMPARE(rig.progressClosed, 1);
+    QCOMPARE(rig.session.ExchangeMode(), 0);
+    QVERIFY(rig.radio->isGone());
+    if (complete) {
+        QCOMPARE(rig.prompter.texts().mid(1), QStringList{mode == 1 ? kReadDone : kWriteDone});
+        QCOMPARE(rig.requests().last(), Request::End);
+        if (mode == 1)
+            QCOMPARE(DifferenceBetween(rig.state.data.working, Decoded(rig.radio->image(), rig.before.working, 0, rig.state)), QString());
+        else
+            QCOMPARE(Transferred(rig.radio->image()), Transferred(toWrite));
+        return;
+    }
     const QStringList lines = rig.prompter.texts().last().split(QStringLiteral("\r\n"));
     QCOMPARE(lines.first(), mode == 1 ? kReadFailed : kWriteFailed);
     QCOMPARE(lines.size(), 2);     // and why
     QCOMPARE(rig.prompter.asked.size(), 2);
-    QCOMPARE(rig.progressClosed, 1);
-    QCOMPARE(rig.session.ExchangeMode(), 0);
     rig.verifyUnchanged();
 }
 
@@ -612,28 +631,40 @@ void TestCloneSession::portLostWhileAMessageIsOpen()
 void TestCloneSession::cancelMidTransfer_data()
 {
     QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("block");              // whose answer is awaited when the close box is clicked
     QTest::addColumn<QList<Answer>>("answers");
     QTest::addColumn<QStringList>("messages");   // after the confirmation
 
     // A read stops without a question; a write only when the user agrees.
-    QTest::newRow("read") << 1 << QList<Answer>{Answer::Ok} << QStringList{kReadCancelled};
-    QTest::newRow("write, stopped") << 2 << QList<Answer>{Answer::Ok, Answer::Yes}
+    QTest::newRow("read") << 1 << 54 << QList<Answer>{Answer::Ok} << QStringList{kReadCancelled};
+    QTest::newRow("write, stopped") << 2 << 54 << QList<Answer>{Answer::Ok, Answer::Yes}
                                     << QStringList{kStopWriting, kWriteCancelled};
-    QTest::newRow("write, goes on") << 2 << QList<Answer>{Answer::Ok, Answer::No}
+    QTest::newRow("write, goes on") << 2 << 54 << QList<Answer>{Answer::Ok, Answer::No}
                                     << QStringList{kStopWriting, kWriteDone};
+    // The radio may already have stored the first block.
+    QTest::newRow("write, stopped at the first block") << 2 << 0 << QList<Answer>{Answer::Ok, Answer::Yes}
+                                                       << QStringList{kStopWriting, kWriteCancelled};
 }
 
 void TestCloneSession::cancelMidTransfer()
 {
     QFETCH(int, mode);
+    QFETCH(int, block);
     QFETCH(QList<Answer>, answers);
     QFETCH(QStringList, messages);
     Rig rig;
-    // The close box is clicked while a block's answer is awaited, and the radio answers while
-    // the question is open (its event loop runs as a message box's does).
-    QObject::connect(&rig.session, &CloneSession::progressChanged, &rig.session, [&](int percent) {
-        if (percent == 10)
+    // The close box is clicked once the answer before `block` has arrived, so while that block's
+    // answer is awaited, and the radio answers while the question is open (its event loop runs as
+    // a message box's does).
+    const Request before = block == 0 ? Request::Ident : mode == 1 ? Request::ReadBlock : Request::WriteBlock;
+    const int beforeAddress = block == 0 ? 0 : BlockAddress(block - 1);
+    bool clicked = false;
+    QObject::connect(rig.radio.get(), &VirtualRadio::output, &rig.session, [&] {
+        const VirtualRadio::Received& last = rig.radio->log().last();
+        if (!clicked && last.request == before && last.address == beforeAddress) {
+            clicked = true;
             QTimer::singleShot(0, &rig.session, [&] { rig.session.Cancel(); });
+        }
     });
     rig.prompter.onQuestion = [](const QString&) { QTest::qWait(20); };
     const bool goesOn = messages.last() == kWriteDone;
@@ -650,7 +681,7 @@ void TestCloneSession::cancelMidTransfer()
         return;
     }
     QCOMPARE(rig.requests().last(), Request::End);
-    QVERIFY(rig.blockAddresses().size() < kCloneBlockCount / 5);
+    QCOMPARE(rig.blockAddresses().last(), BlockAddress(block));
     if (mode == 2)
         QCOMPARE(rig.prompter.asked[1].buttons, Prompter::Buttons::YesNo);
     // Whatever the radio still says reaches nobody.
