@@ -26,6 +26,8 @@ const QString kDefaultCrossMode = QStringLiteral("Tone->Tone");
 enum SqlType : int16_t { SqlOff = 0, SqlRTone = 1, SqlTTone = 2, SqlTsql = 3, SqlRevTone = 4, SqlDcs = 5 };
 enum Dup : int16_t { DupPlus = 0, DupMinus = 1, DupSimplex = 2 };
 
+constexpr qsizetype kLongestEchoedField = 40;
+
 QString SixDecimals(double mhz)
 {
     return QString::number(mhz, 'f', 6);
@@ -56,22 +58,27 @@ std::optional<int> DcsIndex(const QString& text)
 }
 
 // A tone or code column: the list position it names. A column the tone mode does not use and
-// that holds the layout's filler (88.5, 023) means Off.
-int16_t ReadCode(const QString& text, bool isDcs, bool used, const char* what, QStringList& changes)
+// that holds the layout's filler (88.5, 023) means Off. A column the mode uses that names
+// nothing on the radio gives nothing: the caller turns the squelch off.
+std::optional<int16_t> ReadCode(const QString& text, bool isDcs, bool used, const char* what, QStringList& changes)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) {
-        if (used)
-            changes << QStringLiteral("%1 is empty: Off").arg(QLatin1String(what));
-        return 0;
+        if (used) {
+            changes << QStringLiteral("%1 is empty: Off, and the squelch type with it").arg(QLatin1String(what));
+            return std::nullopt;
+        }
+        return int16_t(0);
     }
     const auto indexOf = isDcs ? DcsIndex : CtcssIndex;
     const std::optional<int> index = indexOf(trimmed);
     if (!used && index == indexOf(isDcs ? kUnusedCode : kUnusedTone))
-        return 0;
+        return int16_t(0);
     if (!index) {
-        changes << QStringLiteral("%1 %2 is not in the radio's list: Off").arg(QLatin1String(what), trimmed);
-        return 0;
+        changes << QStringLiteral("%1 %2 is not in the radio's list: Off%3")
+                       .arg(QLatin1String(what), EchoedCsvField(trimmed),
+                           used ? QStringLiteral(", and the squelch type with it") : QString());
+        return used ? std::nullopt : std::optional<int16_t>(int16_t(0));
     }
     return static_cast<int16_t>(*index);
 }
@@ -121,18 +128,30 @@ void ReadTones(const CsvChannelFields& f, ChannelRecord& row, QStringList& chang
     std::optional<ToneMode> mode = ToneModeOf(tone, cross);
     if (!mode) {
         const QString given = Same(tone, "Cross") ? QStringLiteral("Cross ") + cross : tone;
-        changes << QStringLiteral("tone mode %1 has no squelch type on the radio: Off").arg(given);
+        changes << QStringLiteral("tone mode %1 has no squelch type on the radio: Off").arg(EchoedCsvField(given));
         mode = ToneMode{};
     }
-    row.SQLType = mode->sqlType;
-    row.EnCTCSS = ReadCode(f[CsvRToneFreq], false, mode->txTone, "rToneFreq", changes);
-    row.DeCTCSS = ReadCode(f[CsvCToneFreq], false, mode->rxTone, "cToneFreq", changes);
-    row.EnCDCSS = ReadCode(f[CsvDtcsCode], true, mode->txCode, "DtcsCode", changes);
-    row.DeCDCSS = ReadCode(f[CsvRxDtcsCode], true, mode->rxCode, "RxDtcsCode", changes);
+    const std::optional<int16_t> txTone = ReadCode(f[CsvRToneFreq], false, mode->txTone, "rToneFreq", changes);
+    const std::optional<int16_t> rxTone = ReadCode(f[CsvCToneFreq], false, mode->rxTone, "cToneFreq", changes);
+    const std::optional<int16_t> txCode = ReadCode(f[CsvDtcsCode], true, mode->txCode, "DtcsCode", changes);
+    const std::optional<int16_t> rxCode = ReadCode(f[CsvRxDtcsCode], true, mode->rxCode, "RxDtcsCode", changes);
+    row.EnCTCSS = txTone.value_or(0);
+    row.DeCTCSS = rxTone.value_or(0);
+    row.EnCDCSS = txCode.value_or(0);
+    row.DeCDCSS = rxCode.value_or(0);
     if (mode->toneBothWays)
         row.EnCTCSS = row.DeCTCSS;
     if (mode->codeBothWays)
         row.DeCDCSS = row.EnCDCSS;
+    // A squelch type without its tone or code would be half set: the radio would squelch on
+    // nothing, and an export would write the layout's filler as if it were chosen.
+    row.SQLType = txTone && rxTone && txCode && rxCode ? mode->sqlType : int16_t(SqlOff);
+
+    const QString polarity = f[CsvDtcsPolarity].trimmed();
+    if (row.SQLType == SqlDcs && !polarity.isEmpty() && !Same(polarity, "NN")) {
+        changes << QStringLiteral("DtcsPolarity %1 is not on the radio (normal polarity only): NN")
+                       .arg(EchoedCsvField(polarity));
+    }
 }
 
 void WriteTones(const ChannelRecord& row, CsvChannelFields& f)
@@ -185,7 +204,7 @@ int16_t ReadStep(const QString& text, QStringList& changes)
         if (StepKhz(step) == khz)
             return static_cast<int16_t>(step);
     }
-    changes << QStringLiteral("step %1 kHz is not one of the radio's steps: Auto").arg(trimmed);
+    changes << QStringLiteral("step %1 kHz is not one of the radio's steps: Auto").arg(EchoedCsvField(trimmed));
     return 0;
 }
 
@@ -205,7 +224,7 @@ int16_t ReadPower(const QString& text, QStringList& changes)
         number.chop(1);
     const std::optional<double> watts = ParseDecimalText(number);
     const int16_t power = !watts ? kHigh : *watts < 1.0 ? kLow : *watts < 3.0 ? kMid : kHigh;
-    changes << QStringLiteral("power %1 taken as %2").arg(trimmed, PowerWord(power));
+    changes << QStringLiteral("power %1 taken as %2").arg(EchoedCsvField(trimmed), PowerWord(power));
     return power;
 }
 
@@ -215,7 +234,7 @@ int16_t ReadWidth(const QString& text, QStringList& changes)
     if (Same(mode, "NFM"))
         return 1;
     if (!mode.isEmpty() && !Same(mode, "FM") && !Same(mode, "WFM"))
-        changes << QStringLiteral("mode %1 is not on the radio: Wide").arg(mode);
+        changes << QStringLiteral("mode %1 is not on the radio: Wide").arg(EchoedCsvField(mode));
     return 0;
 }
 
@@ -228,7 +247,7 @@ QString ReadName(const QString& text, QStringList& changes)
     }
     const QString name = TrimFixedText(kept).left(kRadioNameLength);
     if (name != TrimFixedText(text))
-        changes << QStringLiteral("name \"%1\" becomes \"%2\"").arg(text, name);
+        changes << QStringLiteral("name \"%1\" becomes \"%2\"").arg(EchoedCsvField(text), name);
     return name;
 }
 
@@ -238,20 +257,32 @@ std::optional<double> ReadFrequency(const QString& text, const char* what, const
 {
     const std::optional<double> value = ParseDecimalText(text);
     if (!value) {
-        skipReason = QStringLiteral("%1 \"%2\" is not a number").arg(QLatin1String(what), text);
+        skipReason = QStringLiteral("%1 \"%2\" is not a number").arg(QLatin1String(what), EchoedCsvField(text));
         return std::nullopt;
     }
     if (BandCodeOf(*value, limits) == kNoBandCode) {
-        skipReason = QStringLiteral("%1 %2 MHz lies in none of the radio's bands").arg(QLatin1String(what), text.trimmed());
+        skipReason = QStringLiteral("%1 %2 MHz lies in none of the radio's bands").arg(QLatin1String(what), EchoedCsvField(text.trimmed()));
         return std::nullopt;
     }
     const double snapped = SnapToGrid(*value, BandIndexOf(*value, limits), limits);
     if (ToTenHertzUnits(snapped) != ToTenHertzUnits(*value))
-        changes << QStringLiteral("%1 %2 moved onto the channel grid: %3").arg(QLatin1String(what), text.trimmed(), SixDecimals(snapped));
+        changes << QStringLiteral("%1 %2 moved onto the channel grid: %3").arg(QLatin1String(what), EchoedCsvField(text.trimmed()), SixDecimals(snapped));
     return snapped;
 }
 
 } // namespace
+
+QString EchoedCsvField(const QString& text)
+{
+    QString echoed = text.left(kLongestEchoedField);
+    for (QChar& c : echoed) {
+        if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
+    }
+    if (text.size() > kLongestEchoedField)
+        echoed += QChar(0x2026);
+    return echoed;
+}
 
 std::optional<int> ChannelOfLocation(const QString& location)
 {
@@ -329,15 +360,15 @@ CsvChannelRead ChannelFromCsv(const CsvChannelFields& f, const ChannelRecord& ba
         }
         const std::optional<double> shift = offsetText.isEmpty() ? 0.0 : ParseDecimalText(offsetText);
         if (!dup || !shift) {
-            result.skipReason = !dup ? QStringLiteral("duplex \"%1\" is not understood").arg(duplex)
-                                     : QStringLiteral("offset \"%1\" is not a number").arg(offsetText);
+            result.skipReason = !dup ? QStringLiteral("duplex \"%1\" is not understood").arg(EchoedCsvField(duplex))
+                                     : QStringLiteral("offset \"%1\" is not a number").arg(EchoedCsvField(offsetText));
             return result;
         }
         row.OffsetMode = 0;
         row.DUP = *dup;
         row.Offset = AdjustOffset(std::min(*shift, kMaxOffset), row.DUP, row.FreRx, limits);
         if (ToTenHertzUnits(row.Offset) != ToTenHertzUnits(*shift))
-            result.changes << QStringLiteral("offset %1 becomes %2").arg(offsetText, SixDecimals(row.Offset));
+            result.changes << QStringLiteral("offset %1 becomes %2").arg(EchoedCsvField(offsetText), SixDecimals(row.Offset));
     }
 
     ReadTones(f, row, result.changes);
@@ -346,7 +377,7 @@ CsvChannelRead ChannelFromCsv(const CsvChannelFields& f, const ChannelRecord& ba
     const QString skip = f[CsvSkip].trimmed();
     row.Scan = Same(skip, "S") ? 0 : 1;
     if (!skip.isEmpty() && row.Scan == 1)
-        result.changes << QStringLiteral("skip %1 is not on the radio: scanned").arg(skip);
+        result.changes << QStringLiteral("skip %1 is not on the radio: scanned").arg(EchoedCsvField(skip));
     row.Power = ReadPower(f[CsvPower], result.changes);
     row.Name = StoreName(ReadName(f[CsvName], result.changes));
     result.row = row;
