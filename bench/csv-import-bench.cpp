@@ -29,6 +29,15 @@ long CurrentKilobytes()
     return pages.size() > 1 ? pages[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
 }
 
+// The processor time the program has had: on a shared machine the wall time says more of the
+// other programs than of this one.
+double CpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 long PeakKilobytes()
 {
     rusage usage{};
@@ -64,6 +73,7 @@ int main(int argc, char** argv)
             return 1;
     }
     const long before = CurrentKilobytes();
+    const double cpuBefore = CpuSeconds();
     QElapsedTimer timer;
     timer.start();
     const CsvFile file = ReadCsvFile(path);
@@ -74,6 +84,7 @@ int main(int argc, char** argv)
     DataCopy copy;
     const CsvImport result = ImportCsv(file.text, copy, BandLimits{});
     const double seconds = timer.nsecsElapsed() / 1e9;
+    const double cpuSeconds = CpuSeconds() - cpuBefore;
     const long added = PeakKilobytes() - before;
     if (result.error) {
         std::fprintf(stderr, "csv-import-bench: %s\n", qPrintable(*result.error));
@@ -81,6 +92,7 @@ int main(int argc, char** argv)
     }
     std::printf("file: %lld bytes; channels imported: %d; lines skipped: %d; notes kept: %lld, counted: %d\n",
         QFile(path).size(), result.imported, result.skipped, result.report.size(), result.reportLinesNotKept);
-    std::printf("import: %.3f s; peak memory added: %.1f MB\n", seconds, added / 1024.0);
+    std::printf("import: %.3f s (%.3f s of processor time); peak memory added: %.1f MB\n", seconds, cpuSeconds,
+        added / 1024.0);
     return 0;
 }

@@ -67,6 +67,7 @@ private slots:
             QFile file(folder.filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
             QVERIFY(file.write(QByteArray(kCloneImageSize, '\0')) == kCloneImageSize);
+            QVERIFY(file.flush());
             QVERIFY(file.setFileTime(now.addSecs(-60 * minutesAgo), QFileDevice::FileModificationTime));
         };
         const auto nameOf = [](int n) {
