@@ -10,7 +10,6 @@
 #include "startup/Startup.h"
 #include "storage/SafeFileWrite.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <cstdio>
 #include <optional>
@@ -49,10 +48,10 @@ int RunImportCsv(const QStringList& args)
     if (parsed->extra && !parsed->extra->isEmpty()
         && !OpenDataFile(state, prompter, *parsed->extra, state.identity.SupportedModel))
         return kFailed;
-    QFile file(parsed->input);
-    if (!file.open(QIODevice::ReadOnly))
-        return Failure(QStringLiteral("%1 cannot be read: %2").arg(parsed->input, file.errorString()));
-    const CsvImport result = ImportCsv(CsvTextFromBytes(file.readAll()), state.data.working, state.identity.limits);
+    const CsvFile file = ReadCsvFile(parsed->input);
+    if (file.error != CsvFileError::None)
+        return Failure(CsvFileErrorText(parsed->input, file.error));
+    const CsvImport result = ImportCsv(file.text, state.data.working, state.identity.limits);
     if (result.error)
         return Failure(*result.error);
     prompter.showReport(QStringLiteral("Import CSV"), CsvImportSummary(result), result.report);

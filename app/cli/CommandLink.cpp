@@ -175,7 +175,10 @@ bool RunExchange(AppState& state, CloneSession& session, CloneSession::Mode mode
 }
 
 // Writes the data file and the image of a read, both or neither: each is staged first, and
-// only when both are on disk do they replace the old files.
+// only when both are on disk do they replace the old files. The image goes in place first: a
+// program killed between the two renames then leaves the old data file as it was beside the
+// image of the new read, from which `decode` makes the data file again; the other order would
+// leave a data file that no kept image matches.
 int KeepRead(AppState& state, const CloneImage& image, const LinkArgs& parsed)
 {
     state.data.CommitToSaved(state.identity);
@@ -186,10 +189,10 @@ int KeepRead(AppState& state, const CloneImage& image, const LinkArgs& parsed)
         imageFile.emplace(parsed.image);
         result = imageFile->stage(QByteArrayView(image.data(), qsizetype(image.size())));
     }
-    if (result)
-        result = dataFile.commit();
     if (result && imageFile)
         result = imageFile->commit();
+    if (result)
+        result = dataFile.commit();
     return result ? kOk : Failure(BuiltInText::FileError + QLatin1Char(' ') + result.error);
 }
 
@@ -200,7 +203,8 @@ int RunRead(const QStringList& args)
     LinkArgs parsed;
     if (const auto usage = ParseLinkArgs(args, true, parsed))
         return *usage;
-    if (!parsed.image.isEmpty() && QFileInfo(parsed.image).absoluteFilePath() == QFileInfo(parsed.output).absoluteFilePath())
+    // Compared at the ends of their links: a link to the data file is the data file.
+    if (!parsed.image.isEmpty() && ResolvedWriteTarget(parsed.image) == ResolvedWriteTarget(parsed.output))
         return UsageError(QStringLiteral("-o and --image need two different files"));
     // A read that could not be kept is not started: the radio is left alone.
     for (const QString& path : {parsed.output, parsed.image}) {

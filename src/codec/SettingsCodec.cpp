@@ -1,5 +1,6 @@
 #include "codec/Codec.h"
 #include "codec/CodecMessages.h"
+#include "codec/DtmfMemoryText.h"
 #include "codec/ImageBits.h"
 #include "codec/ImageText.h"
 #include "codec/SettingsMap.h"
@@ -50,7 +51,7 @@ bool WriteSettings(CloneImage& image, const OptionSettings& options)
     if (!WriteImageText(image, kPasswordAddress, kPasswordWidth, TrimFixedText(options.Password), kPasswordPad))
         return false;
     for (int index = 0; index < kDtmfMemoryCount; ++index) {
-        const QString digits = DtmfToDigits(TrimFixedText(options.DtmfMemories[index]));
+        const QString digits = DtmfMemoryAsStored(options.DtmfMemories[index]);
         if (!WriteImageText(image, DtmfMemoryAddress(index), kDtmfMemoryWidth, digits, kDtmfPad))
             return false;
     }

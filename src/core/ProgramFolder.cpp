@@ -17,6 +17,23 @@ bool HasLanguageFile(const QString& folder)
     return QFileInfo::exists(folder + QStringLiteral("/language/english.ini"));
 }
 
+// Whether `folder` is the shared data folder of an installed prefix (share/zw7j, found from the
+// program's own folder) while no $ZW7J_HOME names a folder of the user's choice. Its files belong
+// to the package: every user, root included, keeps settings of their own.
+bool IsInstalledDataFolder(const QString& folder)
+{
+#ifdef ZW7J_DATA_FROM_BIN
+    if (!qEnvironmentVariable("ZW7J_HOME").isEmpty())
+        return false;
+    const QString installed = QFileInfo(QCoreApplication::applicationDirPath() + QLatin1Char('/')
+        + QStringLiteral(ZW7J_DATA_FROM_BIN)).canonicalFilePath();
+    return !installed.isEmpty() && QFileInfo(folder).canonicalFilePath() == installed;
+#else
+    Q_UNUSED(folder);
+    return false;
+#endif
+}
+
 } // namespace
 
 QString ProgramFolder()
@@ -48,7 +65,7 @@ ProgramPaths ProgramPaths::In(const QString& folder)
     paths.InitFolder = folder + QStringLiteral("/Init");
     const QString shipped = folder + QStringLiteral("/language/mysetup.ini");
     const QFileInfo languageFolder(folder + QStringLiteral("/language"));
-    const bool writable = languageFolder.isDir() && languageFolder.isWritable()
+    const bool writable = !IsInstalledDataFolder(folder) && languageFolder.isDir() && languageFolder.isWritable()
         && (!QFileInfo::exists(shipped) || QFileInfo(shipped).isWritable());
     if (writable) {
         paths.SettingsFile = shipped;

@@ -17,8 +17,10 @@ struct ProgramPaths {
     // The init template of a model and band variant: Init/QN-80K_0.dat for the radio.
     QString TemplatePath(const QString& model, int bandVariant) const;
 
-    // Paths below `folder`. When language/ there cannot be written, the settings file lives in
-    // the per-user configuration folder instead, seeded from the program folder's copy.
+    // Paths below `folder`. When `folder` is an installed prefix's share/zw7j (and no $ZW7J_HOME
+    // is set), or language/ there cannot be written, the settings file lives in the per-user
+    // configuration folder instead (~/.config/zw7j/zw7j/mysetup.ini), seeded from the program
+    // folder's copy, which is never written.
     static ProgramPaths In(const QString& folder);
 };
 

@@ -3,8 +3,10 @@
 #include "codec/ImageFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace zw7j {
 
@@ -13,12 +15,24 @@ namespace {
 const QString kPrefix = QStringLiteral("zw7j-");
 const QString kSuffix = QStringLiteral(".img");
 
-// Names sort by time: the stamp is fixed-width, year first.
-void RemoveOldBackups(QDir folder)
+// Goes by the time each backup was written, not by its name: a clock set back names a new
+// backup before older ones. Backups written within one tick of the file system's clock go by
+// name. The one just written always stays.
+void RemoveOldBackups(const QDir& folder, const QString& justWritten)
 {
-    const QStringList names = folder.entryList({kPrefix + QLatin1Char('*') + kSuffix}, QDir::Files, QDir::Name);
-    for (qsizetype i = 0; i + kImageBackupsKept < names.size(); ++i)
-        folder.remove(names[i]);
+    QFileInfoList backups = folder.entryInfoList({kPrefix + QLatin1Char('*') + kSuffix}, QDir::Files,
+        QDir::Name | QDir::Reversed);
+    std::stable_sort(backups.begin(), backups.end(),
+        [](const QFileInfo& a, const QFileInfo& b) { return a.lastModified() > b.lastModified(); });
+    int kept = 1;
+    for (const QFileInfo& backup : backups) {
+        if (backup.fileName() == justWritten)
+            continue;
+        if (kept < kImageBackupsKept)
+            ++kept;
+        else
+            QFile::remove(backup.filePath());
+    }
 }
 
 } // namespace
@@ -41,7 +55,7 @@ ImageBackupResult KeepImageBackup(const CloneImage& image, const QString& kind, 
     const QString path = folder.filePath(name);
     if (!WriteImageFile(path, image))
         return {QString(), QStringLiteral("The image backup %1 could not be written.").arg(path)};
-    RemoveOldBackups(folder);
+    RemoveOldBackups(folder, name);
     return {path, QString()};
 }
 

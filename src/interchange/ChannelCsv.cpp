@@ -25,6 +25,8 @@ const QString kUnusedCode = QStringLiteral("023");
 const QString kDefaultCrossMode = QStringLiteral("Tone->Tone");
 
 
+constexpr qsizetype kLongestEchoedField = 40;
+
 QString SixDecimals(double mhz)
 {
     return QString::number(mhz, 'f', 6);
@@ -55,22 +57,27 @@ std::optional<int> DcsIndex(const QString& text)
 }
 
 // A tone or code column: the list position it names. A column the tone mode does not use and
-// that holds the layout's filler (88.5, 023) means Off.
-int16_t ReadCode(const QString& text, bool isDcs, bool used, const char* what, QStringList& changes)
+// that holds the layout's filler (88.5, 023) means Off. A column the mode uses that names
+// nothing on the radio gives nothing: the caller turns the squelch off.
+std::optional<int16_t> ReadCode(const QString& text, bool isDcs, bool used, const char* what, QStringList& changes)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) {
-        if (used)
-            changes << QStringLiteral("%1 is empty: Off").arg(QLatin1String(what));
-        return 0;
+        if (used) {
+            changes << QStringLiteral("%1 is empty: Off, and the squelch type with it").arg(QLatin1String(what));
+            return std::nullopt;
+        }
+        return int16_t(0);
     }
     const auto indexOf = isDcs ? DcsIndex : CtcssIndex;
     const std::optional<int> index = indexOf(trimmed);
     if (!used && index == indexOf(isDcs ? kUnusedCode : kUnusedTone))
-        return 0;
+        return int16_t(0);
     if (!index) {
-        changes << QStringLiteral("%1 %2 is not in the radio's list: Off").arg(QLatin1String(what), trimmed);
-        return 0;
+        changes << QStringLiteral("%1 %2 is not in the radio's list: Off%3")
+                       .arg(QLatin1String(what), EchoedCsvField(trimmed),
+                           used ? QStringLiteral(", and the squelch type with it") : QString());
+        return used ? std::nullopt : std::optional<int16_t>(int16_t(0));
     }
     return static_cast<int16_t>(*index);
 }
@@ -120,18 +127,30 @@ void ReadTones(const CsvChannelFields& f, ChannelRecord& row, QStringList& chang
     std::optional<ToneMode> mode = ToneModeOf(tone, cross);
     if (!mode) {
         const QString given = Same(tone, "Cross") ? QStringLiteral("Cross ") + cross : tone;
-        changes << QStringLiteral("tone mode %1 has no squelch type on the radio: Off").arg(given);
+        changes << QStringLiteral("tone mode %1 has no squelch type on the radio: Off").arg(EchoedCsvField(given));
         mode = ToneMode{};
     }
-    row.SQLType = mode->sqlType;
-    row.EnCTCSS = ReadCode(f[CsvRToneFreq], false, mode->txTone, "rToneFreq", changes);
-    row.DeCTCSS = ReadCode(f[CsvCToneFreq], false, mode->rxTone, "cToneFreq", changes);
-    row.EnCDCSS = ReadCode(f[CsvDtcsCode], true, mode->txCode, "DtcsCode", changes);
-    row.DeCDCSS = ReadCode(f[CsvRxDtcsCode], true, mode->rxCode, "RxDtcsCode", changes);
+    const std::optional<int16_t> txTone = ReadCode(f[CsvRToneFreq], false, mode->txTone, "rToneFreq", changes);
+    const std::optional<int16_t> rxTone = ReadCode(f[CsvCToneFreq], false, mode->rxTone, "cToneFreq", changes);
+    const std::optional<int16_t> txCode = ReadCode(f[CsvDtcsCode], true, mode->txCode, "DtcsCode", changes);
+    const std::optional<int16_t> rxCode = ReadCode(f[CsvRxDtcsCode], true, mode->rxCode, "RxDtcsCode", changes);
+    row.EnCTCSS = txTone.value_or(0);
+    row.DeCTCSS = rxTone.value_or(0);
+    row.EnCDCSS = txCode.value_or(0);
+    row.DeCDCSS = rxCode.value_or(0);
     if (mode->toneBothWays)
         row.EnCTCSS = row.DeCTCSS;
     if (mode->codeBothWays)
         row.DeCDCSS = row.EnCDCSS;
+    // A squelch type without its tone or code would be half set: the radio would squelch on
+    // nothing, and an export would write the layout's filler as if it were chosen.
+    row.SQLType = txTone && rxTone && txCode && rxCode ? mode->sqlType : int16_t(SquelchOff);
+
+    const QString polarity = f[CsvDtcsPolarity].trimmed();
+    if (row.SQLType == SquelchDcs && !polarity.isEmpty() && !Same(polarity, "NN")) {
+        changes << QStringLiteral("DtcsPolarity %1 is not on the radio (normal polarity only): NN")
+                       .arg(EchoedCsvField(polarity));
+    }
 }
 
 void WriteTones(const ChannelRecord& row, CsvChannelFields& f)
@@ -184,7 +203,7 @@ int16_t ReadStep(const QString& text, QStringList& changes)
         if (StepKhz(step) == khz)
             return static_cast<int16_t>(step);
     }
-    changes << QStringLiteral("step %1 kHz is not one of the radio's steps: Auto").arg(trimmed);
+    changes << QStringLiteral("step %1 kHz is not one of the radio's steps: Auto").arg(EchoedCsvField(trimmed));
     return 0;
 }
 
@@ -203,7 +222,7 @@ int16_t ReadPower(const QString& text, QStringList& changes)
         number.chop(1);
     const std::optional<double> watts = ParseDecimalText(number);
     const int16_t power = !watts ? PowerHigh : *watts < 1.0 ? PowerLow : *watts < 3.0 ? PowerMid : PowerHigh;
-    changes << QStringLiteral("power %1 taken as %2").arg(trimmed, PowerWord(power));
+    changes << QStringLiteral("power %1 taken as %2").arg(EchoedCsvField(trimmed), PowerWord(power));
     return power;
 }
 
@@ -213,7 +232,7 @@ int16_t ReadWidth(const QString& text, QStringList& changes)
     if (Same(mode, "NFM"))
         return BandwidthNarrow;
     if (!mode.isEmpty() && !Same(mode, "FM") && !Same(mode, "WFM"))
-        changes << QStringLiteral("mode %1 is not on the radio: Wide").arg(mode);
+        changes << QStringLiteral("mode %1 is not on the radio: Wide").arg(EchoedCsvField(mode));
     return BandwidthWide;
 }
 
@@ -226,7 +245,7 @@ QString ReadName(const QString& text, QStringList& changes)
     }
     const QString name = TrimFixedText(kept).left(kRadioNameLength);
     if (name != TrimFixedText(text))
-        changes << QStringLiteral("name \"%1\" becomes \"%2\"").arg(text, name);
+        changes << QStringLiteral("name \"%1\" becomes \"%2\"").arg(EchoedCsvField(text), name);
     return name;
 }
 
@@ -236,20 +255,32 @@ std::optional<double> ReadFrequency(const QString& text, const char* what, const
 {
     const std::optional<double> value = ParseDecimalText(text);
     if (!value) {
-        skipReason = QStringLiteral("%1 \"%2\" is not a number").arg(QLatin1String(what), text);
+        skipReason = QStringLiteral("%1 \"%2\" is not a number").arg(QLatin1String(what), EchoedCsvField(text));
         return std::nullopt;
     }
     if (BandCodeOf(*value, limits) == kNoBandCode) {
-        skipReason = QStringLiteral("%1 %2 MHz lies in none of the radio's bands").arg(QLatin1String(what), text.trimmed());
+        skipReason = QStringLiteral("%1 %2 MHz lies in none of the radio's bands").arg(QLatin1String(what), EchoedCsvField(text.trimmed()));
         return std::nullopt;
     }
     const double snapped = SnapToGrid(*value, BandIndexOf(*value, limits), limits);
     if (ToTenHertzUnits(snapped) != ToTenHertzUnits(*value))
-        changes << QStringLiteral("%1 %2 moved onto the channel grid: %3").arg(QLatin1String(what), text.trimmed(), SixDecimals(snapped));
+        changes << QStringLiteral("%1 %2 moved onto the channel grid: %3").arg(QLatin1String(what), EchoedCsvField(text.trimmed()), SixDecimals(snapped));
     return snapped;
 }
 
 } // namespace
+
+QString EchoedCsvField(const QString& text)
+{
+    QString echoed = text.left(kLongestEchoedField);
+    for (QChar& c : echoed) {
+        if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
+    }
+    if (text.size() > kLongestEchoedField)
+        echoed += QChar(0x2026);
+    return echoed;
+}
 
 std::optional<int> ChannelOfLocation(const QString& location)
 {
@@ -327,15 +358,15 @@ CsvChannelRead ChannelFromCsv(const CsvChannelFields& f, const ChannelRecord& ba
         }
         const std::optional<double> shift = offsetText.isEmpty() ? 0.0 : ParseDecimalText(offsetText);
         if (!dup || !shift) {
-            result.skipReason = !dup ? QStringLiteral("duplex \"%1\" is not understood").arg(duplex)
-                                     : QStringLiteral("offset \"%1\" is not a number").arg(offsetText);
+            result.skipReason = !dup ? QStringLiteral("duplex \"%1\" is not understood").arg(EchoedCsvField(duplex))
+                                     : QStringLiteral("offset \"%1\" is not a number").arg(EchoedCsvField(offsetText));
             return result;
         }
         row.OffsetMode = OffsetModeShift;
         row.DUP = *dup;
         row.Offset = AdjustOffset(std::min(*shift, kMaxOffset), row.DUP, row.FreRx, limits);
         if (ToTenHertzUnits(row.Offset) != ToTenHertzUnits(*shift))
-            result.changes << QStringLiteral("offset %1 becomes %2").arg(offsetText, SixDecimals(row.Offset));
+            result.changes << QStringLiteral("offset %1 becomes %2").arg(EchoedCsvField(offsetText), SixDecimals(row.Offset));
     }
 
     ReadTones(f, row, result.changes);
@@ -344,7 +375,7 @@ CsvChannelRead ChannelFromCsv(const CsvChannelFields& f, const ChannelRecord& ba
     const QString skip = f[CsvSkip].trimmed();
     row.Scan = Same(skip, "S") ? ScanSkip : ScanInclude;
     if (!skip.isEmpty() && row.Scan == ScanInclude)
-        result.changes << QStringLiteral("skip %1 is not on the radio: scanned").arg(skip);
+        result.changes << QStringLiteral("skip %1 is not on the radio: scanned").arg(EchoedCsvField(skip));
     row.Power = ReadPower(f[CsvPower], result.changes);
     row.Name = StoreName(ReadName(f[CsvName], result.changes));
     result.row = row;

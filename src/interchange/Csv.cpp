@@ -1,5 +1,9 @@
 #include "interchange/Csv.h"
 
+#include "storage/RegularFileRead.h"
+
+#include <QDir>
+
 namespace zw7j {
 
 namespace {
@@ -9,21 +13,13 @@ constexpr QChar kComma = QLatin1Char(',');
 constexpr QChar kCr = QLatin1Char('\r');
 constexpr QChar kLf = QLatin1Char('\n');
 
-// Walks the text once; `record` collects the fields of the record being read.
-class CsvScanner {
-public:
-    explicit CsvScanner(const QString& text) : m_text(text) {}
+} // namespace
 
-    QList<CsvRecord> records()
-    {
-        while (m_pos < m_text.size())
-            readRecord();
-        return m_records;
-    }
+CsvRecordReader::CsvRecordReader(const QString& text) : m_text(text) {}
 
-private:
-    void readRecord()
-    {
+std::optional<CsvRecord> CsvRecordReader::next()
+{
+    while (m_pos < m_text.size()) {
         CsvRecord record;
         record.line = m_line;
         bool lineHasText = false;
@@ -41,74 +37,100 @@ private:
             break;
         }
         if (lineHasText)
-            m_records.append(record);
+            return record;
     }
+    return std::nullopt;
+}
 
-    QString readField(bool& wellFormed)
-    {
-        QString field;
-        if (m_pos < m_text.size() && m_text[m_pos] == kQuote) {
-            ++m_pos;
-            bool closed = false;
-            while (m_pos < m_text.size()) {
-                const QChar c = m_text[m_pos++];
-                if (c == kQuote) {
-                    if (m_pos < m_text.size() && m_text[m_pos] == kQuote) {
-                        field.append(kQuote);
-                        ++m_pos;
-                        continue;
-                    }
-                    closed = true;
-                    break;
+QString CsvRecordReader::readField(bool& wellFormed)
+{
+    QString field;
+    if (m_pos < m_text.size() && m_text[m_pos] == kQuote) {
+        ++m_pos;
+        bool closed = false;
+        while (m_pos < m_text.size()) {
+            const QChar c = m_text[m_pos++];
+            if (c == kQuote) {
+                if (m_pos < m_text.size() && m_text[m_pos] == kQuote) {
+                    field.append(kQuote);
+                    ++m_pos;
+                    continue;
                 }
-                if (c == kLf)
-                    ++m_line;
-                field.append(c);
+                closed = true;
+                break;
             }
-            if (!closed)
-                wellFormed = false;
-            // Anything between the closing quote and the next comma or line end spoils the field.
-            while (m_pos < m_text.size() && m_text[m_pos] != kComma && !atLineEnd()) {
-                wellFormed = false;
-                field.append(m_text[m_pos++]);
-            }
-            return field;
+            if (c == kLf)
+                ++m_line;
+            field.append(c);
         }
+        if (!closed)
+            wellFormed = false;
+        // Anything between the closing quote and the next comma or line end spoils the field.
         while (m_pos < m_text.size() && m_text[m_pos] != kComma && !atLineEnd()) {
-            if (m_text[m_pos] == kQuote)
-                wellFormed = false;
+            wellFormed = false;
             field.append(m_text[m_pos++]);
         }
         return field;
     }
-
-    bool atLineEnd() const
-    {
-        const QChar c = m_text[m_pos];
-        return c == kLf || (c == kCr && (m_pos + 1 >= m_text.size() || m_text[m_pos + 1] == kLf));
+    const qsizetype start = m_pos;
+    while (m_pos < m_text.size() && m_text[m_pos] != kComma && !atLineEnd()) {
+        if (m_text[m_pos] == kQuote)
+            wellFormed = false;
+        ++m_pos;
     }
+    return m_text.mid(start, m_pos - start);
+}
 
-    void skipLineEnd()
-    {
-        if (m_text[m_pos] == kCr)
-            ++m_pos;
-        if (m_pos < m_text.size() && m_text[m_pos] == kLf)
-            ++m_pos;
-        ++m_line;
-    }
+bool CsvRecordReader::atLineEnd() const
+{
+    const QChar c = m_text[m_pos];
+    return c == kLf || (c == kCr && (m_pos + 1 >= m_text.size() || m_text[m_pos + 1] == kLf));
+}
 
-    const QString& m_text;
-    qsizetype m_pos = 0;
-    int m_line = 1;
-    QList<CsvRecord> m_records;
-};
-
-} // namespace
+void CsvRecordReader::skipLineEnd()
+{
+    if (m_text[m_pos] == kCr)
+        ++m_pos;
+    if (m_pos < m_text.size() && m_text[m_pos] == kLf)
+        ++m_pos;
+    ++m_line;
+}
 
 QList<CsvRecord> ParseCsv(const QString& text)
 {
-    return CsvScanner(text).records();
+    QList<CsvRecord> records;
+    CsvRecordReader reader(text);
+    while (std::optional<CsvRecord> record = reader.next())
+        records.append(std::move(*record));
+    return records;
 }
+
+CsvFile ReadCsvFile(const QString& path)
+{
+    // One byte more than the cap shows a file that is too long.
+    const std::optional<QByteArray> bytes = ReadRegularFile(path, kLargestCsvFile + 1);
+    if (!bytes)
+        return {QString(), CsvFileError::CannotRead};
+    if (bytes->size() > kLargestCsvFile)
+        return {QString(), CsvFileError::TooLarge};
+    return {CsvTextFromBytes(*bytes), CsvFileError::None};
+}
+
+QString CsvFileErrorText(const QString& path, CsvFileError error)
+{
+    switch (error) {
+    case CsvFileError::None:
+        break;
+    case CsvFileError::CannotRead:
+        return QStringLiteral("%1 cannot be read: it is missing, not a regular file, or not readable. Nothing was imported.")
+            .arg(QDir::toNativeSeparators(path));
+    case CsvFileError::TooLarge:
+        return QStringLiteral("%1 is larger than %2 MB, too large for a channel list. Nothing was imported.")
+            .arg(QDir::toNativeSeparators(path)).arg(kLargestCsvFile / (1024 * 1024));
+    }
+    return QString();
+}
+
 
 QString CsvTextFromBytes(const QByteArray& bytes)
 {

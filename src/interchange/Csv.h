@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace zw7j {
 
@@ -15,10 +16,42 @@ struct CsvRecord {
     bool wellFormed = true;
 };
 
-// The records of a comma-separated text: fields split at commas, a field in double quotes may
-// hold commas, line breaks and doubled quotes. CRLF and LF both end a record; empty lines give
-// no record.
+// The records of a comma-separated text, one at a time, so that a long text never has all its
+// records in memory at once: fields split at commas, a field in double quotes may hold commas,
+// line breaks and doubled quotes. CRLF and LF both end a record; empty lines give no record.
+// The text must outlive the reader.
+class CsvRecordReader {
+public:
+    explicit CsvRecordReader(const QString& text);
+    // The next record, or nothing at the end of the text.
+    std::optional<CsvRecord> next();
+
+private:
+    QString readField(bool& wellFormed);
+    bool atLineEnd() const;
+    void skipLineEnd();
+
+    const QString& m_text;
+    qsizetype m_pos = 0;
+    int m_line = 1;
+};
+
+// Every record of a text at once (CsvRecordReader).
 QList<CsvRecord> ParseCsv(const QString& text);
+
+// The largest CSV file read: far more than any channel list, small enough to read at once.
+constexpr qint64 kLargestCsvFile = 16 * 1024 * 1024;
+
+enum class CsvFileError { None, CannotRead, TooLarge };
+// The text of a CSV file, read as the data files are: only a regular file (a FIFO or a device
+// is refused without waiting or reading without end), and at most kLargestCsvFile bytes.
+struct CsvFile {
+    QString text;
+    CsvFileError error = CsvFileError::None;
+};
+CsvFile ReadCsvFile(const QString& path);
+// Why a CSV file could not be read, for the user.
+QString CsvFileErrorText(const QString& path, CsvFileError error);
 
 // The file's bytes as text: UTF-8, a leading byte-order mark dropped.
 QString CsvTextFromBytes(const QByteArray& bytes);

@@ -36,11 +36,14 @@ CsvChannelFields FieldsOf(const QStringList& fields, const std::array<int, kCsvC
     return result;
 }
 
-struct ImportedChannel {
-    ChannelRecord row;
-    double FreTx;
-    int line;
-};
+// Collects the notes of an import: the first kCsvReportLinesKept are kept, the rest counted.
+void Note(CsvImport& result, int line, const QString& text)
+{
+    if (result.report.size() < kCsvReportLinesKept)
+        result.report << QStringLiteral("line %1: %2").arg(line).arg(text);
+    else
+        ++result.reportLinesNotKept;
+}
 
 } // namespace
 
@@ -68,62 +71,77 @@ CsvExport ExportCsv(const DataCopy& copy, const BandLimits& limits)
     return result;
 }
 
-CsvImport ImportCsv(const QString& text, DataCopy& copy, const BandLimits& limits)
+CsvImport ChannelsFromCsv(const QString& text, const DataCopy& base, const BandLimits& limits)
 {
     CsvImport result;
-    const QList<CsvRecord> records = ParseCsv(text);
-    if (records.isEmpty()) {
+    CsvRecordReader reader(text);
+    const std::optional<CsvRecord> header = reader.next();
+    if (!header) {
         result.error = QStringLiteral("The file holds no CSV lines.");
         return result;
     }
-    const std::array<int, kCsvColumnCount> columns = ColumnsOf(records.first().fields);
+    const std::array<int, kCsvColumnCount> columns = ColumnsOf(header->fields);
     if (columns[CsvLocation] < 0 || columns[CsvFrequency] < 0) {
         result.error = QStringLiteral("The first line of the file must name the columns, among them "
                                       "\"Location\" and \"Frequency\". Nothing was imported.");
         return result;
     }
 
-    std::map<int, ImportedChannel> imported;   // by channel number; a later line wins
+    std::map<int, CsvChannel> imported;   // by channel number; a later line wins
     const auto skip = [&](int line, const QString& reason) {
-        result.report << QStringLiteral("line %1: skipped: %2").arg(line).arg(reason);
+        Note(result, line, QStringLiteral("skipped: ") + reason);
         ++result.skipped;
     };
-    for (qsizetype i = 1; i < records.size(); ++i) {
-        const CsvRecord& record = records[i];
-        if (!record.wellFormed) {
-            skip(record.line, QStringLiteral("the line is not well-formed CSV (a stray or unclosed quote)"));
+    while (const std::optional<CsvRecord> record = reader.next()) {
+        if (!record->wellFormed) {
+            skip(record->line, QStringLiteral("the line is not well-formed CSV (a stray or unclosed quote)"));
             continue;
         }
-        const CsvChannelFields fields = FieldsOf(record.fields, columns);
+        const CsvChannelFields fields = FieldsOf(record->fields, columns);
         const std::optional<int> chNum = ChannelOfLocation(fields[CsvLocation]);
         if (!chNum) {
-            skip(record.line, QStringLiteral("Location \"%1\" is not 1-200 or L1-U10").arg(fields[CsvLocation]));
+            skip(record->line, QStringLiteral("Location \"%1\" is not 1-200 or L1-U10").arg(EchoedCsvField(fields[CsvLocation])));
             continue;
         }
-        const int slot = copy.FindRow(*chNum);
-        ChannelRecord base = slot >= 0 ? copy.rows[slot] : ChannelRecord{};
-        base.ChNum = static_cast<int16_t>(*chNum);
-        const CsvChannelRead read = ChannelFromCsv(fields, base, limits);
+        const int slot = base.FindRow(*chNum);
+        ChannelRecord replaced = slot >= 0 ? base.rows[slot] : ChannelRecord{};
+        replaced.ChNum = static_cast<int16_t>(*chNum);
+        const CsvChannelRead read = ChannelFromCsv(fields, replaced, limits);
         if (!read.row) {
-            skip(record.line, read.skipReason);
+            skip(record->line, read.skipReason);
             continue;
         }
-        for (const QString& change : read.changes)
-            result.report << QStringLiteral("line %1: %2").arg(record.line).arg(change);
+        QStringList changes = read.changes;
+        if (record->fields.size() < header->fields.size()) {
+            changes.prepend(QStringLiteral("the line has %1 of the %2 columns: the missing ones take their defaults")
+                                .arg(record->fields.size()).arg(header->fields.size()));
+        }
+        for (const QString& change : changes)
+            Note(result, record->line, change);
+        result.changedValues += static_cast<int>(changes.size());
         const auto earlier = imported.find(*chNum);
         if (earlier != imported.end()) {
-            result.report << QStringLiteral("line %1: replaces channel %2 of line %3")
-                                 .arg(record.line).arg(ChannelLabel(*chNum)).arg(earlier->second.line);
+            Note(result, record->line, QStringLiteral("replaces channel %1 of line %2")
+                                           .arg(ChannelLabel(*chNum)).arg(earlier->second.line));
+            ++result.replacedLines;
         }
-        imported[*chNum] = ImportedChannel{*read.row, read.FreTx, record.line};
+        imported[*chNum] = CsvChannel{*read.row, read.FreTx, record->line};
     }
 
     if (imported.empty()) {
         result.error = QStringLiteral("No line of the file could be imported. Nothing was changed.");
         return result;
     }
-    for (const auto& [chNum, channel] : imported) {
-        const int slot = copy.FindRow(chNum);
+    result.channels.reserve(imported.size());
+    for (const auto& entry : imported)
+        result.channels.push_back(entry.second);
+    return result;
+}
+
+void PlaceCsvChannels(const std::vector<CsvChannel>& channels, DataCopy& copy)
+{
+    for (const CsvChannel& channel : channels) {
+        const int slot = copy.FindRow(channel.row.ChNum);
         if (slot >= 0) {
             copy.rows[slot] = channel.row;
             copy.FreTx[slot] = channel.FreTx;
@@ -131,14 +149,29 @@ CsvImport ImportCsv(const QString& text, DataCopy& copy, const BandLimits& limit
             copy.AppendRow(channel.row, channel.FreTx);
         }
     }
-    result.imported = static_cast<int>(imported.size());
+}
+
+CsvImport ImportCsv(const QString& text, DataCopy& copy, const BandLimits& limits)
+{
+    CsvImport result = ChannelsFromCsv(text, copy, limits);
+    if (result.error)
+        return result;
+    PlaceCsvChannels(result.channels, copy);
+    result.imported = static_cast<int>(result.channels.size());
     return result;
 }
 
 QString CsvImportSummary(const CsvImport& result)
 {
-    return QStringLiteral("Channels imported: %1. Lines skipped: %2. Values changed on the way: %3.")
-        .arg(result.imported).arg(result.skipped).arg(result.report.size() - result.skipped);
+    QString summary = QStringLiteral("Channels imported: %1. Lines skipped: %2. Values changed on the way: %3.")
+                          .arg(result.imported).arg(result.skipped).arg(result.changedValues);
+    if (result.replacedLines > 0)
+        summary += QStringLiteral(" Lines replaced by a later line for the same channel: %1.").arg(result.replacedLines);
+    if (result.reportLinesNotKept > 0) {
+        summary += QStringLiteral(" The first %1 notes are listed; %2 more are not.")
+                       .arg(kCsvReportLinesKept).arg(result.reportLinesNotKept);
+    }
+    return summary;
 }
 
 } // namespace zw7j

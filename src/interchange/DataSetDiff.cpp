@@ -1,5 +1,6 @@
 #include "interchange/DataSetDiff.h"
 
+#include "codec/DtmfMemoryText.h"
 #include "interchange/ChannelFieldTexts.h"
 #include "values/ChannelLabel.h"
 #include "values/FixedText.h"
@@ -72,7 +73,8 @@ void CompareOptions(const OptionSettings& a, const OptionSettings& b, QList<Diff
         }
     }
     for (int memory = 0; memory < kDtmfMemoryCount; ++memory) {
-        if (TrimFixedText(a.DtmfMemories[memory]) != TrimFixedText(b.DtmfMemories[memory])) {
+        // Compared as the radio keeps them: a data set read back from the radio equals the one written.
+        if (DtmfMemoryAsStored(a.DtmfMemories[memory]) != DtmfMemoryAsStored(b.DtmfMemories[memory])) {
             out.append({QStringLiteral("dtmf"), QStringLiteral("DTMF %1").arg(memory + 1), {}, kChanged,
                 Quoted(a.DtmfMemories[memory]), Quoted(b.DtmfMemories[memory])});
         }

@@ -51,13 +51,17 @@ void InterchangeCommands::ImportCsv()
     const std::optional<QString> path = m_prompter.openFileName(FileCommands::StartFolder(), filter);
     if (!path)
         return;
-    QFile file(*path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const CsvFile file = ReadCsvFile(*path);
+    if (file.error == CsvFileError::CannotRead) {
         m_prompter.message(m_state.texts.LanguageText(TextId::Message::CannotRead).arg(*path), Prompter::Icon::Warning);
         return;
     }
+    if (file.error != CsvFileError::None) {
+        m_prompter.message(CsvFileErrorText(*path, file.error), Prompter::Icon::Warning);
+        return;
+    }
     DataCopy imported = m_state.data.working;
-    const CsvImport result = zw7j::ImportCsv(CsvTextFromBytes(file.readAll()), imported, m_state.identity.limits);
+    const CsvImport result = zw7j::ImportCsv(file.text, imported, m_state.identity.limits);
     if (result.error) {
         m_prompter.message(*result.error, Prompter::Icon::Warning);
         return;

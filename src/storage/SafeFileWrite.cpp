@@ -1,7 +1,9 @@
 #include "storage/SafeFileWrite.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -16,28 +18,47 @@ namespace zw7j {
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// As many links as the system itself follows before it gives up on a path.
+constexpr int kMostLinksFollowed = 40;
+// A temporary this old belongs to no save still running: a save writes a few megabytes at most.
+constexpr qint64 kOrphanAgeSeconds = 60;
+// Tries at a temporary name before giving up; another file takes a random name almost never.
+constexpr int kTemporaryNameTries = 100;
+constexpr int kTemporaryRandomLength = 8;
+const QString kTemporarySuffix = QStringLiteral(".saving");
+
 FileWriteResult Failed(const QString& path, const QString& reason)
 {
     return {QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason)};
 }
 
-QString ResolvedTarget(const QString& path)
+fs::path NativePath(const QString& path)
 {
-    const QFileInfo info(path);
-    return info.isSymLink() ? info.symLinkTarget() : path;
+    return fs::path(QFile::encodeName(path).toStdString());
+}
+
+QString FromNative(const fs::path& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path.string()));
 }
 
 // A target that exists must be a regular file: renaming over a folder, a device or a FIFO would
-// not write a file the user can open again. A read-only file is the user's "do not change
-// this", although a rename could replace it. Empty when the target may be written.
+// not write a file the user can open again. A file without write permission is the user's "do
+// not change this", although a rename could replace it; its mode says so, not who runs the
+// program (root passes every access check). Empty when the target may be written.
 QString TargetProblem(const QString& target)
 {
+    if (target.isEmpty())
+        return QStringLiteral("too many levels of symbolic links");
     const QFileInfo info(target);
     if (!info.exists())
         return QString();
     if (!info.isFile())
         return QStringLiteral("not a regular file");
-    if (!info.isWritable())
+    const auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (!info.isWritable() || !(info.permissions() & anyWrite))
         return QStringLiteral("the file is read-only");
     return QString();
 }
@@ -63,32 +84,76 @@ bool SyncToDisk(int) { return true; }
 void SyncFolder(const QString&) {}
 #endif
 
-// Creates the temporary file afresh. A leftover of a killed save (or anything else under that
-// name, a symbolic link included) is removed first, and the file is created only if nothing
-// took the name since, so the bytes never go through a link someone else placed there.
-FileWriteResult CreateTemporary(QFile& temporary)
+QString RandomLetters()
 {
-    QFile::remove(temporary.fileName());
-    if (!temporary.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return Failed(temporary.fileName(), temporary.errorString());
-    return {};
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString letters;
+    for (int i = 0; i < kTemporaryRandomLength; ++i)
+        letters += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)]);
+    return letters;
 }
 
-std::filesystem::path NativePath(const QString& path)
+// Creates a temporary of this write's own beside `target`: a new name each time, created only if
+// nothing has it (a file, a folder or a link someone placed there), so that the bytes never go
+// through a link and two writes never share a temporary. On failure `temporary` names nothing,
+// so that nobody else's file is removed.
+FileWriteResult CreateTemporary(QFile& temporary, const QString& target)
 {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
+    const QFileInfo info(target);
+    const QString stem = info.dir().filePath(QLatin1Char('.') + info.fileName() + QLatin1Char('.'));
+    for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
+        const QString name = stem + RandomLetters() + kTemporarySuffix;
+        temporary.setFileName(name);
+        if (temporary.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return {};
+        const QString reason = temporary.errorString();
+        temporary.setFileName(QString());
+        const QFileInfo taken(name);
+        if (!taken.exists() && !taken.isSymLink())
+            return Failed(name, reason);
+    }
+    return Failed(target, QStringLiteral("no free name for a temporary file"));
 }
 
 } // namespace
 
-QString TemporaryPathFor(const QString& path)
+QString ResolvedWriteTarget(const QString& path)
 {
-    const QFileInfo info(path);
-    return info.dir().filePath(QLatin1Char('.') + info.fileName() + QStringLiteral(".saving"));
+    std::error_code error;
+    fs::path current = fs::absolute(NativePath(path), error);
+    if (error)
+        current = NativePath(QFileInfo(path).absoluteFilePath());
+    for (int followed = 0; followed <= kMostLinksFollowed; ++followed) {
+        // The folder is resolved first, as the system does: a relative link counts from the
+        // folder it really lies in.
+        fs::path folder = current.parent_path();
+        if (const fs::path real = fs::canonical(folder, error); !error)
+            folder = real;
+        current = folder / current.filename();
+        const fs::file_status status = fs::symlink_status(current, error);
+        if (error || !fs::is_symlink(status))
+            return FromNative(current.lexically_normal());
+        const fs::path target = fs::read_symlink(current, error);
+        if (error)
+            return FromNative(current.lexically_normal());
+        current = target.is_absolute() ? target : folder / target;
+    }
+    return QString();
+}
+
+void RemoveOrphanedTemporaries(const QString& folder)
+{
+    const QDateTime orphanedBefore = QDateTime::currentDateTimeUtc().addSecs(-kOrphanAgeSeconds);
+    const QFileInfoList entries = QDir(folder).entryInfoList({QLatin1String(".*") + kTemporarySuffix},
+        QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& entry : entries) {
+        if (entry.lastModified().toUTC() < orphanedBefore)
+            QFile::remove(entry.filePath());
+    }
 }
 
 StagedFile::StagedFile(const QString& path)
-    : m_path(path), m_target(ResolvedTarget(path)), m_temporary(TemporaryPathFor(m_target))
+    : m_path(path), m_target(ResolvedWriteTarget(path))
 {
 }
 
@@ -101,7 +166,8 @@ StagedFile::~StagedFile()
 FileWriteResult StagedFile::discard(const QString& reason)
 {
     m_temporary.close();
-    QFile::remove(m_temporary.fileName());
+    if (!m_temporary.fileName().isEmpty())
+        QFile::remove(m_temporary.fileName());
     m_staged = false;
     return Failed(m_path, reason);
 }
@@ -110,7 +176,8 @@ FileWriteResult StagedFile::stage(QByteArrayView bytes)
 {
     if (const QString problem = TargetProblem(m_target); !problem.isEmpty())
         return Failed(m_path, problem);
-    if (FileWriteResult created = CreateTemporary(m_temporary); !created)
+    RemoveOrphanedTemporaries(QFileInfo(m_target).absolutePath());
+    if (FileWriteResult created = CreateTemporary(m_temporary, m_target); !created)
         return created;
     // Writes are buffered: a full disk shows at the flush, so the flush is checked.
     if (m_temporary.write(bytes.data(), bytes.size()) != bytes.size() || !m_temporary.flush())
@@ -123,9 +190,9 @@ FileWriteResult StagedFile::stage(QByteArrayView bytes)
 
     // The new file keeps the permissions of the one it replaces.
     std::error_code error;
-    const auto targetStatus = std::filesystem::status(NativePath(m_target), error);
-    if (!error && std::filesystem::exists(targetStatus))
-        std::filesystem::permissions(NativePath(m_temporary.fileName()), targetStatus.permissions(), error);
+    const auto targetStatus = fs::status(NativePath(m_target), error);
+    if (!error && fs::exists(targetStatus))
+        fs::permissions(NativePath(m_temporary.fileName()), targetStatus.permissions(), error);
     m_staged = true;
     return {};
 }
@@ -135,7 +202,7 @@ FileWriteResult StagedFile::commit()
     if (!m_staged)
         return Failed(m_path, QStringLiteral("nothing was written"));
     std::error_code error;
-    std::filesystem::rename(NativePath(m_temporary.fileName()), NativePath(m_target), error);
+    fs::rename(NativePath(m_temporary.fileName()), NativePath(m_target), error);
     if (error)
         return discard(QString::fromLocal8Bit(error.message().c_str()));
     m_staged = false;
@@ -153,11 +220,11 @@ FileWriteResult WriteFileSafely(const QString& path, QByteArrayView bytes)
 
 FileWriteResult CheckFileWritable(const QString& path)
 {
-    const QString target = ResolvedTarget(path);
+    const QString target = ResolvedWriteTarget(path);
     if (const QString problem = TargetProblem(target); !problem.isEmpty())
         return Failed(path, problem);
-    QFile temporary(TemporaryPathFor(target));
-    FileWriteResult created = CreateTemporary(temporary);
+    QFile temporary;
+    FileWriteResult created = CreateTemporary(temporary, target);
     if (created)
         temporary.remove();
     return created;

@@ -14,20 +14,29 @@ struct FileWriteResult {
 };
 
 // Puts `bytes` in place of the file at `path`, or creates it. The bytes go to a temporary file
-// beside the target (TemporaryPathFor), are flushed, checked and synced to disk, and only then
-// renamed over the target, so any failure — a full disk included — leaves the old file exactly as
-// it was. A temporary file left by an earlier save that was killed is removed first. A target
-// that exists but is not a regular file (a folder, a device, a FIFO) or is read-only is refused.
-// A symbolic link is followed: the file it points to is replaced.
+// of this write's own beside the target (".NAME.XXXXXXXX.saving", created exclusively, never
+// through a link), are flushed, checked and synced to disk, and only then renamed over the
+// target, so any failure — a full disk included — leaves the old file exactly as it was, and two
+// saves of one file at once each put a whole file in place. Temporaries that saves killed more
+// than a minute ago are removed first; younger ones may belong to a save still running.
+// `path` is resolved through every symbolic link: the file at the end of the chain is replaced
+// and the links stay. Refused: a target that exists but is not a regular file (a folder, a
+// device, a FIFO), a read-only target (no write permission in its mode, whoever runs the
+// program, root included), and links that lead round in a loop.
 FileWriteResult WriteFileSafely(const QString& path, QByteArrayView bytes);
 
-// Whether a file could be written at `path` now, tried with the temporary file a save would
-// make (and removed again); nothing at `path` itself changes.
+// Whether a file could be written at `path` now, tried with a temporary file as a save would
+// make it (and removed again); nothing at `path` itself changes.
 FileWriteResult CheckFileWritable(const QString& path);
 
-// The temporary file a save of `path` writes: hidden, beside the file it replaces, and always the
-// same name, so a leftover is found and cleaned up by the next save.
-QString TemporaryPathFor(const QString& path);
+// The file a write of `path` replaces: the absolute path at the end of its chain of symbolic
+// links, with the folder's own links resolved too, so that two names of one file give one
+// path. Empty when the links lead round in a loop.
+QString ResolvedWriteTarget(const QString& path);
+
+// Removes the temporaries of killed saves in `folder`: hidden regular files named like a save's
+// temporary (".NAME….saving") that were last written more than a minute ago.
+void RemoveOrphanedTemporaries(const QString& folder);
 
 // WriteFileSafely in two steps, for outputs that are replaced together or not at all: stage()
 // every file first, and commit() them only when all were staged. A staged file that is never
@@ -48,7 +57,7 @@ private:
     FileWriteResult discard(const QString& reason);
 
     QString m_path;     // as given, for messages
-    QString m_target;   // the file replaced: a symbolic link's target, else the path
+    QString m_target;   // the file replaced: the end of the path's links; empty for a loop
     QFile m_temporary;
     bool m_staged = false;
 };

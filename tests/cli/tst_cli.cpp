@@ -110,6 +110,10 @@ private slots:
         QTest::newRow("read into a folder") << QStringList{"read", "--port", "demo", "-o", "@folder"} << 1;
         QTest::newRow("read with one file for both outputs")
             << QStringList{"read", "--port", "demo", "-o", "@out", "--image", "@out"} << 2;
+        QTest::newRow("read with an image that is a link to the data file")
+            << QStringList{"read", "--port", "demo", "-o", "@out", "--image", "@link"} << 2;
+        QTest::newRow("export-csv into a folder that does not exist")
+            << QStringList{"export-csv", "@dat", "-o", "/nonexistent/x.csv"} << 1;
         QTest::newRow("encode into a folder") << QStringList{"encode", "@dat", "-o", "@folder"} << 1;
     }
 
@@ -123,11 +127,13 @@ private slots:
         shortImage.write(QByteArray(100, '\0'));
         shortImage.close();
         QCOMPARE(cli({"new", "-o", cli.path("x.dat")}).exitCode, 0);
+        QVERIFY(QFile::link(cli.path("out.dat"), cli.path("link.img")));
         for (QString& arg : args) {
             if (arg == "@short") arg = cli.path("short.img");
             else if (arg == "@dat") arg = cli.path("x.dat");
             else if (arg == "@out") arg = cli.path("out.dat");
             else if (arg == "@folder") arg = cli.path("language");
+            else if (arg == "@link") arg = cli.path("link.img");
         }
         const Run run = cli(args);
         QCOMPARE(run.exitCode, exitCode);

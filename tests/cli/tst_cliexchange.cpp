@@ -14,6 +14,8 @@
 #include <QTest>
 #include <optional>
 
+#include <sys/stat.h>
+
 using namespace zw7j;
 
 namespace {
@@ -123,6 +125,10 @@ private slots:
         QTest::newRow("missing base") << QStringList{"import-csv", "@csv", "-o", "@out", "--base", "@missing"}
                                       << QByteArray("Location,Frequency\n1,145\n") << 1;
         QTest::newRow("no output") << QStringList{"import-csv", "@csv"} << QByteArray() << 2;
+        // Read as the data files are: never waiting for a writer nor reading without end.
+        QTest::newRow("from a FIFO") << QStringList{"import-csv", "@fifo", "-o", "@out"} << QByteArray() << 1;
+        QTest::newRow("from an endless device") << QStringList{"import-csv", "/dev/zero", "-o", "@out"} << QByteArray() << 1;
+        QTest::newRow("over 16 MB") << QStringList{"import-csv", "@large", "-o", "@out"} << QByteArray() << 1;
         QTest::newRow("export without output") << QStringList{"export-csv", "@csv"} << QByteArray() << 2;
     }
 
@@ -136,8 +142,16 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(csv);
         file.close();
+        QCOMPARE(::mkfifo(QFile::encodeName(cli.path("pipe.csv")).constData(), 0600), 0);
+        QFile large(cli.path("large.csv"));
+        QVERIFY(large.open(QIODevice::WriteOnly));
+        large.write("Location,Frequency\n1,145\n");
+        QVERIFY(large.resize(16 * 1024 * 1024 + 1));
+        large.close();
         for (QString& arg : args) {
             if (arg == "@csv") arg = cli.path("in.csv");
+            else if (arg == "@fifo") arg = cli.path("pipe.csv");
+            else if (arg == "@large") arg = cli.path("large.csv");
             else if (arg == "@missing") arg = cli.path("missing");
             else if (arg == "@out") arg = cli.path("out.dat");
         }

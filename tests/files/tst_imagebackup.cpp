@@ -56,6 +56,38 @@ private slots:
         QCOMPARE(names.last(), QStringLiteral("zw7j-20260101-000140-000-read.img"));
     }
 
+    // A clock set back names the new backup before older ones: pruning goes by the time each was
+    // written, never removes the one just written, and clears a temporary a killed backup left.
+    void pruningGoesByTimeWrittenAndKeepsTheNewBackup()
+    {
+        const QDir folder(ImageBackupFolder());
+        QVERIFY(QDir().mkpath(folder.path()));
+        const QDateTime now = QDateTime::currentDateTime();
+        const auto place = [&](const QString& name, int minutesAgo) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write(QByteArray(kCloneImageSize, '\0')) == kCloneImageSize);
+            QVERIFY(file.flush());
+            QVERIFY(file.setFileTime(now.addSecs(-60 * minutesAgo), QFileDevice::FileModificationTime));
+        };
+        const auto nameOf = [](int n) {
+            return QStringLiteral("zw7j-20300101-%1-000-read.img").arg(QTime(0, 0).addSecs(n).toString(QStringLiteral("HHmmss")));
+        };
+        for (int n = 0; n < kImageBackupsKept; ++n)
+            place(nameOf(n), 2 * kImageBackupsKept - n);
+        const QString orphan = QStringLiteral(".zw7j-20300101-000000-000-write.img.saving");
+        place(orphan, 5);
+
+        const ImageBackupResult kept = KeepImageBackup(CloneImage{}, QStringLiteral("write"), QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+        QVERIFY2(kept.ok(), qPrintable(kept.error));
+        QVERIFY(QFile::exists(kept.path));
+        const QStringList names = folder.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        QCOMPARE(names.size(), kImageBackupsKept);
+        QVERIFY(!names.contains(nameOf(0)));
+        QVERIFY(names.contains(nameOf(1)));
+        QVERIFY(!names.contains(orphan));
+    }
+
     void reportsAFolderThatCannotBeMade()
     {
         const QString folder = ImageBackupFolder();

@@ -86,12 +86,23 @@ private slots:
         QVERIFY2(QFile::exists(installed(file)), qPrintable(file));
     }
 
+    // Whoever runs it (the tests run as root, who could write the package's files), the
+    // installed program keeps its settings per user and leaves the shipped file as it was.
     void windowProgramStartsWithoutProgramFolder()
     {
+        QFile shipped(installed(QStringLiteral("share/zw7j/language/mysetup.ini")));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        const QByteArray shippedBytes = shipped.readAll();
+        shipped.close();
         QProcessEnvironment environment = userEnvironment();
         environment.insert(QStringLiteral("ZW7J_QUIT_AFTER_SHOW"), QStringLiteral("1"));
         const Run gui = Execute(installed(QStringLiteral("bin/zw7j")), {}, environment);
         QVERIFY2(gui.exitCode == 0, gui.err.constData());
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        QCOMPARE(shipped.readAll(), shippedBytes);
+        QFile own(m_home.filePath(QStringLiteral(".config/zw7j/zw7j/mysetup.ini")));
+        QVERIFY(own.open(QIODevice::ReadOnly));
+        QVERIFY(own.readAll().contains("IsFirstRun=0"));
     }
 
     // The installed command line shows and makes the same data set as the build's copy with its

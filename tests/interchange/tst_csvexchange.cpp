@@ -147,9 +147,20 @@ private slots:
         row("Cross DTCS->DTCS", "Tone=Cross;CrossMode=DTCS->DTCS;DtcsCode=023;RxDtcsCode=754",
             {"SQLType=DCS", "EnCDCSS=023", "DeCDCSS=754"});
         row("unused tone kept", "rToneFreq=100.0", {"SQLType=Off", "EnCTCSS=100.0", "DeCTCSS=Off"});
-        row("tone left empty", "Tone=Tone;rToneFreq=", {"SQLType=T-Tone", "EnCTCSS=Off"}, "rToneFreq is empty: Off");
-        row("tone not in list", "Tone=Tone;rToneFreq=69.4", {"SQLType=T-Tone", "EnCTCSS=Off"}, "rToneFreq 69.4 is not in the radio's list");
-        row("code not in list", "Tone=DTCS;DtcsCode=999", {"SQLType=DCS", "EnCDCSS=Off"}, "DtcsCode 999 is not in the radio's list");
+        // A tone or code the radio lacks takes the squelch type with it: never a half-set channel.
+        row("tone left empty", "Tone=Tone;rToneFreq=", {"SQLType=Off", "EnCTCSS=Off"},
+            "rToneFreq is empty: Off, and the squelch type with it");
+        row("tone not in list", "Tone=Tone;rToneFreq=69.4", {"SQLType=Off", "EnCTCSS=Off"},
+            "rToneFreq 69.4 is not in the radio's list: Off, and the squelch type with it");
+        row("code not in list", "Tone=DTCS;DtcsCode=999", {"SQLType=Off", "EnCDCSS=Off", "DeCDCSS=Off"},
+            "DtcsCode 999 is not in the radio's list: Off, and the squelch type with it");
+        row("unused tone not in list", "rToneFreq=69.4", {"SQLType=Off", "EnCTCSS=Off"}, "rToneFreq 69.4 is not in the radio's list: Off");
+        row("DTCS polarity RN", "Tone=DTCS;DtcsCode=754;DtcsPolarity=RN", {"SQLType=DCS", "EnCDCSS=754"},
+            "DtcsPolarity RN is not on the radio (normal polarity only): NN");
+        row("DTCS polarity NR", "Tone=DTCS;DtcsCode=754;DtcsPolarity=NR", {"SQLType=DCS"}, "DtcsPolarity NR");
+        row("DTCS polarity RR", "Tone=Cross;CrossMode=DTCS->DTCS;DtcsCode=023;RxDtcsCode=754;DtcsPolarity=RR",
+            {"SQLType=DCS", "DeCDCSS=754"}, "DtcsPolarity RR");
+        row("polarity of a channel without DCS", "DtcsPolarity=RR", {"SQLType=Off"});
         row("cross mode unknown", "Tone=Cross;CrossMode=DTCS->Tone", {"SQLType=Off"}, "Cross DTCS->Tone has no squelch type");
         row("NFM", "Mode=NFM", {"WN=Narrow"});
         row("WFM", "Frequency=98.700000;Mode=WFM", {"FreRx=98.700000", "WN=Wide"});
@@ -206,6 +217,46 @@ private slots:
         }
     }
 
+    // The notes of odd lines: what they say, and that no field can spoil or swell the report.
+    void reportsOddLines_data()
+    {
+        QTest::addColumn<QString>("line");      // raw, after the full header
+        QTest::addColumn<QString>("note");      // the line's one note
+        QTest::newRow("short line") << QStringLiteral("24,SHORT,145.9,,\r\n")
+            << QStringLiteral("line 2: the line has 5 of the 21 columns: the missing ones take their defaults");
+        QTest::newRow("NUL in a field") << QStringLiteral("1%1x,,146.52\r\n").arg(QChar(0))
+            << QStringLiteral("line 2: skipped: Location \"1\uFFFDx\" is not 1-200 or L1-U10");
+        QTest::newRow("10 MB field") << QStringLiteral("%1,,146.52\r\n").arg(QString(10 * 1024 * 1024, QLatin1Char('9')))
+            << QStringLiteral("line 2: skipped: Location \"%1\u2026\" is not 1-200 or L1-U10").arg(QString(40, QLatin1Char('9')));
+    }
+
+    void reportsOddLines()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, note);
+        DataCopy copy = Empty();
+        const CsvImport result = ImportCsv(Header() + line + Line(QStringLiteral("Location=199")), copy, kLimits);
+        QVERIFY(!result.error);
+        QCOMPARE(result.report, QStringList{note});
+    }
+
+    // A long file of bad lines keeps the first notes and counts the rest; the summary counts
+    // changed values, skips and replaced lines each as what they are.
+    void reportKeepsTheFirstNotesAndCountsTheRest()
+    {
+        QString text = Header();
+        for (int i = 0; i < 1500; ++i)
+            text += QStringLiteral("999,,145.5\r\n");
+        text += Line(QStringLiteral("Location=4;Frequency=145.000000"))
+            + Line(QStringLiteral("Location=4;Frequency=146.000000;Power=5.0W"));
+        DataCopy copy = Empty();
+        const CsvImport result = ImportCsv(text, copy, kLimits);
+        QCOMPARE(result.report.size(), qsizetype(kCsvReportLinesKept));
+        QCOMPARE(result.reportLinesNotKept, 1502 - kCsvReportLinesKept);
+        QCOMPARE(CsvImportSummary(result), QStringLiteral("Channels imported: 1. Lines skipped: 1500. Values changed on the way: 1. "
+            "Lines replaced by a later line for the same channel: 1. The first 1000 notes are listed; 502 more are not."));
+    }
+
     void findsColumnsByName()
     {
         const QByteArray bytes("\xEF\xBB\xBF" "Foo,frequency,Name,Location\r\nx,145.500000,\"A,B\",7\r\n");
@@ -253,6 +304,13 @@ private slots:
         copy.header.Banks[0][0] = 5;
         const QString text = Header() + Line(QStringLiteral("Location=5;Frequency=146.000000;Name=NEW"))
             + Line(QStringLiteral("Location=9;Frequency=147.000000"));
+        // The text alone gives the channels (as pasted text does) and changes nothing.
+        const DataCopy base = copy;
+        const CsvImport channels = ChannelsFromCsv(text, base, kLimits);
+        QCOMPARE(channels.channels.size(), size_t(2));
+        QCOMPARE(channels.channels[0].row.Reserved[2], int16_t(77));
+        QCOMPARE(channels.channels[1].line, 3);
+        QVERIFY(copy.rows[1] == replaced);
         const CsvImport result = ImportCsv(text, copy, kLimits);
         QCOMPARE(result.imported, 2);
         QCOMPARE(copy.RowCount(), 3);

@@ -5,7 +5,19 @@
 
 #include <QtTest>
 
+#include <functional>
+
 using namespace zw7j;
+
+namespace {
+
+// Makes data set B of the row from A, a copy of a data set with both scan-limit channels of
+// the last pair.
+using Change = std::function<void(DataCopy& a, DataCopy& b)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
 
 class TestDataSetDiff : public QObject {
     Q_OBJECT
@@ -43,6 +55,40 @@ private slots:
             QStringLiteral("Bank 5: 3 added"),
         }));
         QVERIFY(CompareDataCopies(a, a).isEmpty());
+    }
+
+    // The last of each kind is compared too, and the DTMF memories as the radio keeps them, so
+    // that a data set read back from the radio equals the one written.
+    void comparesUpToTheLastOfEachKind_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("last DTMF memory") << Change([](DataCopy&, DataCopy& b) {
+            b.header.Options.DtmfMemories[8] = QStringLiteral("9*#");
+        }) << QStringList{"DTMF 9: \"\" -> \"9*#\""};
+        QTest::newRow("DTMF memories read back from the radio") << Change([](DataCopy&, DataCopy& b) {
+            b.header.Options.DtmfMemories.fill(QStringLiteral("----------------"));
+        }) << QStringList{};
+        QTest::newRow("DTMF memory padded as the radio pads it") << Change([](DataCopy& a, DataCopy& b) {
+            a.header.Options.DtmfMemories[8] = QStringLiteral("12#             ");
+            b.header.Options.DtmfMemories[8] = QStringLiteral("12#-------------");
+        }) << QStringList{};
+        QTest::newRow("last scan-limit pair") << Change([](DataCopy&, DataCopy& b) {
+            b.rows[b.FindRow(219)].Scan = 1;
+            b.FreTx[b.FindRow(220)] = 148.5;
+        }) << QStringList{"L10 Scan: Skip -> Scan", "U10 FreTx: 148.000000 -> 148.500000"};
+    }
+
+    void comparesUpToTheLastOfEachKind()
+    {
+        QFETCH(Change, change);
+        QFETCH(QStringList, expected);
+        DataCopy a;
+        a.AppendRow(ChannelRow(219, 144.0), 144.0);
+        a.AppendRow(ChannelRow(220, 148.0), 148.0);
+        DataCopy b = a;
+        change(a, b);
+        QCOMPARE(DifferenceTexts(CompareDataCopies(a, b)), expected);
     }
 
     void listsImageByteRanges()

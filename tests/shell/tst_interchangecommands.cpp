@@ -17,6 +17,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace zw7j;
 using Answer = Prompter::Answer;
 
@@ -95,12 +97,32 @@ private slots:
         QVERIFY(m_state.data.IsModified(m_state.identity.BandVariant));
     }
 
-    void importWithoutUsableLineChangesNothing()
+    void importOfAFileWithoutUseChangesNothing_data()
     {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");   // part of the warning
+        QTest::newRow("no usable line") << "text" << "\"Location\"";
+        QTest::newRow("a FIFO, which would wait for a writer") << "fifo" << "in.csv";
+        QTest::newRow("over 16 MB") << "large" << "16 MB";
+    }
+
+    void importOfAFileWithoutUseChangesNothing()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
         const DataCopy before = m_state.data.working;
-        m_prompter.paths = {writeFile("in.csv", "Name,Frequency\r\nA,145.5\r\n")};
+        const QString path = m_folder->filePath(QStringLiteral("in.csv"));
+        if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            writeFile("in.csv", "Name,Frequency\r\nA,145.5\r\n");
+            if (kind == QLatin1String("large"))
+                QVERIFY(QFile::resize(path, 16 * 1024 * 1024 + 1));
+        }
+        m_prompter.paths = {path};
         m_commands->ImportCsv();
         QCOMPARE(m_prompter.count(Prompter::Icon::Warning), 1);
+        QVERIFY2(m_prompter.texts().join(QLatin1Char('\n')).contains(message), qPrintable(m_prompter.texts().join(QLatin1Char('\n'))));
         QVERIFY(m_prompter.reports.isEmpty());
         QCOMPARE(m_shown, 0);
         QVERIFY(!m_state.data.IsModified(m_state.identity.BandVariant));

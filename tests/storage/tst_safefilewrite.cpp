@@ -9,12 +9,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -48,8 +50,26 @@ void FillUp(const QString& folder)
     ::close(fd);
 }
 
+// What lies in `folder` named like a save's temporary: files, folders and links.
+QStringList Temporaries(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral(".*.saving")}, QDir::AllEntries | QDir::Hidden | QDir::System);
+}
+
+void SetAge(const QString& path, int seconds)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime));
+}
+
 // One way the programs write a file; true when it reports success.
 using Writer = std::function<bool(const QString& path)>;
+
+// The user the child runs as when the tests run as root: "nobody".
+constexpr uid_t kUnprivilegedId = 65534;
+// The child's exit code when it could not give up root.
+constexpr int kCannotDropRoot = 77;
 
 } // namespace
 
@@ -62,24 +82,108 @@ class TestSafeFileWrite : public QObject {
     bool m_mounted = false;
 
 private slots:
-    void replacesTheFileAndCleansUpALeftover()
+    void replacesTheFileAndCleansUpOnlyOrphans()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("a.dat"));
         QVERIFY(WriteRaw(path, "old contents"));
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
-        // What a save killed half-way leaves behind.
-        QVERIFY(WriteRaw(TemporaryPathFor(path), "half a file"));
-        QCOMPARE(TemporaryPathFor(path), dir.filePath(QStringLiteral(".a.dat.saving")));
+        // What saves killed half-way left behind (an older version's fixed name among them),
+        // what a save still running is writing, and a folder under the old fixed name.
+        const QString orphan = dir.filePath(QStringLiteral(".a.dat.x7Kq2mPz.saving"));
+        const QString oldOrphan = dir.filePath(QStringLiteral(".b.dat.saving"));
+        const QString running = dir.filePath(QStringLiteral(".a.dat.R2d2C3po.saving"));
+        for (const QString& temporary : {orphan, oldOrphan, running})
+            QVERIFY(WriteRaw(temporary, "half a file"));
+        SetAge(orphan, 120);
+        SetAge(oldOrphan, 120);
+        QVERIFY(QDir().mkdir(dir.filePath(QStringLiteral(".a.dat.saving"))));
 
         QVERIFY(WriteFileSafely(path, "new"));
         QCOMPARE(FileBytes(path), QByteArray("new"));
-        QVERIFY(!QFileInfo::exists(TemporaryPathFor(path)));
+        QCOMPARE(Temporaries(dir.path()), (QStringList{".a.dat.R2d2C3po.saving", ".a.dat.saving"}));
+        QCOMPARE(FileBytes(running), QByteArray("half a file"));
         // The new file keeps the old one's permissions, not the default ones.
         QVERIFY(!(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther)));
     }
 
-    // Someone who can write the folder plants a link under the temporary name: the save must not
+    // Two saves of one file at once, their steps interleaved: each has a temporary of its own,
+    // both succeed, and the file is whole, the last one's.
+    void twoSavesOfOneFileAtOnceBothPutAWholeFileInPlace_data()
+    {
+        QTest::addColumn<bool>("firstCommitsFirst");
+        QTest::newRow("first staged commits first") << true;
+        QTest::newRow("second staged commits first") << false;
+    }
+
+    void twoSavesOfOneFileAtOnceBothPutAWholeFileInPlace()
+    {
+        QFETCH(bool, firstCommitsFirst);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("s.dat"));
+        QVERIFY(WriteRaw(path, "old"));
+        StagedFile first(path);
+        StagedFile second(path);
+        QVERIFY(first.stage("first save"));
+        QVERIFY(second.stage("second save"));
+        StagedFile& earlier = firstCommitsFirst ? first : second;
+        StagedFile& later = firstCommitsFirst ? second : first;
+        QVERIFY(earlier.commit());
+        QVERIFY(later.commit());
+        QCOMPARE(FileBytes(path), firstCommitsFirst ? QByteArray("second save") : QByteArray("first save"));
+        QCOMPARE(Temporaries(dir.path()), QStringList());
+    }
+
+    // A save through links replaces the file at the end of the chain and keeps every link.
+    void savesThroughEveryLink_data()
+    {
+        QTest::addColumn<QStringList>("links");     // "name>target", the first is saved to
+        QTest::newRow("one link") << QStringList{"link.dat>real.dat"};
+        QTest::newRow("chain") << QStringList{"chain.dat>link.dat", "link.dat>real.dat"};
+        QTest::newRow("absolute chain through a folder link")
+            << QStringList{"chain.dat>@/alias/link.dat", "sub/link.dat>../real.dat", "alias>sub"};
+        QTest::newRow("link to a file not yet there") << QStringList{"link.dat>real.dat"};
+    }
+
+    void savesThroughEveryLink()
+    {
+        QFETCH(QStringList, links);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+        const QString real = dir.filePath(QStringLiteral("real.dat"));
+        const bool existing = !QString::fromLatin1(QTest::currentDataTag()).contains(QLatin1String("not yet"));
+        if (existing)
+            QVERIFY(WriteRaw(real, "old"));
+        for (const QString& link : links) {
+            QString target = link.section(QLatin1Char('>'), 1);
+            target.replace(QLatin1Char('@'), dir.path());
+            QCOMPARE(::symlink(QFile::encodeName(target).constData(),
+                         QFile::encodeName(dir.filePath(link.section(QLatin1Char('>'), 0, 0))).constData()), 0);
+        }
+        const QString saved = dir.filePath(links.first().section(QLatin1Char('>'), 0, 0));
+        QCOMPARE(ResolvedWriteTarget(saved), QDir(dir.path()).canonicalPath() + QStringLiteral("/real.dat"));
+        QVERIFY(WriteFileSafely(saved, "new"));
+        QCOMPARE(FileBytes(real), QByteArray("new"));
+        for (const QString& link : links)
+            QVERIFY2(QFileInfo(dir.filePath(link.section(QLatin1Char('>'), 0, 0))).isSymLink(), qPrintable(link));
+        QVERIFY(QFileInfo(real).isFile() && !QFileInfo(real).isSymLink());
+        QCOMPARE(Temporaries(dir.path()), QStringList());
+    }
+
+    void refusesLinksInALoop()
+    {
+        QTemporaryDir dir;
+        const QString a = dir.filePath(QStringLiteral("a.dat"));
+        const QString b = dir.filePath(QStringLiteral("b.dat"));
+        QVERIFY(QFile::link(b, a));
+        QVERIFY(QFile::link(a, b));
+        QVERIFY(ResolvedWriteTarget(a).isEmpty());
+        QVERIFY(!WriteFileSafely(a, "x"));
+        QVERIFY(!CheckFileWritable(a));
+        QVERIFY(QFileInfo(a).isSymLink() && QFileInfo(b).isSymLink());
+    }
+
+    // Someone who can write the folder plants a link under a temporary's name: the save must not
     // write through it.
     void aLinkPlantedAsTheTemporaryIsNotFollowed()
     {
@@ -87,10 +191,61 @@ private slots:
         const QString victim = dir.filePath(QStringLiteral("victim"));
         QVERIFY(WriteRaw(victim, "precious"));
         const QString path = dir.filePath(QStringLiteral("a.dat"));
-        QVERIFY(QFile::link(victim, TemporaryPathFor(path)));
+        QVERIFY(QFile::link(victim, dir.filePath(QStringLiteral(".a.dat.saving"))));
         QVERIFY(WriteFileSafely(path, "new"));
         QCOMPARE(FileBytes(victim), QByteArray("precious"));
         QCOMPARE(FileBytes(path), QByteArray("new"));
+    }
+
+    // A read-only file is refused whoever saves: a user who is not root (in a child process
+    // that gives up root when the tests run as root), and root too.
+    void aReadOnlyFileIsRefused_data()
+    {
+        QTest::addColumn<Writer>("writer");
+        QTest::addColumn<bool>("unprivileged");
+        const Writer dataFile = [](const QString& path) { return bool(WriteDataFile(path, AppState{}.data.working)); };
+        const Writer windowSave = [](const QString& path) {
+            AppState state;
+            ScriptedPrompter prompter;
+            const bool saved = SaveDataFile(state, prompter, path);
+            return saved || prompter.texts() != QStringList{BuiltInText::FileError};
+        };
+        QTest::newRow("data file, as this user") << dataFile << false;
+        QTest::newRow("data file, as a user who is not root") << dataFile << true;
+        QTest::newRow("the window's save: \"file error.\", as this user") << windowSave << false;
+        QTest::newRow("the window's save: \"file error.\", as a user who is not root") << windowSave << true;
+    }
+
+    void aReadOnlyFileIsRefused()
+    {
+        QFETCH(Writer, writer);
+        QFETCH(bool, unprivileged);
+        QTemporaryDir dir;
+        // The folder is open to all: only the file's own mode may refuse the save.
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
+        const QString path = dir.filePath(QStringLiteral("a.dat"));
+        QVERIFY(WriteRaw(path, "kept"));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+        if (!unprivileged || ::geteuid() != 0) {
+            QVERIFY(!writer(path));
+        } else {
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                if (::setgid(kUnprivilegedId) != 0 || ::setuid(kUnprivilegedId) != 0)
+                    ::_exit(kCannotDropRoot);
+                ::_exit(writer(path) ? 1 : 0);
+            }
+            int status = 0;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            QVERIFY(WIFEXITED(status));
+            if (WEXITSTATUS(status) == kCannotDropRoot)
+                QSKIP("The child process cannot give up root here (no CAP_SETUID): the case is not tried.");
+            QCOMPARE(WEXITSTATUS(status), 0);
+        }
+        QCOMPARE(FileBytes(path), QByteArray("kept"));
+        QCOMPARE(Temporaries(dir.path()), QStringList());
     }
 
     void refusesWhatIsNotARegularFile()
@@ -117,7 +272,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("a.dat"));
         QVERIFY(CheckFileWritable(path));
         QVERIFY(!QFileInfo::exists(path));
-        QVERIFY(!QFileInfo::exists(TemporaryPathFor(path)));
+        QCOMPARE(Temporaries(dir.path()), QStringList());
         QVERIFY(!CheckFileWritable(dir.filePath(QStringLiteral("missing/a.dat"))));
     }
 
@@ -155,7 +310,7 @@ private slots:
         const QString path = m_mountPoint.filePath(QStringLiteral("a.dat"));
         QVERIFY(!writer(path));
         QCOMPARE(FileBytes(path), QByteArray("[language]\ncomPort=3\n"));
-        QVERIFY(!QFileInfo::exists(TemporaryPathFor(path)));
+        QCOMPARE(Temporaries(m_mountPoint.path()), QStringList());
     }
 
     void cleanupTestCase()
