@@ -318,7 +318,7 @@ CsvChannelFields ChannelToCsv(const ChannelRecord& row, double freTx, const Band
     // Auto has no size of its own; the radio's smallest step stands in for it.
     f[CsvTStep] = QString::number(StepKhz(row.Step).value_or(*StepKhz(1)), 'f', 2);
     f[CsvSkip] = row.Scan == ScanSkip ? QStringLiteral("S") : QString();
-    f[CsvPower] = PowerWord(row.Power >= PowerLow && row.Power <= PowerHigh ? row.Power : PowerHigh);
+    f[CsvPower] = PowerWord(row.Power >= PowerLow && row.Power <= PowerHigh ? row.Power : int16_t{PowerHigh});
     return f;
 }
 
