@@ -119,6 +119,10 @@ BulkChangeReport ApplyBulkChange(DataCopy& copy, const BandLimits& limits, const
     std::vector<BulkFieldValue> fields = request.fields;
     std::stable_sort(fields.begin(), fields.end(),
         [](const BulkFieldValue& a, const BulkFieldValue& b) { return a.code < b.code; });
+    // Whether a field takes its value does not depend on the channel: judged once.
+    std::vector<bool> takes;
+    for (const BulkFieldValue& field : fields)
+        takes.push_back(BulkFieldTakes(field, texts));
     QuietPrompter quiet;
     const ChannelEditContext edit{copy, limits, quiet, texts};
     const BankTable banksBefore = copy.header.Banks;
@@ -134,12 +138,13 @@ BulkChangeReport ApplyBulkChange(DataCopy& copy, const BandLimits& limits, const
             report.notes.push_back({chNum, code, bank, outcome});
         };
         std::vector<const BulkFieldValue*> stored;
-        for (const BulkFieldValue& field : fields) {
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const BulkFieldValue& field = fields[i];
             if (!ListMember(field.code) && !IsTypedField(field.code))
                 continue;
             if (IsGreyedCell(copy, limits, chNum, field.code))
                 note(field.code, 0, BulkOutcome::Skipped);
-            else if (!BulkFieldTakes(field, texts))
+            else if (!takes[i])
                 note(field.code, 0, BulkOutcome::Refused);
             else if (SetChannelField(edit, chNum, field.code, field.value))
                 stored.push_back(&field);
