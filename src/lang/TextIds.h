@@ -53,6 +53,7 @@ constexpr int HelpBackups = 4303;
 constexpr int FileRecent = 4400;
 constexpr int FileRecentClear = 4401;
 constexpr int FileExportPdf = 4404;
+constexpr int ProgramCheck = 5100;          // Program › Check Data Set…
 } // namespace Menu
 
 // Messages, questions and the words they are built from. New messages: 5200-5399.
@@ -131,6 +132,12 @@ constexpr int ExportCsvTitle = 4305;
 constexpr int CompareTitle = 4306;
 constexpr int CsvFilter = 4313;
 constexpr int PdfFilter = 4406;
+constexpr int FindingsCaption = 5850;       // the list of the check's findings
+constexpr int FindingsCount = 5851;         // %1: errors, %2: warnings (also the status bar's button)
+constexpr int FindingsBeforeWrite = 5852;   // above the list when a write found something
+constexpr int WriteAnyway = 5853;
+constexpr int FindingInNoView = 5854;       // %1: the channel's label
+constexpr int FindingsNone = 5855;
 } // namespace Dialog
 
 // The printed channel list. New texts: 5900-5999.

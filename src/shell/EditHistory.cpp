@@ -64,6 +64,7 @@ private:
     {
         m_history.m_state.data.working = copy;
         emit m_history.dataReplaced();
+        emit m_history.changed();
     }
 
     EditHistory& m_history;
@@ -79,7 +80,6 @@ EditHistory::EditHistory(AppState& state, QObject* parent)
 {
     // Two copies of about 40 kB per step.
     m_stack->setUndoLimit(kStepLimit);
-    connect(m_stack, &QUndoStack::indexChanged, this, &EditHistory::changed);
 }
 
 EditHistory::~EditHistory() = default;
@@ -98,6 +98,7 @@ void EditHistory::Apply(const QString& name, const std::function<void()>& change
     if (SameCopy(before, m_state.data.working))
         return;
     m_stack->push(new Step(*this, name, std::move(before), m_state.data.working));
+    emit changed();
 }
 
 void EditHistory::Clear()

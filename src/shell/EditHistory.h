@@ -39,7 +39,10 @@ public:
 signals:
     // The working copy was replaced by undo or redo: the window shows it again.
     void dataReplaced();
-    // A step was recorded, undone or redone, or the history was cleared.
+    // The one signal of the data set's changes, once per change: a step was recorded, undone or
+    // redone, or the history was cleared because the data set was replaced as a whole (New, Open,
+    // Initialise, a read). Whatever follows the data set (the caption, the check's count) listens
+    // here, so every command that changes the working copy runs through Apply or Clear.
     void changed();
 
 private:

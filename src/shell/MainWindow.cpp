@@ -11,6 +11,8 @@
 #include "grid/ChannelTableModel.h"
 #include "interchange/ChannelColumns.h"
 #include "shell/ApplicationIcon.h"
+#include "shell/CheckCommands.h"
+#include "shell/FindingsCountButton.h"
 #include "ui/ApplyLanguage.h"
 #include "ui/Twips.h"
 #include "shell/InterchangeCommands.h"
@@ -112,6 +114,16 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     reloadGrid();
     m_editing = new ChannelEditing(*m_grid, state, prompter,
         [this](const QString& name, const std::function<void()>& change) { m_history.Apply(name, change); });
+    m_checks = new CheckCommands(state, m_history, *m_grid,
+        {[this](int view) { m_editing->commitOpenEditor(); showChannelView(view); },
+            [this] { showFunctionSettings(); }, [this] { showBankDialog(); }},
+        this);
+    m_statusBar->addBesideStatus(&m_checks->countButton());
+    m_radio->setBeforeWrite([this] {
+        // What the user typed into an open cell editor belongs to what is written.
+        m_editing->commitOpenEditor();
+        return m_checks->ConfirmWrite();
+    });
     m_grid->setFocus();
 }
 

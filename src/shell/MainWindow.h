@@ -14,6 +14,7 @@ class QToolBar;
 namespace zw7j {
 
 class ChannelEditing;
+class CheckCommands;
 class ChannelGrid;
 class ChannelTableModel;
 class InterchangeCommands;
@@ -33,6 +34,8 @@ public:
 
     ChannelGrid& grid() const { return *m_grid; }
     ChannelEditing& editing() const { return *m_editing; }
+    // The check of the data set: its findings, their count on the status bar and their list.
+    CheckCommands& checks() const { return *m_checks; }
     // The user's changes, one undo step per command.
     EditHistory& history() { return m_history; }
     // A menu entry by its name ("fileNew"); the toolbar runs the same entries.
@@ -93,6 +96,7 @@ private:
     ChannelTableModel* m_model;
     ChannelGrid* m_grid;
     ChannelEditing* m_editing = nullptr;
+    CheckCommands* m_checks = nullptr;
     ViewButtonBar* m_viewBar;
     QToolBar* m_toolBar = nullptr;
     QMenu* m_recentMenu = nullptr;

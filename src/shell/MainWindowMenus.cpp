@@ -4,6 +4,7 @@
 #include "grid/ChannelViews.h"
 #include "lang/BuiltInTexts.h"
 #include "lang/TextIds.h"
+#include "shell/CheckCommands.h"
 #include "shell/InterchangeCommands.h"
 #include "shell/PrintCommands.h"
 #include "shell/RadioCommands.h"
@@ -102,6 +103,7 @@ void MainWindow::createMenus()
             {"radioRead", TextId::Menu::RadioRead, fileCommand([this] { m_radio->ReadFromRadio(); })},
             {"radioWrite", TextId::Menu::RadioWrite, [this] { m_radio->WriteToRadio(); }},
             {"radioCompare", TextId::Menu::RadioCompare, [this] { m_interchange->CompareWithRadio(); }},
+            {"programCheck", TextId::Menu::ProgramCheck, [this] { m_checks->ShowList(); }},
         }},
         {"viewMenu", TextId::Menu::View, {
             {"viewToolBar", TextId::Menu::ViewToolBar, [this] { toggleToolBar(); }, QKeySequence::UnknownKey, S::Toggle},

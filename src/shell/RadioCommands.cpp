@@ -31,6 +31,8 @@ void RadioCommands::ReadFromRadio()
 
 void RadioCommands::WriteToRadio()
 {
+    if (!m_beforeWrite())
+        return;
     if (!m_session.PrepareWrite(m_factory.make(m_state.settings)))
         return;
     m_showProgress(CloneSession::Write);

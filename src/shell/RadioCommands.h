@@ -25,6 +25,8 @@ public:
 
     void ReadFromRadio();
     void WriteToRadio();
+    // Runs first in a write; false stops it before the question and the port.
+    void setBeforeWrite(std::function<bool()> beforeWrite) { m_beforeWrite = std::move(beforeWrite); }
 
 private:
     AppState& m_state;
@@ -33,6 +35,7 @@ private:
     TransportFactory& m_factory;
     ShowProgress m_showProgress;
     std::function<void()> m_showDataSet;
+    std::function<bool()> m_beforeWrite = [] { return true; };
 };
 
 } // namespace zw7j

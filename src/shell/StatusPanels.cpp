@@ -30,6 +30,12 @@ StatusPanels::StatusPanels(QWidget* parent)
     showClock();
 }
 
+void StatusPanels::addBesideStatus(QWidget* widget)
+{
+    // The "Status" panel is the one normal widget; the permanent ones follow it.
+    insertPermanentWidget(1, widget);
+}
+
 void StatusPanels::showClock()
 {
     const QDateTime now = QDateTime::currentDateTime();

@@ -13,6 +13,9 @@ class StatusPanels : public QStatusBar {
 public:
     explicit StatusPanels(QWidget* parent = nullptr);
 
+    // A widget right of the "Status" panel, before the date; a passing message leaves it shown.
+    void addBesideStatus(QWidget* widget);
+
 private:
     void showClock();
 
