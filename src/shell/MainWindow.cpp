@@ -94,11 +94,7 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     // The bars are shown and hidden only through the View menu, whose check marks follow them.
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(true);
-    // A view button drops the open editor; the same view chosen from the menu leaves it open.
-    connect(m_viewBar, &ViewButtonBar::viewChosen, this, [this](int view) {
-        m_editing->discardOpenEditor();
-        showChannelView(view);
-    });
+    connect(m_viewBar, &ViewButtonBar::viewChosen, this, &MainWindow::showChannelView);
     connect(&m_history, &EditHistory::dataReplaced, this, [this] {
         m_editing->discardOpenEditor();
         refreshAllRows();
@@ -111,7 +107,7 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     restorePlacement();
     reloadGrid();
     m_editing = new ChannelEditing(*m_grid, state, prompter,
-        [this](const QString& name, const std::function<void()>& change) { m_history.Apply(name, change); });
+        [this](const QString& name, const std::function<void()>& change, int mergeKey) { m_history.Apply(name, change, mergeKey); });
     m_grid->setFocus();
 }
 
@@ -203,11 +199,12 @@ void MainWindow::restorePlacement()
     QSettings settings;
     const std::optional<QRect> stored = LoadPlacement(settings);
     const QList<QScreen*> screens = QGuiApplication::screens();
-    const bool onAScreen = stored && std::any_of(screens.begin(), screens.end(),
-        [&](const QScreen* screen) { return screen->availableGeometry().intersects(*stored); });
-    if (onAScreen) {
-        move(stored->topLeft());
-        resize(stored->size());
+    const auto home = stored ? std::find_if(screens.begin(), screens.end(),
+        [&](const QScreen* screen) { return screen->availableGeometry().intersects(*stored); }) : screens.end();
+    if (home != screens.end()) {
+        const QRect place = FitOntoScreen(*stored, (*home)->availableGeometry());
+        move(place.topLeft());
+        resize(place.size());
         return;
     }
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -227,6 +224,10 @@ void MainWindow::savePlacement()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (!storeTypedText()) {
+        event->ignore();
+        return;
+    }
     // Unsaved changes are never lost without a question; a save that did not happen keeps the
     // window open.
     switch (m_files.AskSaveChanges()) {

@@ -311,7 +311,7 @@ private slots:
         edit->clear();
         TypeText(edit, typed);
         QTEST(edit->text(), "shown");
-        // Pasting would go around the filter.
+        // Pasted text goes through the same filter, length limit included.
         QGuiApplication::clipboard()->setText(QStringLiteral("zz--"));
         edit->end(false);
         QTest::keySequence(edit, QKeySequence::Paste);
