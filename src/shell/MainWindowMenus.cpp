@@ -1,6 +1,7 @@
 // The main window's menu bar and toolbar, built from the tables below.
 #include "shell/MainWindow.h"
 
+#include "grid/ChannelEditing.h"
 #include "grid/ChannelViews.h"
 #include "lang/BuiltInTexts.h"
 #include "lang/TextIds.h"
