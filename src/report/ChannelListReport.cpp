@@ -19,8 +19,6 @@ namespace zw7j {
 
 namespace {
 
-using namespace report;
-
 constexpr int kLastMemoryChannel = 200;
 constexpr int kFirstLimitChannel = 201;
 constexpr int kScanPairCount = 10;
