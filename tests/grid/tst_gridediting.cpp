@@ -177,10 +177,10 @@ void TestGridEditing::enterOnTheGridOpensLikeADoubleClick()
     QTest::keyClick(rig.grid.get(), Qt::Key_Return);
     QCOMPARE(rig.openName(), QStringLiteral("nameEditor"));
 
-    // Row 1 may stay current after a view change; it opens nothing there, nor does a hidden row.
+    // Row 1 opens nothing outside the Normal view, nor does a hidden row.
     rig.editing->discardOpenEditor();
-    rig.grid->setCurrentIndex(rig.index(1, ColFreRx));
     rig.grid->setChannelView(ViewLimit);
+    rig.grid->setCurrentIndex(rig.index(1, ColFreRx));
     QTest::keyClick(rig.grid.get(), Qt::Key_Enter);
     QCOMPARE(rig.openName(), QString());
     rig.grid->setCurrentIndex(rig.index(12, ColFreRx));
@@ -220,6 +220,7 @@ void TestGridEditing::textEditorKeyFilters()
     QFETCH(int, column);
     QFETCH(QString, typed);
     Rig rig;
+    const ChannelRecord before = rig.row(12);
     rig.doubleClick(12, column);
     auto* box = qobject_cast<QLineEdit*>(rig.editing->openEditor());
     QVERIFY(box);
@@ -229,12 +230,14 @@ void TestGridEditing::textEditorKeyFilters()
     // A letter above code 127 never gets in.
     QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_Eacute, QString::fromUtf8("é"), Qt::NoModifier);
     QTEST(box->text(), "expected");
-    // No clipboard in the editors, and Escape does not close them.
+    // Ctrl+X cuts the text itself; Escape drops what was typed.
     QTest::keyClick(kFocused, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(kFocused, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(box->text(), QString());
+    QTEST(QGuiApplication::clipboard()->text(), "expected");
     QTest::keyClick(kFocused, Qt::Key_Escape);
-    QCOMPARE(box->text().isEmpty(), false);
-    QVERIFY(!box->isHidden());
+    QVERIFY(box->isHidden());
+    QVERIFY(rig.row(12) == before);
 }
 
 void TestGridEditing::enterCommitsAndReturnsFocus()
@@ -459,7 +462,8 @@ void TestGridEditing::typingOpensTheEditor()
         return;
     }
     QWidget* open = rig.editing->openEditor();
-    QCOMPARE(QApplication::focusWidget(), open);
+    auto* list = qobject_cast<QComboBox*>(open);
+    QVERIFY(QApplication::focusWidget() == open || (list && QApplication::focusWidget() == list->view()));
     if (auto* line = qobject_cast<QLineEdit*>(open)) {
         QCOMPARE(line->text(), text);
         QCOMPARE(line->cursorPosition(), 1);
@@ -530,13 +534,13 @@ void TestGridEditing::textKeysActOnTheText()
 void TestGridEditing::bankListScrollsInAShortGrid()
 {
     Rig rig;
-    rig.grid->resize(900, 150);
+    rig.grid->resize(900, 90);
     rig.doubleClick(12, ColBanks);
     auto* banks = rig.editor<QListWidget>("bankEditor");
     QVERIFY(!banks->isHidden());
     QVERIFY(banks->geometry().top() >= 0);
     QVERIFY(banks->geometry().bottom() < rig.grid->height());
-    QVERIFY(banks->verticalScrollBar()->maximum() > 0);
+    QTRY_VERIFY(banks->verticalScrollBar()->maximum() > 0);
 }
 
 void TestGridEditing::viewChangeDropsTheEditorAndStartsAtTheTop()

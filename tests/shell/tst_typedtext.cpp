@@ -1,4 +1,5 @@
 #include "support/WindowTestCase.h"
+#include "support/TestChannels.h"
 
 #include "grid/ChannelEditing.h"
 #include "grid/ChannelGrid.h"
@@ -52,6 +53,8 @@ private slots:
     void init()
     {
         startAfresh();
+        if (!m_state.data.working.RowExists(13))
+            m_state.data.working.AppendRow(ChannelRow(13, 145.5), 145.5);
     }
 
     void commandsStoreTheTypedTextFirst_data()
@@ -92,13 +95,13 @@ private slots:
             window.action(command)->trigger();
 
         QVERIFY(window.editing().openEditor() == nullptr);
-        QCOMPARE(row(1).Name, QStringLiteral("TYPED "));
+        QCOMPARE(row(1).Name, QStringLiteral("TYPED   "));
         if (command == QLatin1String("fileSaveAs") || command == QLatin1String("fileSave")) {
             // Saved with the typed name: nothing is left unsaved, and the caption says so.
             QVERIFY(!modified());
             QVERIFY(!window.windowTitle().endsWith(QLatin1Char('*')));
         } else if (!m_prompter.asked.isEmpty()) {
-            QCOMPARE(nameWhenAsked, QStringLiteral("TYPED "));
+            QCOMPARE(nameWhenAsked, QStringLiteral("TYPED   "));
         } else {
             QVERIFY(!m_prompter.dialogs.isEmpty());
         }
