@@ -229,16 +229,10 @@ void ChannelEditing::openEditorAtCurrentCell()
     if (!current.isValid() || current.column() <= ColLabel)
         return;
     commitOpenEditor();
+    if (cellRefusesEditing(current))
+        return;
     const int chNum = ChannelTableModel::ChannelOfRow(current.row());
     const int column = current.column();
-    if (chNum == 1 && m_grid.ChannelView() != ViewNormal)
-        return;
-    if (m_grid.isRowHidden(current.row()))
-        return;
-    if (m_model.isGreyed(current.row(), column))
-        return;
-    if (InBroadcastBand(cellText(chNum, ColFreRx), m_state.identity.limits) && !MaskHas(kBroadcastEditable, column))
-        return;
     m_editRow = chNum;
     m_editColumn = column;
     if (column >= ColFiller)
@@ -250,17 +244,24 @@ void ChannelEditing::openEditorAtCurrentCell()
     showEditor(column);
 }
 
+bool ChannelEditing::cellRefusesEditing(const QModelIndex& cell) const
+{
+    // Row 1 may still be current after a view change that hides it.
+    const int chNum = ChannelTableModel::ChannelOfRow(cell.row());
+    return (chNum == 1 && m_grid.ChannelView() != ViewNormal) || m_grid.isRowHidden(cell.row())
+        || m_model.isGreyed(cell.row(), cell.column())
+        || (InBroadcastBand(cellText(chNum, ColFreRx), m_state.identity.limits) && !MaskHas(kBroadcastEditable, cell.column()));
+}
+
 int ChannelEditing::editableChannelAtCurrentCell() const
 {
     const QModelIndex current = m_grid.currentIndex();
-    if (!current.isValid() || current.column() <= ColLabel || current.column() >= ColFiller)
+    if (!current.isValid() || current.column() <= ColLabel || current.column() >= ColFiller || cellRefusesEditing(current))
         return 0;
     const int chNum = ChannelTableModel::ChannelOfRow(current.row());
     const int column = current.column();
-    const bool refused = (chNum == 1 && m_grid.ChannelView() != ViewNormal) || m_grid.isRowHidden(current.row())
-        || m_model.isGreyed(current.row(), column)
-        || (InBroadcastBand(cellText(chNum, ColFreRx), m_state.identity.limits) && !MaskHas(kBroadcastEditable, column))
-        || (column >= ColFreTx && cellText(chNum, ColFreRx).isEmpty())
+    // An empty row takes only its receive frequency; name and banks belong to memory and PMS rows.
+    const bool refused = (column >= ColFreTx && cellText(chNum, ColFreRx).isEmpty())
         || (MaskHas(kBankChannelOnly, column) && chNum > kLastBankChannel);
     return refused ? 0 : chNum;
 }

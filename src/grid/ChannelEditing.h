@@ -72,6 +72,8 @@ protected:
 
 private:
     bool EnsureRxEntered(int chNum);
+    // A cell hidden, greyed, or of a broadcast channel outside the columns it may edit.
+    bool cellRefusesEditing(const QModelIndex& cell) const;
     // Whether the current cell opens its own editor as it is (no redirect to the receive
     // frequency of an empty row): its channel number, or 0.
     int editableChannelAtCurrentCell() const;
