@@ -7,7 +7,7 @@
 #include "core/ChannelEdits.h"
 #include "core/ChannelSort.h"
 #include "core/ProgramFolder.h"
-#include "core/Startup.h"
+#include "startup/Startup.h"
 #include "shell/EditHistory.h"
 #include "values/FixedText.h"
 

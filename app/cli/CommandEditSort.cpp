@@ -6,7 +6,7 @@
 #include "core/ChannelListText.h"
 #include "core/ChannelSort.h"
 #include "core/GreyedCells.h"
-#include "core/Startup.h"
+#include "startup/Startup.h"
 #include "files/DataFile.h"
 #include "values/ChannelLabel.h"
 #include "values/ChannelName.h"
