@@ -8,6 +8,7 @@
 #include "lang/LanguageTexts.h"
 #include "lang/TextIds.h"
 #include "ui/ApplyLanguage.h"
+#include "ui/FitToScreen.h"
 #include "values/FixedText.h"
 #include "values/OptionLists.h"
 
@@ -18,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <array>
 
@@ -167,15 +169,20 @@ FunctionSettingsDialog::FunctionSettingsDialog(const DataCopy& data, const Langu
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
 
-    auto* layout = new QGridLayout(this);
+    // The fields scroll where the screen is too small for them (a large scale factor); the
+    // buttons stay in sight.
+    auto* fields = new QWidget;
+    auto* layout = new QGridLayout(fields);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(left, 0, 0, 2, 1);
     layout->addWidget(middle, 0, 1, Qt::AlignTop);
     layout->addWidget(right, 0, 2, Qt::AlignTop);
     layout->addWidget(pagerFrame(), 1, 1, 1, 2);
     layout->addWidget(keyFrame(), 0, 3, 2, 1);
-    layout->addLayout(buttons, 2, 0, 1, 4);
     layout->setRowStretch(1, 1);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(ScrollingWhenTooLarge(*fields, *this), 1);
+    outer->addLayout(buttons);
     SetOkCancelCaptions(*this, texts);
 
     LoadControls();

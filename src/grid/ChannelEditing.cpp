@@ -27,6 +27,8 @@ namespace {
 constexpr int kFrequencyLength = 9;
 constexpr int kBankListTwips = 2760;    // ten items
 constexpr int kWheelNotch = 120;
+constexpr char16_t kFirstPrintable = 32;
+constexpr char16_t kLastAscii = 126;
 
 // Language texts of the history's step names: "%1 change" with a column's header, and the steps
 // that add or remove a whole channel.
@@ -87,6 +89,17 @@ bool IsEnterKey(const QKeyEvent& event)
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
+// Keys that edit text or a list where an editor has the focus, and are shortcuts of the grid's
+// commands elsewhere.
+bool IsEditingKey(const QKeyEvent& event)
+{
+    static constexpr std::array kKeys{QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste,
+        QKeySequence::Delete, QKeySequence::Undo, QKeySequence::Redo};
+    const bool ctrlY = event.key() == Qt::Key_Y && (event.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+    return ctrlY || event.key() == Qt::Key_Delete
+        || std::any_of(kKeys.begin(), kKeys.end(), [&](QKeySequence::StandardKey key) { return event.matches(key); });
+}
+
 } // namespace
 
 ChannelEditing::ChannelEditing(ChannelGrid& grid, AppState& state, Prompter& prompter, ApplyChange apply)
@@ -101,6 +114,8 @@ ChannelEditing::ChannelEditing(ChannelGrid& grid, AppState& state, Prompter& pro
     const auto makeText = [&](const char* name, int length, std::function<bool(QChar)> accepts) {
         auto* editor = new GridTextEditor(QLatin1String(name), length, std::move(accepts), &grid);
         connect(editor, &GridTextEditor::enterPressed, this, &ChannelEditing::leaveEditorByEnter);
+        connect(editor, &GridTextEditor::escapePressed, this, &ChannelEditing::discardOpenEditor);
+        editor->installEventFilter(this);
         return editor;
     };
     const auto makeCombo = [&](const ListColumn& entry) {
@@ -110,6 +125,8 @@ ChannelEditing::ChannelEditing(ChannelGrid& grid, AppState& state, Prompter& pro
         combo->setMaxVisibleItems(12);
         combo->hide();
         combo->installEventFilter(this);
+        // Escape in the dropped-down list closes the list and the editor together.
+        combo->view()->installEventFilter(this);
         connect(combo, &QComboBox::currentIndexChanged, this,
             [this, column = entry.column](int index) { storeListSelection(column, index); });
         m_listOfColumn[entry.column] = combo;
@@ -160,12 +177,22 @@ QWidget* ChannelEditing::openEditor() const
     return nullptr;
 }
 
-void ChannelEditing::apply(const QString& name, const std::function<void()>& change)
+void ChannelEditing::apply(const QString& name, const std::function<void()>& change, int mergeKey)
 {
     if (m_apply)
-        m_apply(name, change);
+        m_apply(name, change, mergeKey);
     else
         change();
+}
+
+GridTextEditor* ChannelEditing::textEditorOfColumn(int column) const
+{
+    switch (column) {
+    case ColFreRx: case ColFreTx: return m_frequencyEditor;
+    case ColOffset: return m_offsetEditor;
+    case ColName: return m_nameEditor;
+    default: return nullptr;
+    }
 }
 
 QString ChannelEditing::cellText(int chNum, int column) const
@@ -202,16 +229,10 @@ void ChannelEditing::openEditorAtCurrentCell()
     if (!current.isValid() || current.column() <= ColLabel)
         return;
     commitOpenEditor();
+    if (cellRefusesEditing(current))
+        return;
     const int chNum = ChannelTableModel::ChannelOfRow(current.row());
     const int column = current.column();
-    if (chNum == 1 && m_grid.ChannelView() != ViewNormal)
-        return;
-    if (m_grid.isRowHidden(current.row()))
-        return;
-    if (m_model.isGreyed(current.row(), column))
-        return;
-    if (InBroadcastBand(cellText(chNum, ColFreRx), m_state.identity.limits) && !MaskHas(kBroadcastEditable, column))
-        return;
     m_editRow = chNum;
     m_editColumn = column;
     if (column >= ColFiller)
@@ -221,6 +242,89 @@ void ChannelEditing::openEditorAtCurrentCell()
     if (MaskHas(kBankChannelOnly, column) && chNum > kLastBankChannel)
         return;
     showEditor(column);
+}
+
+bool ChannelEditing::cellRefusesEditing(const QModelIndex& cell) const
+{
+    // Row 1 may still be current after a view change that hides it.
+    const int chNum = ChannelTableModel::ChannelOfRow(cell.row());
+    return (chNum == 1 && m_grid.ChannelView() != ViewNormal) || m_grid.isRowHidden(cell.row())
+        || m_model.isGreyed(cell.row(), cell.column())
+        || (InBroadcastBand(cellText(chNum, ColFreRx), m_state.identity.limits) && !MaskHas(kBroadcastEditable, cell.column()));
+}
+
+int ChannelEditing::editableChannelAtCurrentCell() const
+{
+    const QModelIndex current = m_grid.currentIndex();
+    if (!current.isValid() || current.column() <= ColLabel || current.column() >= ColFiller || cellRefusesEditing(current))
+        return 0;
+    const int chNum = ChannelTableModel::ChannelOfRow(current.row());
+    const int column = current.column();
+    // An empty row takes only its receive frequency; name and banks belong to memory and PMS rows.
+    const bool refused = (column >= ColFreTx && cellText(chNum, ColFreRx).isEmpty())
+        || (MaskHas(kBankChannelOnly, column) && chNum > kLastBankChannel);
+    return refused ? 0 : chNum;
+}
+
+bool ChannelEditing::handleEditKey(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (modifiers != Qt::NoModifier)
+        return false;
+    const QModelIndex current = m_grid.currentIndex();
+    if (event.key() == Qt::Key_F2) {
+        openEditorAtCurrentCell();
+        if (auto* text = qobject_cast<GridTextEditor*>(openEditor()))
+            text->end(false);
+        return true;
+    }
+    const QString typed = event.text();
+    if (typed.size() != 1 || typed.front().unicode() < kFirstPrintable || typed.front().unicode() > kLastAscii)
+        return false;
+    // Every printable key is the grid's: none of them jumps to a row by its text.
+    if (!editableChannelAtCurrentCell())
+        return true;
+    const QChar key = typed.front();
+    const int column = current.column();
+    if (GridTextEditor* text = textEditorOfColumn(column)) {
+        if (!text->accepts(key))
+            return true;
+        openEditorAtCurrentCell();
+        text->setText(QString(key));
+        return true;
+    }
+    if (!key.isLetterOrNumber() && key != QLatin1Char(' '))
+        return true;
+    openEditorAtCurrentCell();
+    openListAt(key);
+    return true;
+}
+
+void ChannelEditing::openListAt(QChar first)
+{
+    if (first == QLatin1Char(' ')) {
+        if (QComboBox* combo = m_listOfColumn[m_editColumn]; combo && !combo->isHidden())
+            combo->showPopup();
+        else if (!m_bankEditor->isHidden())
+            m_bankEditor->setCurrentRow(std::max(0, m_bankEditor->currentRow()));
+        return;
+    }
+    const auto startsWith = [first](const QString& item) { return item.startsWith(first, Qt::CaseInsensitive); };
+    if (QComboBox* combo = m_listOfColumn[m_editColumn]; combo && !combo->isHidden()) {
+        for (int i = 0; i < combo->count(); ++i) {
+            if (startsWith(combo->itemText(i))) {
+                combo->setCurrentIndex(i);
+                return;
+            }
+        }
+    } else if (!m_bankEditor->isHidden()) {
+        for (int i = 0; i < m_bankEditor->count(); ++i) {
+            if (startsWith(m_bankEditor->item(i)->text())) {
+                m_bankEditor->setCurrentRow(i);
+                return;
+            }
+        }
+    }
 }
 
 bool ChannelEditing::EnsureRxEntered(int chNum)
@@ -238,11 +342,7 @@ void ChannelEditing::showEditor(int column)
     const QRect cell = cellRect(m_editRow, column);
     const QString text = cellText(m_editRow, column);
 
-    GridTextEditor* textEditor = column == ColFreRx || column == ColFreTx ? m_frequencyEditor
-        : column == ColOffset                                            ? m_offsetEditor
-        : column == ColName                                              ? m_nameEditor
-                                                                         : nullptr;
-    if (textEditor) {
+    if (GridTextEditor* textEditor = textEditorOfColumn(column)) {
         textEditor->setGeometry(cell);
         textEditor->setText(text);
         textEditor->show();
@@ -252,9 +352,11 @@ void ChannelEditing::showEditor(int column)
             textEditor->selectAll();
         return;
     }
+    ++m_listSession;
     if (column == ColBanks) {
-        const int height = TwipsToPixels(kBankListTwips);
-        const int top = cell.top() + height > m_grid.height() ? m_grid.height() - height : cell.top();
+        // In a short window the list keeps to the grid and scrolls, rather than being cut off.
+        const int height = std::min(TwipsToPixels(kBankListTwips), m_grid.height());
+        const int top = std::max(0, cell.top() + height > m_grid.height() ? m_grid.height() - height : cell.top());
         m_bankEditor->setGeometry(cell.left(), top, cell.width(), height);
         m_bankEditor->show();
         m_bankEditor->raise();
@@ -290,7 +392,7 @@ void ChannelEditing::storeListSelection(int column, int index)
     const int chNum = m_editRow;
     apply(changeName(column), [&] {
         SetChannelField(ChannelEditContext::Of(m_state, m_prompter), chNum, column, FieldValue::Index(value));
-    });
+    }, m_listSession);
     m_model.refreshRow(chNum);
 }
 
@@ -299,11 +401,11 @@ void ChannelEditing::storeBankMark(int bank, bool marked)
     if (m_suppressEditorEvents)
         return;
     const int chNum = m_editRow;
-    apply(changeName(ColBanks), [&] { SetBankMember(m_state.data.working.header.Banks, chNum, bank, marked); });
+    apply(changeName(ColBanks), [&] { SetBankMember(m_state.data.working.header.Banks, chNum, bank, marked); }, m_listSession);
     m_model.refreshRow(chNum);
 }
 
-void ChannelEditing::commitOpenEditor()
+bool ChannelEditing::commitOpenEditor()
 {
     const int chNum = m_editRow;
     const ChannelEditContext edit = ChannelEditContext::Of(m_state, m_prompter);
@@ -312,15 +414,19 @@ void ChannelEditing::commitOpenEditor()
     if (!m_frequencyEditor->isHidden()) {
         const QString text = m_frequencyEditor->text();
         hideEditor(*m_frequencyEditor);
-        if (m_editColumn == ColFreRx)
+        bool stored = true;
+        if (m_editColumn == ColFreRx) {
+            // Clearing a memory channel that must stay is refused with a message: it still exists.
+            const bool deletes = m_state.data.working.RowExists(chNum) && !ParseDecimalText(text).has_value();
             apply(rxCommitName(text), [&] { StoreRxText(edit, chNum, text); });
-        else {
+            stored = !(deletes && chNum <= kLastMemoryChannel && m_state.data.working.RowExists(chNum));
+        } else {
             const QString name = m_state.data.working.RowExists(chNum) ? changeName(ColFreTx)
                                                                       : m_state.texts.LanguageText(TextId::Grid::NewChannelStep);
             apply(name, [&] { StoreTxText(edit, chNum, text); });
         }
         m_model.refreshRow(chNum);
-        return;
+        return stored;
     }
     const auto storeText = [&](GridTextEditor& editor, int column) {
         const QString text = editor.text();
@@ -330,17 +436,14 @@ void ChannelEditing::commitOpenEditor()
         apply(changeName(column), [&] { SetChannelField(edit, chNum, column, FieldValue::Text(text)); });
         m_model.refreshRow(chNum);
     };
-    if (!m_offsetEditor->isHidden()) {
+    if (!m_offsetEditor->isHidden())
         storeText(*m_offsetEditor, ColOffset);
-        return;
-    }
-    if (!m_nameEditor->isHidden()) {
+    else if (!m_nameEditor->isHidden())
         storeText(*m_nameEditor, ColName);
-        return;
-    }
     // A list's value was stored when it was chosen.
-    if (QWidget* list = openEditor())
+    else if (QWidget* list = openEditor())
         hideEditor(*list);
+    return true;
 }
 
 void ChannelEditing::discardOpenEditor()
@@ -379,35 +482,55 @@ void ChannelEditing::gridScrolled()
         discardOpenEditor();
 }
 
-bool ChannelEditing::handleClipboardKey(const QKeyEvent& event)
+int ChannelEditing::clipboardChannel() const
 {
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    const int key = event.key();
-    if (modifiers != Qt::ControlModifier || (key != Qt::Key_C && key != Qt::Key_X && key != Qt::Key_V))
-        return false;
+    // A row the current view hides is never changed: the user could not see it happen.
     const QModelIndex current = m_grid.currentIndex();
-    const int chNum = current.isValid() ? ChannelTableModel::ChannelOfRow(current.row()) : 0;
-    if (chNum < 1 || chNum > kLastBankChannel)
-        return true;
-    ChannelClipboard& clipboard = m_state.clipboard;
-    const ChannelEditContext edit = ChannelEditContext::Of(m_state, m_prompter);
-    switch (key) {
-    case Qt::Key_C:
-        clipboard.ClipboardArmed = true;
-        CopyChannel(m_state.data.working, clipboard, chNum);
-        return true;
-    case Qt::Key_X:
-        clipboard.ClipboardArmed = true;
-        apply(m_state.texts.LanguageText(TextId::Grid::CutChannelStep), [&] { CutChannel(edit, clipboard, chNum); });
-        break;
-    default:
-        if (!clipboard.ClipboardArmed)
-            return true;
-        apply(m_state.texts.LanguageText(TextId::Grid::PasteChannelStep), [&] { PasteChannel(edit, clipboard, chNum); });
-        break;
+    if (!current.isValid() || m_grid.isRowHidden(current.row()))
+        return 0;
+    const int chNum = ChannelTableModel::ChannelOfRow(current.row());
+    return chNum >= 1 && chNum <= kLastBankChannel ? chNum : 0;
+}
+
+void ChannelEditing::copyChannel()
+{
+    if (const int chNum = clipboardChannel()) {
+        m_state.clipboard.ClipboardArmed = true;
+        CopyChannel(m_state.data.working, m_state.clipboard, chNum);
     }
+}
+
+void ChannelEditing::cutChannel()
+{
+    if (clipboardChannel())
+        m_state.clipboard.ClipboardArmed = true;
+    changeCurrentChannel(TextId::Grid::CutChannelStep,
+        [this](const ChannelEditContext& edit) { CutChannel(edit, m_state.clipboard, clipboardChannel()); });
+}
+
+void ChannelEditing::pasteChannel()
+{
+    if (!m_state.clipboard.ClipboardArmed)
+        return;
+    changeCurrentChannel(TextId::Grid::PasteChannelStep,
+        [this](const ChannelEditContext& edit) { PasteChannel(edit, m_state.clipboard, clipboardChannel()); });
+}
+
+void ChannelEditing::deleteChannel()
+{
+    // As pasting an empty clipboard: the same retain rules and messages.
+    changeCurrentChannel(TextId::Grid::DeleteChannelStep,
+        [this](const ChannelEditContext& edit) { PasteChannel(edit, ChannelClipboard{}, clipboardChannel()); });
+}
+
+void ChannelEditing::changeCurrentChannel(int textId, const std::function<void(const ChannelEditContext&)>& change)
+{
+    const int chNum = clipboardChannel();
+    if (!chNum)
+        return;
+    const ChannelEditContext edit = ChannelEditContext::Of(m_state, m_prompter);
+    apply(m_state.texts.LanguageText(textId), [&] { change(edit); });
     m_model.refreshRow(chNum);
-    return true;
 }
 
 bool ChannelEditing::eventFilter(QObject* watched, QEvent* event)
@@ -417,9 +540,27 @@ bool ChannelEditing::eventFilter(QObject* watched, QEvent* event)
             wheelNotch(*event);
         return false;
     }
+    // The grid's own shortcuts (the channel clipboard, Delete, undo) never fire while an editor
+    // has the focus: the key goes to the editor instead.
+    if (event->type() == QEvent::ShortcutOverride && IsEditingKey(static_cast<const QKeyEvent&>(*event))) {
+        event->accept();
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress || qobject_cast<GridTextEditor*>(watched))
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
     // Enter in a list hides it (its value is stored already) and goes back to the grid.
-    if (event->type() == QEvent::KeyPress && IsEnterKey(static_cast<const QKeyEvent&>(*event))) {
+    if (IsEnterKey(key) && !qobject_cast<QAbstractItemView*>(watched)) {
         leaveEditorByEnter();
+        return true;
+    }
+    // Escape closes a list, dropped down or not, and its editor; what was chosen stays stored.
+    if (key.key() == Qt::Key_Escape) {
+        for (QComboBox* combo : m_listOfColumn) {
+            if (combo && combo->view() == watched)
+                combo->hidePopup();
+        }
+        discardOpenEditor();
         return true;
     }
     return false;

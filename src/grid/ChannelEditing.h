@@ -1,5 +1,6 @@
 #pragma once
 #include "core/AppState.h"
+#include "core/ChannelEdits.h"
 #include "interchange/ChannelColumns.h"
 
 #include <QObject>
@@ -31,9 +32,9 @@ class Prompter;
 class ChannelEditing : public QObject {
     Q_OBJECT
 public:
-    // Runs one user change of the data set as one named step (the edit history); the default
-    // just runs it.
-    using ApplyChange = std::function<void(const QString& name, const std::function<void()>& change)>;
+    // Runs one user change of the data set as one named step (the edit history); changes with
+    // the same non-zero merge key make one step together. The default just runs it.
+    using ApplyChange = std::function<void(const QString& name, const std::function<void()>& change, int mergeKey)>;
 
     ChannelEditing(ChannelGrid& grid, AppState& state, Prompter& prompter, ApplyChange apply = {});
     ~ChannelEditing() override;
@@ -41,16 +42,25 @@ public:
     // Opens the editor of the grid's current cell, after committing any open one (a double-click
     // or Enter on the grid).
     void openEditorAtCurrentCell();
-    // Commits the open editor's value and hides it.
-    void commitOpenEditor();
+    // Commits the open editor's value and hides it, as Enter would. False when the value was
+    // refused (a message said why and nothing was stored), so that a command waiting for it stops.
+    bool commitOpenEditor();
     // Hides every editor without storing anything.
     void discardOpenEditor();
     // The current cell changed (or the grid was clicked): commits the open editor, except while the
     // receive-frequency box is open on the same row and the new cell is that row's column 1.
     void currentCellChanged(const QModelIndex& current);
-    // Ctrl+C, Ctrl+X, Ctrl+V on the grid: copy, cut, paste the current row's channel. True when
-    // the key was one of them (handled, whether or not anything happened).
-    bool handleClipboardKey(const QKeyEvent& event);
+    // A printable key, F2 or Space on the grid: opens the current cell's editor as typing into a
+    // spreadsheet cell does. True when the key was one of them (a cell that refuses editing
+    // ignores it).
+    bool handleEditKey(const QKeyEvent& event);
+
+    // Copy, cut, paste and delete the current row's channel (Edit menu and their keys). They act
+    // only on a memory or PMS row the current view shows.
+    void copyChannel();
+    void cutChannel();
+    void pasteChannel();
+    void deleteChannel();
 
     int EditRow() const { return m_editRow; }
     int EditColumn() const { return m_editColumn; }
@@ -62,15 +72,25 @@ protected:
 
 private:
     bool EnsureRxEntered(int chNum);
+    // A cell hidden, greyed, or of a broadcast channel outside the columns it may edit.
+    bool cellRefusesEditing(const QModelIndex& cell) const;
+    // Whether the current cell opens its own editor as it is (no redirect to the receive
+    // frequency of an empty row): its channel number, or 0.
+    int editableChannelAtCurrentCell() const;
     void showEditor(int column);
+    void openListAt(QChar first);
+    // The channel of the current row for the clipboard commands, or 0.
+    int clipboardChannel() const;
+    void changeCurrentChannel(int textId, const std::function<void(const ChannelEditContext&)>& change);
     void storeListSelection(int column, int index);
     void storeBankMark(int bank, bool marked);
     void hideEditor(QWidget& editor);
     void leaveEditorByEnter();
-    void apply(const QString& name, const std::function<void()>& change);
+    void apply(const QString& name, const std::function<void()>& change, int mergeKey = 0);
     void gridScrolled();
     void wheelNotch(const QEvent& event);
 
+    GridTextEditor* textEditorOfColumn(int column) const;
     QString cellText(int chNum, int column) const;
     QRect cellRect(int chNum, int column) const;
     QString changeName(int column) const;
@@ -95,6 +115,8 @@ private:
     int m_editRow = 0;
     int m_editColumn = 0;
     bool m_suppressEditorEvents = false;
+    // Counts the list editors opened: the choices made in one are one step of the history.
+    int m_listSession = 0;
 };
 
 } // namespace zw7j

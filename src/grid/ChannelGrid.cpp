@@ -79,8 +79,16 @@ void ChannelGrid::setChannelView(int view)
 {
     if (view < 0 || view >= static_cast<int>(kChannelViews.size()))
         return;
+    // An editor left open would sit over a row of the new view and store into the old one.
+    if (m_editing)
+        m_editing->discardOpenEditor();
     m_channelView = view;
     showCurrentView();
+    // The current cell moves to the view's first row, so that no key acts on a row out of sight.
+    const QModelIndex current = currentIndex();
+    const int column = current.isValid() && !isColumnHidden(current.column()) ? current.column() : int(ColFreRx);
+    setCurrentIndex(m_model.index(ChannelTableModel::RowOfChannel(kChannelViews[view].firstChannel), column));
+    scrollToTop();
 }
 
 void ChannelGrid::showCurrentView()
@@ -142,7 +150,7 @@ void ChannelGrid::keyPressEvent(QKeyEvent* event)
             m_editing->openEditorAtCurrentCell();
             return;
         }
-        if (m_editing->handleClipboardKey(*event))
+        if (m_editing->handleEditKey(*event))
             return;
     }
     QTableView::keyPressEvent(event);

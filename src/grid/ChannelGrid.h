@@ -21,7 +21,8 @@ public:
     ChannelTableModel& channelModel() const { return m_model; }
 
     int ChannelView() const { return m_channelView; }
-    // Chooses the view and shows it.
+    // Chooses the view and shows it: an open editor is dropped, and the current cell moves to the
+    // view's first row, scrolled into sight.
     void setChannelView(int view);
     // Shows the rows and columns of the current view.
     void showCurrentView();

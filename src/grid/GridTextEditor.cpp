@@ -23,7 +23,7 @@ GridTextEditor::GridTextEditor(const QString& name, int maxLength, std::function
 {
     setObjectName(name);
     setAlignment(Qt::AlignCenter);
-    setFrame(false);
+    setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid palette(highlight); }"));
     // Composed input would bypass the key filter.
     setAttribute(Qt::WA_InputMethodEnabled, false);
     hide();
@@ -34,16 +34,22 @@ void GridTextEditor::enterKey()
     emit enterPressed();
 }
 
+bool GridTextEditor::accepts(QChar c) const
+{
+    if (c.unicode() > kDelete)
+        return false;
+    return c.unicode() < kFirstPrintable || c.unicode() > kLastAscii || m_accepts(c);
+}
+
 void GridTextEditor::filterKey(QKeyEvent* event)
 {
-    const QString text = event->text();
-    if (!text.isEmpty() && !(event->modifiers() & Qt::ControlModifier)) {
-        const QChar c = text.front();
-        if (c.unicode() > kDelete)
-            return;
-        if (c.unicode() >= kFirstPrintable && c.unicode() <= kLastAscii && !m_accepts(c))
-            return;
+    if (event->key() == Qt::Key_Escape) {
+        emit escapePressed();
+        return;
     }
+    const QString text = event->text();
+    if (!text.isEmpty() && !(event->modifiers() & Qt::ControlModifier) && !accepts(text.front()))
+        return;
     QLineEdit::keyPressEvent(event);
 }
 

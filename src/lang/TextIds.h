@@ -53,6 +53,10 @@ constexpr int HelpBackups = 4303;
 constexpr int FileRecent = 4400;
 constexpr int FileRecentClear = 4401;
 constexpr int FileExportPdf = 4404;
+constexpr int EditCut = 5000;
+constexpr int EditCopy = 5001;
+constexpr int EditPaste = 5002;
+constexpr int EditDelete = 5003;
 constexpr int ProgramCheck = 5100;          // Program › Check Data Set…
 } // namespace Menu
 

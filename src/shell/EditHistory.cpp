@@ -9,6 +9,8 @@ namespace zw7j {
 namespace {
 
 constexpr int kStepLimit = 500;
+// The command id QUndoStack compares before it asks a step to take in the next one.
+constexpr int kMergingStep = 1;
 
 bool SameDoubles(const std::array<double, kMaxChannels>& a, const std::array<double, kMaxChannels>& b)
 {
@@ -42,12 +44,24 @@ bool SameCopy(const DataCopy& a, const DataCopy& b)
 // One command: the working copy before and after it.
 class EditHistory::Step : public QUndoCommand {
 public:
-    Step(EditHistory& history, const QString& name, DataCopy before, DataCopy after)
+    Step(EditHistory& history, const QString& name, DataCopy before, DataCopy after, int mergeKey)
         : QUndoCommand(name)
         , m_history(history)
         , m_before(std::move(before))
         , m_after(std::move(after))
+        , m_mergeKey(mergeKey)
     {
+    }
+
+    int id() const override { return m_mergeKey == 0 ? -1 : kMergingStep; }
+    bool mergeWith(const QUndoCommand* other) override
+    {
+        const auto* next = static_cast<const Step*>(other);
+        if (next->m_mergeKey != m_mergeKey)
+            return false;
+        m_after = next->m_after;
+        setObsolete(SameCopy(m_before, m_after));
+        return true;
     }
 
     // The command has already run when the step is recorded.
@@ -70,6 +84,7 @@ private:
     EditHistory& m_history;
     DataCopy m_before;
     DataCopy m_after;
+    int m_mergeKey;
     bool m_done = false;
 };
 
@@ -84,7 +99,7 @@ EditHistory::EditHistory(AppState& state, QObject* parent)
 
 EditHistory::~EditHistory() = default;
 
-void EditHistory::Apply(const QString& name, const std::function<void()>& change)
+void EditHistory::Apply(const QString& name, const std::function<void()>& change, int mergeKey)
 {
     // A command run inside another belongs to the outer step.
     if (m_applying) {
@@ -97,7 +112,7 @@ void EditHistory::Apply(const QString& name, const std::function<void()>& change
     m_applying = false;
     if (SameCopy(before, m_state.data.working))
         return;
-    m_stack->push(new Step(*this, name, std::move(before), m_state.data.working));
+    m_stack->push(new Step(*this, name, std::move(before), m_state.data.working, mergeKey));
     emit changed();
 }
 

@@ -23,7 +23,9 @@ public:
 
     // Runs `change` on the working copy; when the working copy differs afterwards, that is one
     // step named `name` ("Name change"). A change that changed nothing records nothing.
-    void Apply(const QString& name, const std::function<void()>& change);
+    // Consecutive changes given the same non-zero `mergeKey` are one step together (the choices
+    // made while one list editor is open); should they end where they began, no step is left.
+    void Apply(const QString& name, const std::function<void()>& change, int mergeKey = 0);
     // Forgets every step: the data set was replaced as a whole.
     void Clear();
 

@@ -96,11 +96,7 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     // The bars are shown and hidden only through the View menu, whose check marks follow them.
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(true);
-    // A view button drops the open editor; the same view chosen from the menu leaves it open.
-    connect(m_viewBar, &ViewButtonBar::viewChosen, this, [this](int view) {
-        m_editing->discardOpenEditor();
-        showChannelView(view);
-    });
+    connect(m_viewBar, &ViewButtonBar::viewChosen, this, &MainWindow::showChannelView);
     connect(&m_history, &EditHistory::dataReplaced, this, [this] {
         m_editing->discardOpenEditor();
         refreshAllRows();
@@ -113,17 +109,14 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     restorePlacement();
     reloadGrid();
     m_editing = new ChannelEditing(*m_grid, state, prompter,
-        [this](const QString& name, const std::function<void()>& change) { m_history.Apply(name, change); });
+        [this](const QString& name, const std::function<void()>& change, int mergeKey) { m_history.Apply(name, change, mergeKey); });
     m_checks = new CheckCommands(state, m_history, *m_grid,
         {[this](int view) { m_editing->commitOpenEditor(); showChannelView(view); },
             [this] { showFunctionSettings(); }, [this] { showBankDialog(); }},
         this);
     m_statusBar->addBesideStatus(&m_checks->countButton());
-    m_radio->setBeforeWrite([this] {
-        // What the user typed into an open cell editor belongs to what is written.
-        m_editing->commitOpenEditor();
-        return m_checks->ConfirmWrite();
-    });
+    // The menu entry has stored what was typed into an open cell editor before this runs.
+    m_radio->setBeforeWrite([this] { return m_checks->ConfirmWrite(); });
     m_grid->setFocus();
 }
 
@@ -215,11 +208,12 @@ void MainWindow::restorePlacement()
     QSettings settings;
     const std::optional<QRect> stored = LoadPlacement(settings);
     const QList<QScreen*> screens = QGuiApplication::screens();
-    const bool onAScreen = stored && std::any_of(screens.begin(), screens.end(),
-        [&](const QScreen* screen) { return screen->availableGeometry().intersects(*stored); });
-    if (onAScreen) {
-        move(stored->topLeft());
-        resize(stored->size());
+    const auto home = stored ? std::find_if(screens.begin(), screens.end(),
+        [&](const QScreen* screen) { return screen->availableGeometry().intersects(*stored); }) : screens.end();
+    if (home != screens.end()) {
+        const QRect place = FitOntoScreen(*stored, (*home)->availableGeometry());
+        move(place.topLeft());
+        resize(place.size());
         return;
     }
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -239,6 +233,10 @@ void MainWindow::savePlacement()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (!storeTypedText()) {
+        event->ignore();
+        return;
+    }
     // Unsaved changes are never lost without a question; a save that did not happen keeps the
     // window open.
     switch (m_files.AskSaveChanges()) {

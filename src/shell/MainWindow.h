@@ -64,7 +64,15 @@ private:
     void createMenus();
     void createToolBar();
     void addHistoryEntries();
-    std::function<void()> fileCommand(std::function<void()> command);
+    // THE way every command that reads, writes or replaces the data set, or leaves the window,
+    // is run: the text typed into an open cell editor is stored first, exactly as Enter would
+    // store it, and when that is refused (its message said why) the command does not run.
+    // Afterwards the caption tells whether unsaved changes are left. A new command of that kind
+    // joins by wrapping its handler in the menu table: `dataSetCommand([this] { … })`; code that
+    // runs such a command outside the menus (a drop, the recent list, closing) calls
+    // `storeTypedText` first and stops when it returns false.
+    std::function<void()> dataSetCommand(std::function<void()> command);
+    bool storeTypedText();
     QAction* addEntry(QMenu& menu, const MenuEntry& entry);
     void reloadGrid();
     void restorePlacement();

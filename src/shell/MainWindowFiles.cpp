@@ -53,7 +53,10 @@ void MainWindow::dropEvent(QDropEvent* event)
         return;
     event->acceptProposedAction();
     // The questions wait until the drop is over, so the program it came from is not held up.
-    QTimer::singleShot(0, this, [this, path] { OpenFile(path); });
+    QTimer::singleShot(0, this, [this, path] {
+        if (storeTypedText())
+            OpenFile(path);
+    });
 }
 
 void MainWindow::rememberCurrentFile()
@@ -87,6 +90,8 @@ void MainWindow::fillRecentMenu()
 
 void MainWindow::openRecentFile(const QString& path)
 {
+    if (!storeTypedText())
+        return;
     if (!QFileInfo(path).isFile()) {
         QSettings settings;
         RemoveRecentFile(settings, path);

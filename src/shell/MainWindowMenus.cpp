@@ -1,6 +1,7 @@
 // The main window's menu bar and toolbar, built from the tables below.
 #include "shell/MainWindow.h"
 
+#include "grid/ChannelEditing.h"
 #include "grid/ChannelViews.h"
 #include "lang/BuiltInTexts.h"
 #include "lang/TextIds.h"
@@ -75,35 +76,41 @@ void MainWindow::createMenus()
     const MenuEntry separator{nullptr, 0, {}, QKeySequence::UnknownKey, S::Separator};
     const std::vector<MenuDef> menus{
         {"fileMenu", TextId::Menu::File, {
-            {"fileNew", TextId::Menu::FileNew, fileCommand([this] { m_files.New(); }), QKeySequence::New},
-            {"fileOpen", TextId::Menu::FileOpen, fileCommand([this] { m_files.Open(); }), QKeySequence::Open},
+            {"fileNew", TextId::Menu::FileNew, dataSetCommand([this] { m_files.New(); }), QKeySequence::New},
+            {"fileOpen", TextId::Menu::FileOpen, dataSetCommand([this] { m_files.Open(); }), QKeySequence::Open},
             {"fileRecent", TextId::Menu::FileRecent, {}, QKeySequence::UnknownKey, S::RecentSubmenu},
-            {"fileSave", TextId::Menu::FileSave, fileCommand([this] { if (m_files.Save()) rememberCurrentFile(); }), QKeySequence::Save},
-            {"fileSaveAs", TextId::Menu::FileSaveAs, fileCommand([this] { if (m_files.SaveAs()) rememberCurrentFile(); }), QKeySequence::SaveAs},
+            {"fileSave", TextId::Menu::FileSave, dataSetCommand([this] { if (m_files.Save()) rememberCurrentFile(); }), QKeySequence::Save},
+            {"fileSaveAs", TextId::Menu::FileSaveAs, dataSetCommand([this] { if (m_files.SaveAs()) rememberCurrentFile(); }), QKeySequence::SaveAs},
             separator,
-            {"filePrint", TextId::Menu::FilePrint, fileCommand([this] { ShowPrintPreview(*this, m_state); }), QKeySequence::Print},
-            {"fileExportPdf", TextId::Menu::FileExportPdf, fileCommand([this] { ExportChannelListPdf(m_state, m_prompter); })},
+            {"filePrint", TextId::Menu::FilePrint, dataSetCommand([this] { ShowPrintPreview(*this, m_state); }), QKeySequence::Print},
+            {"fileExportPdf", TextId::Menu::FileExportPdf, dataSetCommand([this] { ExportChannelListPdf(m_state, m_prompter); })},
             separator,
-            {"fileImportCsv", TextId::Menu::FileImportCsv, [this] { m_interchange->ImportCsv(); }},
-            {"fileExportCsv", TextId::Menu::FileExportCsv, [this] { m_interchange->ExportCsv(); }},
+            {"fileImportCsv", TextId::Menu::FileImportCsv, dataSetCommand([this] { m_interchange->ImportCsv(); })},
+            {"fileExportCsv", TextId::Menu::FileExportCsv, dataSetCommand([this] { m_interchange->ExportCsv(); })},
             separator,
+            // Closing stores the typed text itself (the close box too).
             {"fileExit", TextId::Menu::FileExit, [this] { close(); }, QKeySequence::Quit},
         }},
         {"editMenu", TextId::Menu::Edit, {
+            {"editCut", TextId::Menu::EditCut, dataSetCommand([this] { m_editing->cutChannel(); }), QKeySequence::Cut},
+            {"editCopy", TextId::Menu::EditCopy, dataSetCommand([this] { m_editing->copyChannel(); }), QKeySequence::Copy},
+            {"editPaste", TextId::Menu::EditPaste, dataSetCommand([this] { m_editing->pasteChannel(); }), QKeySequence::Paste},
+            {"editDelete", TextId::Menu::EditDelete, dataSetCommand([this] { m_editing->deleteChannel(); }), QKeySequence::Delete},
+            separator,
             {"editChannelsMenu", TextId::Menu::EditChannels, {}, QKeySequence::UnknownKey, S::ViewSubmenu},
-            {"editFunctionSettings", TextId::Menu::EditFunctionSettings, [this] { showFunctionSettings(); }},
-            {"editBanks", TextId::Menu::EditBanks, [this] { showBankDialog(); }},
+            {"editFunctionSettings", TextId::Menu::EditFunctionSettings, dataSetCommand([this] { showFunctionSettings(); })},
+            {"editBanks", TextId::Menu::EditBanks, dataSetCommand([this] { showBankDialog(); })},
         }},
         {"setMenu", TextId::Menu::Set, {
             {"setPort", TextId::Menu::SetPort, [this] { showPortDialog(); }},
             {"setLanguage", TextId::Menu::SetLanguage, {}, QKeySequence::UnknownKey, S::Hidden},
-            {"setInitialise", TextId::Menu::SetInitialise, fileCommand([this] { m_files.Initialise(); })},
+            {"setInitialise", TextId::Menu::SetInitialise, dataSetCommand([this] { m_files.Initialise(); })},
         }},
         {"radioMenu", TextId::Menu::Radio, {
-            {"radioRead", TextId::Menu::RadioRead, fileCommand([this] { m_radio->ReadFromRadio(); })},
-            {"radioWrite", TextId::Menu::RadioWrite, [this] { m_radio->WriteToRadio(); }},
-            {"radioCompare", TextId::Menu::RadioCompare, [this] { m_interchange->CompareWithRadio(); }},
-            {"programCheck", TextId::Menu::ProgramCheck, [this] { m_checks->ShowList(); }},
+            {"radioRead", TextId::Menu::RadioRead, dataSetCommand([this] { m_radio->ReadFromRadio(); })},
+            {"radioWrite", TextId::Menu::RadioWrite, dataSetCommand([this] { m_radio->WriteToRadio(); })},
+            {"radioCompare", TextId::Menu::RadioCompare, dataSetCommand([this] { m_interchange->CompareWithRadio(); })},
+            {"programCheck", TextId::Menu::ProgramCheck, dataSetCommand([this] { m_checks->ShowList(); })},
         }},
         {"viewMenu", TextId::Menu::View, {
             {"viewToolBar", TextId::Menu::ViewToolBar, [this] { toggleToolBar(); }, QKeySequence::UnknownKey, S::Toggle},
@@ -139,6 +146,7 @@ QAction* MainWindow::addEntry(QMenu& menu, const MenuEntry& entry)
             SetTextId(*choice, kChannelViews[view].menuTextId);
             choice->setCheckable(true);
             choice->setChecked(view == ViewNormal);
+            choice->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + view)));
             group->addAction(choice);
             connect(choice, &QAction::triggered, this, [this, view] { showChannelView(view); });
             m_viewActions.append(choice);
@@ -207,14 +215,23 @@ void MainWindow::createToolBar()
     }
 }
 
-std::function<void()> MainWindow::fileCommand(std::function<void()> command)
+std::function<void()> MainWindow::dataSetCommand(std::function<void()> command)
 {
     // Whatever the command did (a save before a cancelled New included), the caption tells
     // whether unsaved changes are left.
     return [this, command = std::move(command)] {
+        if (!storeTypedText())
+            return;
         command();
         refreshCaption();
     };
+}
+
+bool MainWindow::storeTypedText()
+{
+    const bool stored = m_editing->commitOpenEditor();
+    refreshCaption();
+    return stored;
 }
 
 void MainWindow::addHistoryEntries()
@@ -229,6 +246,11 @@ void MainWindow::addHistoryEntries()
     redo->setObjectName(QStringLiteral("editRedo"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo"), style()->standardIcon(QStyle::SP_ArrowForward)));
+    // Undo and redo replace the working copy: the typed text is stored (as a step) first.
+    for (auto [entry, step] : {std::pair{undo, &EditHistory::undo}, std::pair{redo, &EditHistory::redo}}) {
+        disconnect(entry, &QAction::triggered, nullptr, nullptr);
+        connect(entry, &QAction::triggered, this, dataSetCommand([this, step] { (m_history.*step)(); }));
+    }
     edit->insertActions(first, {undo, redo});
     edit->insertSeparator(first);
 }

@@ -4,6 +4,7 @@
 
 #include <QSettings>
 #include <QStyle>
+#include <algorithm>
 #include <array>
 
 namespace zw7j {
@@ -49,6 +50,14 @@ QRect DefaultPlacement(const QRect& available, const QSize& preferred)
     if (preferred.width() <= available.width())
         size.setWidth(preferred.width());
     return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, available);
+}
+
+QRect FitOntoScreen(const QRect& placement, const QRect& available)
+{
+    QRect fitted(placement.topLeft(), placement.size().boundedTo(available.size()));
+    fitted.moveLeft(std::clamp(fitted.left(), available.left(), available.right() + 1 - fitted.width()));
+    fitted.moveTop(std::clamp(fitted.top(), available.top(), available.bottom() + 1 - fitted.height()));
+    return fitted;
 }
 
 } // namespace zw7j

@@ -1,5 +1,7 @@
 #include "ui/GuardedLineEdit.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -15,14 +17,28 @@ GuardedLineEdit::GuardedLineEdit(int maxLength, QWidget* parent)
 
 void GuardedLineEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)
-        || event->matches(QKeySequence::Paste))
+    if (event->matches(QKeySequence::Paste)) {
+        pasteThroughFilter();
         return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         enterKey();
         return;
     }
     filterKey(event);
+}
+
+void GuardedLineEdit::pasteThroughFilter()
+{
+    // Line breaks and other control characters of the pasted text are no typing.
+    constexpr char16_t kFirstPrintable = 32;
+    const QString pasted = QGuiApplication::clipboard()->text();
+    for (const QChar c : pasted) {
+        if (c.unicode() < kFirstPrintable)
+            continue;
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        filterKey(&typed);
+    }
 }
 
 void GuardedLineEdit::mouseReleaseEvent(QMouseEvent* event)

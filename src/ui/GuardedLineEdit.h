@@ -3,9 +3,9 @@
 
 namespace zw7j {
 
-// A one-line text box whose key filter nothing gets around: cut, copy and paste keys are
-// swallowed, and text cannot arrive by the context menu, by dropping or by the middle-button
-// selection paste. Enter is handed to `enterKey` instead of being typed; every other key goes
+// A one-line text box whose key filter nothing gets around: pasted text goes through the filter
+// character by character (what it refuses is dropped, the length limit holds), and text cannot
+// arrive by the context menu, by dropping or by the middle-button selection paste. Enter is handed to `enterKey` instead of being typed; every other key goes
 // to `filterKey`.
 class GuardedLineEdit : public QLineEdit {
     Q_OBJECT
@@ -17,6 +17,9 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) final;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void pasteThroughFilter();
 };
 
 } // namespace zw7j

@@ -26,6 +26,9 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTest>
@@ -311,11 +314,27 @@ private slots:
         edit->clear();
         TypeText(edit, typed);
         QTEST(edit->text(), "shown");
-        // Pasting would go around the filter.
+        // Pasted text goes through the same filter, length limit included.
         QGuiApplication::clipboard()->setText(QStringLiteral("zz--"));
         edit->end(false);
         QTest::keySequence(edit, QKeySequence::Paste);
         QTEST(edit->text(), "shown");
+    }
+
+    void functionSettingsFitTheScreen()
+    {
+        // The test screen is smaller than the dialog's fields: they scroll, the dialog fits.
+        FunctionSettingsDialog dialog(TableOf({1}), m_texts, m_prompter);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QRect available = dialog.screen()->availableGeometry();
+        QVERIFY(dialog.width() <= available.width() && dialog.height() <= available.height());
+        auto* area = dialog.findChild<QScrollArea*>();
+        QVERIFY(area);
+        const QSize whole = area->widget()->minimumSizeHint();
+        QVERIFY(area->viewport()->width() + area->horizontalScrollBar()->maximum() >= whole.width());
+        QVERIFY(area->viewport()->height() + area->verticalScrollBar()->maximum() >= whole.height());
+        QVERIFY(dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->isVisible());
     }
 
     void enterMovesTheFocusOn()

@@ -9,6 +9,7 @@
 #include "support/TestChannels.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -101,7 +102,13 @@ private slots:
     void bankListMarksAndStores();
     void bankListStaysInsideTheGrid();
     void editorSitsOnItsCell();
-    void clipboardKeys();
+    void clipboardCommands();
+    void typingOpensTheEditor_data();
+    void typingOpensTheEditor();
+    void f2AndEscape();
+    void textKeysActOnTheText();
+    void bankListScrollsInAShortGrid();
+    void viewChangeDropsTheEditorAndStartsAtTheTop();
     void wheelNotchMovesTheCurrentRow();
 };
 
@@ -170,10 +177,10 @@ void TestGridEditing::enterOnTheGridOpensLikeADoubleClick()
     QTest::keyClick(rig.grid.get(), Qt::Key_Return);
     QCOMPARE(rig.openName(), QStringLiteral("nameEditor"));
 
-    // Row 1 may stay current after a view change; it opens nothing there, nor does a hidden row.
+    // Row 1 opens nothing outside the Normal view, nor does a hidden row.
     rig.editing->discardOpenEditor();
-    rig.grid->setCurrentIndex(rig.index(1, ColFreRx));
     rig.grid->setChannelView(ViewLimit);
+    rig.grid->setCurrentIndex(rig.index(1, ColFreRx));
     QTest::keyClick(rig.grid.get(), Qt::Key_Enter);
     QCOMPARE(rig.openName(), QString());
     rig.grid->setCurrentIndex(rig.index(12, ColFreRx));
@@ -213,6 +220,7 @@ void TestGridEditing::textEditorKeyFilters()
     QFETCH(int, column);
     QFETCH(QString, typed);
     Rig rig;
+    const ChannelRecord before = rig.row(12);
     rig.doubleClick(12, column);
     auto* box = qobject_cast<QLineEdit*>(rig.editing->openEditor());
     QVERIFY(box);
@@ -222,12 +230,14 @@ void TestGridEditing::textEditorKeyFilters()
     // A letter above code 127 never gets in.
     QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_Eacute, QString::fromUtf8("é"), Qt::NoModifier);
     QTEST(box->text(), "expected");
-    // No clipboard in the editors, and Escape does not close them.
+    // Ctrl+X cuts the text itself; Escape drops what was typed.
     QTest::keyClick(kFocused, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(kFocused, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(box->text(), QString());
+    QTEST(QGuiApplication::clipboard()->text(), "expected");
     QTest::keyClick(kFocused, Qt::Key_Escape);
-    QCOMPARE(box->text().isEmpty(), false);
-    QVERIFY(!box->isHidden());
+    QVERIFY(box->isHidden());
+    QVERIFY(rig.row(12) == before);
 }
 
 void TestGridEditing::enterCommitsAndReturnsFocus()
@@ -354,54 +364,210 @@ void TestGridEditing::editorSitsOnItsCell()
     }
 }
 
-void TestGridEditing::clipboardKeys()
+void TestGridEditing::clipboardCommands()
 {
     Rig rig;
-    ChannelGrid* grid = rig.grid.get();
-    const auto at = [&](int chNum) { grid->setCurrentIndex(rig.index(chNum, ColName)); };
+    ChannelEditing& edit = *rig.editing;
+    const auto at = [&](int chNum) { rig.grid->setCurrentIndex(rig.index(chNum, ColName)); };
     const int rows = rig.state.data.working.RowCount();
 
-    // Paste before any copy does nothing; Ctrl+Shift+C is not copy.
+    // Paste before any copy does nothing.
     at(15);
-    QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    edit.pasteChannel();
     QCOMPARE(rig.state.data.working.RowCount(), rows);
-    at(12);
-    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    QVERIFY(!rig.state.clipboard.ClipboardArmed);
 
-    // With Caps Lock the letter arrives as a capital: the same key.
-    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    at(12);
+    edit.copyChannel();
     at(15);
-    QTest::sendKeyEvent(QTest::Click, grid, Qt::Key_V, QStringLiteral("V"), Qt::ControlModifier);
+    edit.pasteChannel();
     QCOMPARE(rig.state.data.working.RowCount(), rows + 1);
     QCOMPARE(rig.cell(15, ColFreRx), QStringLiteral("145.50000"));
     QCOMPARE(rig.cell(15, ColBanks), QString());
 
     // Rows above 220 take no part.
     at(221);
-    QTest::keyClick(grid, Qt::Key_X, Qt::ControlModifier);
+    edit.cutChannel();
+    edit.deleteChannel();
     QVERIFY(rig.state.data.working.RowExists(221));
 
-    // Cut empties the row; an empty row's copy deletes where it is pasted.
+    // Cut empties the row; an empty row's copy deletes where it is pasted; Delete deletes.
     at(15);
-    QTest::keyClick(grid, Qt::Key_X, Qt::ControlModifier);
+    edit.cutChannel();
     QCOMPARE(rig.cell(15, ColFreRx), QString());
     at(16);
-    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    edit.copyChannel();
     at(200);
-    QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    edit.pasteChannel();
     QVERIFY(!rig.state.data.working.RowExists(200));
+    at(7);
+    edit.deleteChannel();
+    QVERIFY(!rig.state.data.working.RowExists(7));
 
     // Row 220 (U10), the last a bank can hold, takes part as every PMS row does.
     at(12);
-    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    edit.copyChannel();
     grid->setChannelView(ViewLimit);
     at(220);
-    QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    edit.pasteChannel();
     QCOMPARE(rig.cell(220, ColFreRx), QStringLiteral("145.50000"));
-    QTest::keyClick(grid, Qt::Key_X, Qt::ControlModifier);
+    edit.cutChannel();
     QVERIFY(!rig.state.data.working.RowExists(220));
     QCOMPARE(rig.prompter.asked.size(), 0);
+
+    // A row the view hides is out of reach: channel 12 stays current behind the VFO-A view.
+    rig.grid->setChannelView(ViewVfoA);
+    rig.grid->setCurrentIndex(rig.index(12, ColFreRx));
+    for (auto command : {&ChannelEditing::cutChannel, &ChannelEditing::deleteChannel, &ChannelEditing::pasteChannel})
+        (edit.*command)();
+    QVERIFY(rig.state.data.working.RowExists(12));
+
+    // Delete keeps the retain rules: the last memory channel stays, with its message.
+    rig.grid->setChannelView(ViewNormal);
+    for (int chNum : {1, 5, 12}) {
+        at(chNum);
+        edit.deleteChannel();
+    }
+    QVERIFY(rig.state.data.working.RowExists(12));
+    QCOMPARE(rig.prompter.texts(), QStringList{QStringLiteral("Must retain the one channels!")});
+}
+
+void TestGridEditing::typingOpensTheEditor_data()
+{
+    QTest::addColumn<int>("chNum");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("editor");      // empty: the key is ignored
+    QTest::addColumn<QString>("text");        // of a text editor; of a list, its current item
+    QTest::newRow("receive frequency") << 12 << int(ColFreRx) << "1" << "frequencyEditor" << "1";
+    QTest::newRow("empty row: receive frequency") << 15 << int(ColFreRx) << "4" << "frequencyEditor" << "4";
+    QTest::newRow("empty row: name") << 15 << int(ColName) << "A" << "" << "";
+    QTest::newRow("empty row: list") << 15 << int(ColPower) << "H" << "" << "";
+    QTest::newRow("letter in a frequency") << 12 << int(ColFreRx) << "a" << "" << "";
+    QTest::newRow("name") << 12 << int(ColName) << "b" << "nameEditor" << "b";
+    QTest::newRow("greyed offset") << 7 << int(ColOffset) << "1" << "" << "";
+    QTest::newRow("list: first entry with the letter") << 12 << int(ColSqlType) << "t" << "squelchTypeEditor" << "T-Tone";
+    QTest::newRow("list: digit") << 12 << int(ColDeDcs) << "7" << "decodeDcsEditor" << "703";
+    QTest::newRow("list: space opens it") << 12 << int(ColDup) << " " << "shiftEditor" << "Simplex";
+    QTest::newRow("banks: space") << 12 << int(ColBanks) << " " << "bankEditor" << "Bank 1";
+    QTest::newRow("filler") << 12 << int(ColFiller) << "1" << "" << "";
+}
+
+void TestGridEditing::typingOpensTheEditor()
+{
+    QFETCH(int, chNum);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, editor);
+    QFETCH(QString, text);
+    Rig rig;
+    const QModelIndex start = rig.index(chNum, column);
+    rig.grid->setCurrentIndex(start);
+    const DataCopy before = rig.state.data.working;
+    QTest::keyClicks(rig.grid.get(), typed);
+    QCOMPARE(rig.openName(), editor);
+    // No key search moves the current cell to a row that starts with the key.
+    QCOMPARE(rig.grid->currentIndex(), start);
+    if (editor.isEmpty()) {
+        QCOMPARE(rig.state.data.working.RowCount(), before.RowCount());
+        return;
+    }
+    QWidget* open = rig.editing->openEditor();
+    auto* list = qobject_cast<QComboBox*>(open);
+    QVERIFY(QApplication::focusWidget() == open || (list && QApplication::focusWidget() == list->view()));
+    if (auto* line = qobject_cast<QLineEdit*>(open)) {
+        QCOMPARE(line->text(), text);
+        QCOMPARE(line->cursorPosition(), 1);
+        QVERIFY(!line->hasSelectedText());
+        QTest::keyClick(kFocused, Qt::Key_Return);
+    } else if (auto* combo = qobject_cast<QComboBox*>(open)) {
+        QCOMPARE(combo->currentText(), text);
+        QCOMPARE(rig.cell(chNum, column), text);
+        QCOMPARE(combo->view()->isVisible(), typed == QStringLiteral(" "));
+        combo->hidePopup();
+    } else {
+        auto* banks = qobject_cast<QListWidget*>(open);
+        QCOMPARE(banks->currentItem()->text(), text);
+        // Space then marks the bank.
+        QTest::keyClick(banks, Qt::Key_Space);
+        QCOMPARE(rig.cell(12, ColBanks), QStringLiteral("1,2,10"));
+    }
+}
+
+void TestGridEditing::f2AndEscape()
+{
+    Rig rig;
+    rig.grid->setCurrentIndex(rig.index(12, ColFreRx));
+    QTest::keyClick(rig.grid.get(), Qt::Key_F2);
+    auto* box = rig.editor<QLineEdit>("frequencyEditor");
+    QCOMPARE(rig.openName(), QStringLiteral("frequencyEditor"));
+    QCOMPARE(box->text(), QStringLiteral("145.50000"));
+    QVERIFY(!box->hasSelectedText());
+    QCOMPARE(box->cursorPosition(), box->text().size());
+
+    // Escape drops what was typed; the cell keeps its value and the grid has the focus back.
+    QTest::keyClicks(kFocused, QStringLiteral("5"));
+    QTest::keyClick(kFocused, Qt::Key_Escape);
+    QVERIFY(box->isHidden());
+    QCOMPARE(QApplication::focusWidget(), rig.grid.get());
+    QCOMPARE(rig.row(12).FreRx, 145.5);
+
+    // In a list, dropped down or not, Escape closes it; what was chosen stays.
+    rig.grid->setCurrentIndex(rig.index(12, ColPower));
+    QTest::keyClick(rig.grid.get(), Qt::Key_Space);
+    auto* power = rig.editor<QComboBox>("powerEditor");
+    QVERIFY(power->view()->isVisible());
+    QTest::keyClick(power->view(), Qt::Key_Escape);
+    QVERIFY(power->isHidden());
+    QVERIFY(!power->view()->isVisible());
+    QCOMPARE(QApplication::focusWidget(), rig.grid.get());
+}
+
+void TestGridEditing::textKeysActOnTheText()
+{
+    Rig rig;
+    rig.grid->setCurrentIndex(rig.index(12, ColFreRx));
+    QTest::keyClick(rig.grid.get(), Qt::Key_1);
+    auto* box = rig.editor<QLineEdit>("frequencyEditor");
+    // Pasted text goes through the key filter and the length limit.
+    QGuiApplication::clipboard()->setText(QStringLiteral("4a6.\n52-5007"));
+    QTest::keySequence(kFocused, QKeySequence::Paste);
+    QCOMPARE(box->text(), QStringLiteral("146.52500"));
+    QTest::keySequence(kFocused, QKeySequence::Undo);
+    QCOMPARE(box->text(), QStringLiteral("1"));
+    QTest::keySequence(kFocused, QKeySequence::SelectAll);
+    QTest::keySequence(kFocused, QKeySequence::Cut);
+    QCOMPARE(box->text(), QString());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1"));
+    QCOMPARE(rig.row(12).FreRx, 145.5);
+}
+
+void TestGridEditing::bankListScrollsInAShortGrid()
+{
+    Rig rig;
+    rig.grid->resize(900, 90);
+    rig.doubleClick(12, ColBanks);
+    auto* banks = rig.editor<QListWidget>("bankEditor");
+    QVERIFY(!banks->isHidden());
+    QVERIFY(banks->geometry().top() >= 0);
+    QVERIFY(banks->geometry().bottom() < rig.grid->height());
+    QTRY_VERIFY(banks->verticalScrollBar()->maximum() > 0);
+}
+
+void TestGridEditing::viewChangeDropsTheEditorAndStartsAtTheTop()
+{
+    Rig rig;
+    rig.grid->setChannelView(ViewVfoA);
+    QCOMPARE(rig.grid->currentIndex(), rig.index(221, ColFreRx));
+    rig.doubleClick(221, ColFreRx);
+    QTest::keyClicks(kFocused, QStringLiteral("150"));
+    rig.grid->setChannelView(ViewLimit);
+    QCOMPARE(rig.openName(), QString());
+    QCOMPARE(rig.row(221).FreRx, 145.0);
+    QCOMPARE(rig.grid->currentIndex(), rig.index(201, ColFreRx));
+    QCOMPARE(rig.grid->verticalScrollBar()->value(), 0);
+    // Enter now opens the first row of the view, not the channel the editor came from.
+    QTest::keyClick(rig.grid.get(), Qt::Key_Return);
+    QCOMPARE(rig.editing->EditRow(), 201);
 }
 
 void TestGridEditing::wheelNotchMovesTheCurrentRow()

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -161,25 +162,62 @@ private slots:
         QVERIFY(!undo->isEnabled());
     }
 
-    void viewButtonDropsTheEditorTheMenuKeepsIt()
+    void everyViewChangeDropsTheEditor()
     {
         MainWindow window(m_state, m_prompter);
         window.show();
         QApplication::setActiveWindow(&window);
         const double before = m_state.data.working.rows[m_state.data.working.FindRow(1)].FreRx;
-        openEditor(window, 1, ColFreRx);
-        QTest::keyClicks(kFocused, QStringLiteral("146"));
         auto* box = window.grid().findChild<QLineEdit*>(QStringLiteral("frequencyEditor"));
-
-        window.action(QStringLiteral("viewVfoB"))->trigger();
-        QVERIFY(!box->isHidden());
-        QCOMPARE(box->text(), QStringLiteral("146"));
-
-        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("viewButton3")), Qt::LeftButton);
-        QVERIFY(box->isHidden());
-        QCOMPARE(window.grid().ChannelView(), 3);
+        const std::function<void()> changes[] = {
+            [&] { window.action(QStringLiteral("viewVfoB"))->trigger(); },
+            [&] { QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("viewButton3")), Qt::LeftButton); },
+            [&] { QTest::keyClick(kFocused, Qt::Key_4, Qt::ControlModifier); },
+        };
+        for (const auto& change : changes) {
+            window.action(QStringLiteral("viewMemory"))->trigger();
+            openEditor(window, 1, ColFreRx);
+            QTest::keyClicks(kFocused, QStringLiteral("146"));
+            change();
+            QVERIFY(box->isHidden());
+            QCOMPARE(window.grid().ChannelView(), 3);
+            QCOMPARE(window.grid().currentIndex().row(), ChannelTableModel::RowOfChannel(223));
+            QVERIFY(window.action(QStringLiteral("viewVfoB"))->isChecked());
+        }
         QCOMPARE(m_state.data.working.rows[m_state.data.working.FindRow(1)].FreRx, before);
         QVERIFY(!window.action(QStringLiteral("editUndo"))->isEnabled());
+    }
+
+    void choicesInOneListAreOneStep()
+    {
+        ChannelRecord& one = m_state.data.working.rows[m_state.data.working.FindRow(1)];
+        one.WN = 0;
+        one.Scan = 1;
+        MainWindow window(m_state, m_prompter);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        const DataCopy before = m_state.data.working;
+        openEditor(window, 1, ColPower);
+        // High -> Mid -> Low, one arrow key at a time, each stored at once.
+        auto* power = window.grid().findChild<QComboBox*>(QStringLiteral("powerEditor"));
+        power->setCurrentIndex(0);
+        QTest::keyClick(kFocused, Qt::Key_Down);
+        QTest::keyClick(kFocused, Qt::Key_Down);
+        QCOMPARE(m_state.data.working.rows[m_state.data.working.FindRow(1)].Power, 2);
+        QTest::keyClick(kFocused, Qt::Key_Return);
+        window.action(QStringLiteral("editUndo"))->trigger();
+        QVERIFY(SameCopy(m_state.data.working, before));
+        QVERIFY(!window.action(QStringLiteral("editUndo"))->isEnabled());
+
+        // The next list is a step of its own.
+        openEditor(window, 1, ColWn);
+        QTest::keyClick(kFocused, Qt::Key_Down);
+        QTest::keyClick(kFocused, Qt::Key_Return);
+        openEditor(window, 1, ColScan);
+        QTest::keyClick(kFocused, Qt::Key_Up);
+        QTest::keyClick(kFocused, Qt::Key_Return);
+        window.action(QStringLiteral("editUndo"))->trigger();
+        QCOMPARE(m_state.data.working.rows[m_state.data.working.FindRow(1)].WN, 1);
     }
 };
 
