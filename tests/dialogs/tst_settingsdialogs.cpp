@@ -301,9 +301,10 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("password: digits only, four") << "passwordEdit" << "1a2B-3 456" << "1234";
-        QTest::newRow("CW ID: capitals, six") << "cwIdEdit" << "ab-c 12345" << "ABC123";
-        QTest::newRow("CW ID: nothing above 127") << "cwIdEdit" << QString::fromUtf8("Aé1") << "A1";
+        QTest::addColumn<QString>("pasted");    // after "zz--" is pasted at the end
+        QTest::newRow("password: digits only, four") << "passwordEdit" << "1a2B-3 456" << "1234" << "1234";
+        QTest::newRow("CW ID: capitals, six") << "cwIdEdit" << "ab-c 12345" << "ABC123" << "ABC123";
+        QTest::newRow("CW ID: nothing above 127") << "cwIdEdit" << QString::fromUtf8("Aé1") << "A1" << "A1ZZ";
     }
     void textBoxesFilterTheirKeys()
     {
@@ -318,7 +319,7 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("zz--"));
         edit->end(false);
         QTest::keySequence(edit, QKeySequence::Paste);
-        QTEST(edit->text(), "shown");
+        QTEST(edit->text(), "pasted");
     }
 
     void functionSettingsFitTheScreen()
