@@ -406,7 +406,7 @@ void TestGridEditing::clipboardCommands()
     // Row 220 (U10), the last a bank can hold, takes part as every PMS row does.
     at(12);
     edit.copyChannel();
-    grid->setChannelView(ViewLimit);
+    rig.grid->setChannelView(ViewLimit);
     at(220);
     edit.pasteChannel();
     QCOMPARE(rig.cell(220, ColFreRx), QStringLiteral("145.50000"));

@@ -10,11 +10,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 
 using namespace zw7j;
 using Answer = Prompter::Answer;
@@ -89,6 +91,11 @@ private slots:
         openEditor(window, 1, ColName);
         QTest::keyClicks(kFocused, QStringLiteral("TYPED"));
 
+        // The check's list of findings, when the data set has any, is answered "Write anyway".
+        QTimer::singleShot(0, &window, [] {
+            if (auto* list = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                list->accept();
+        });
         if (command == QLatin1String("close"))
             QVERIFY(!window.close());
         else
