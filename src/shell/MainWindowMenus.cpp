@@ -247,7 +247,8 @@ void MainWindow::addHistoryEntries()
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo"), style()->standardIcon(QStyle::SP_ArrowForward)));
     // Undo and redo replace the working copy: the typed text is stored (as a step) first.
-    for (auto [entry, step] : {std::pair{undo, &EditHistory::undo}, std::pair{redo, &EditHistory::redo}}) {
+    for (const auto& [entry, command] : {std::pair{undo, &EditHistory::undo}, std::pair{redo, &EditHistory::redo}}) {
+        const auto step = command;   // a structured binding cannot be captured by every compiler we build with
         disconnect(entry, &QAction::triggered, nullptr, nullptr);
         connect(entry, &QAction::triggered, this, dataSetCommand([this, step] { (m_history.*step)(); }));
     }
