@@ -8,6 +8,8 @@
 #include "values/Frequency.h"
 #include "values/ChannelNumbers.h"
 
+#include "BenchTiming.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <algorithm>
@@ -39,20 +41,6 @@ DataCopy FullDataSet()
             bank[slot] = static_cast<int16_t>(slot + 1);
     }
     return copy;
-}
-
-template <typename Work>
-std::pair<double, double> Time(int runs, Work work)
-{
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times.back()};
 }
 
 } // namespace

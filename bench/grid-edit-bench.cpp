@@ -11,6 +11,8 @@
 #include "grid/ChannelTableModel.h"
 #include "shell/EditHistory.h"
 
+#include "BenchTiming.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <algorithm>
@@ -30,20 +32,6 @@ public:
 };
 
 // Median and worst of `runs` timings of `work`, in milliseconds.
-template <typename Work>
-std::pair<double, double> Time(int runs, Work work)
-{
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        work(run);
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times.back()};
-}
-
 } // namespace
 
 int main(int argc, char* argv[])

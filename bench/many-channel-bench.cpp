@@ -11,6 +11,8 @@
 #include "shell/EditHistory.h"
 #include "values/FixedText.h"
 
+#include "BenchTiming.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <algorithm>
@@ -23,20 +25,6 @@ using namespace zw7j;
 namespace {
 
 // Median and worst of `runs` timings of `work`, in milliseconds.
-template <typename Work>
-std::pair<double, double> Time(int runs, Work work)
-{
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        work(run);
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times.back()};
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
