@@ -2,6 +2,8 @@
 
 #include "core/BankLists.h"
 #include "core/BankOps.h"
+#include "lang/LanguageTexts.h"
+#include "lang/TextIds.h"
 #include "ui/ApplyLanguage.h"
 #include "ui/Twips.h"
 #include "values/ChannelLabel.h"
@@ -61,6 +63,24 @@ QPushButton* Button(const char* name, const QString& text, QWidget* parent)
     return button;
 }
 
+// A button whose caption is an arrow: its tooltip says what it does, and so it is named.
+QPushButton* ArrowButton(const char* name, const QString& arrow, const QString& meaning, QWidget* parent)
+{
+    QPushButton* button = Button(name, arrow, parent);
+    button->setToolTip(meaning);
+    button->setAccessibleName(meaning);
+    return button;
+}
+
+// A list's label: it also names the list, which a screen reader does not read through the label.
+QLabel* ListLabel(const QString& text, QWidget* list, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(list);
+    list->setAccessibleName(text.chopped(text.endsWith(QLatin1Char(':')) ? 1 : 0));
+    return label;
+}
+
 } // namespace
 
 BankDialog::BankDialog(const DataCopy& data, const LanguageTexts& texts, QWidget* parent)
@@ -78,8 +98,8 @@ BankDialog::BankDialog(const DataCopy& data, const LanguageTexts& texts, QWidget
     m_banks->setMinimumWidth(TwipsToPixels(kBankListWidthTwips));
     CopyBanksForEditing(data.header.Banks, m_work);
 
-    QPushButton* add = Button("addButton", QStringLiteral("<<"), this);
-    QPushButton* remove = Button("removeButton", QStringLiteral(">>"), this);
+    QPushButton* add = ArrowButton("addButton", QStringLiteral("<<"), texts.LanguageText(TextId::AccessibleName::AddToBank), this);
+    QPushButton* remove = ArrowButton("removeButton", QStringLiteral(">>"), texts.LanguageText(TextId::AccessibleName::RemoveFromBank), this);
     auto* moves = new QVBoxLayout;
     moves->addStretch(1);
     moves->addWidget(add);
@@ -96,9 +116,9 @@ BankDialog::BankDialog(const DataCopy& data, const LanguageTexts& texts, QWidget
     buttons->addStretch(1);
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Bank:"), this), 0, 0);
-    layout->addWidget(new QLabel(QStringLiteral("Channel In Bank:"), this), 0, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Other Channel:"), this), 0, 3);
+    layout->addWidget(ListLabel(QStringLiteral("Bank:"), m_banks, this), 0, 0);
+    layout->addWidget(ListLabel(QStringLiteral("Channel In Bank:"), m_members, this), 0, 1);
+    layout->addWidget(ListLabel(QStringLiteral("Other Channel:"), m_others, this), 0, 3);
     layout->addWidget(m_banks, 1, 0);
     layout->addWidget(m_members, 1, 1);
     layout->addLayout(moves, 1, 2);
@@ -109,6 +129,12 @@ BankDialog::BankDialog(const DataCopy& data, const LanguageTexts& texts, QWidget
     layout->setColumnStretch(3, 3);
     layout->setRowStretch(1, 1);
     SetOkCancelCaptions(*this, texts);
+    // Tab goes left to right: the banks, the bank's channels, the two arrows, the other channels.
+    setTabOrder(m_banks, m_members);
+    setTabOrder(m_members, add);
+    setTabOrder(add, remove);
+    setTabOrder(remove, m_others);
+    setTabOrder(m_others, ok);
     // The lists' own size hints would make the dialog wider than it needs to be.
     resize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
 

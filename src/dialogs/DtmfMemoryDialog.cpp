@@ -2,6 +2,8 @@
 
 #include "core/OptionStoring.h"
 #include "dialogs/KeyFilteredEdit.h"
+#include "lang/LanguageTexts.h"
+#include "lang/TextIds.h"
 #include "ui/ApplyLanguage.h"
 #include "ui/Twips.h"
 #include "values/FixedText.h"
@@ -43,11 +45,13 @@ DtmfMemoryDialog::DtmfMemoryDialog(OptionSettings& ownerWork, const LanguageText
     , m_mode(StoredList("dtmfModeChoice", DtmfModeList(), m_work.DtmfMode, this))
     , m_grid(new QTableWidget(kDtmfMemoryCount, 1, this))
     , m_edit(new KeyFilteredEdit(kDtmfMemoryWidth, DtmfChar, m_grid->viewport()))
+    , m_memoryName(texts.LanguageText(TextId::AccessibleName::DtmfMemory))
 {
     setObjectName(QStringLiteral("DtmfMemoryDialog"));
     setWindowTitle(QStringLiteral("DTMF"));
 
     m_grid->setObjectName(QStringLiteral("memoryGrid"));
+    m_grid->setAccessibleName(texts.LanguageText(TextId::AccessibleName::DtmfMemories));
     m_grid->setHorizontalHeaderLabels({QStringLiteral("DTMF")});
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::NoSelection);
@@ -68,7 +72,8 @@ DtmfMemoryDialog::DtmfMemoryDialog(OptionSettings& ownerWork, const LanguageText
     // The whole grid shows, without scrolling.
     m_grid->setFixedSize(m_grid->verticalHeader()->width() + m_grid->columnWidth(0) + 2 * m_grid->frameWidth(),
         m_grid->horizontalHeader()->sizeHint().height() + m_grid->verticalHeader()->length() + 2 * m_grid->frameWidth());
-    connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { editMemory(row + 1); });
+    // A double-click or Enter on a memory edits it.
+    connect(m_grid, &QTableWidget::activated, this, [this](const QModelIndex& cell) { editMemory(cell.row() + 1); });
 
     m_edit->setObjectName(QStringLiteral("memoryEdit"));
     m_edit->setAlignment(Qt::AlignCenter);
@@ -79,6 +84,10 @@ DtmfMemoryDialog::DtmfMemoryDialog(OptionSettings& ownerWork, const LanguageText
     lists->addRow(QStringLiteral("DTMF Mode"), m_mode);
     lists->addRow(QStringLiteral("DTMF Delay"), m_delay);
     lists->addRow(QStringLiteral("DTMF Speed"), m_speed);
+    // Tab follows the rows as they are shown.
+    setTabOrder(m_mode, m_delay);
+    setTabOrder(m_delay, m_speed);
+    setTabOrder(m_speed, m_grid);
 
     auto* ok = new QPushButton(this);
     ok->setObjectName(QStringLiteral("okButton"));
@@ -110,6 +119,7 @@ void DtmfMemoryDialog::editMemory(int row)
     QTableWidgetItem* cell = m_grid->item(row - 1, 0);
     m_edit->setGeometry(m_grid->visualItemRect(cell));
     m_edit->setText(cell->text());
+    m_edit->setAccessibleName(m_memoryName.arg(row));
     m_edit->show();
     m_edit->setFocus();
     if (!m_edit->text().isEmpty())

@@ -2,6 +2,7 @@
 #include "core/OptionSettings.h"
 
 #include <QDialog>
+#include <QString>
 
 class QComboBox;
 class QTableWidget;
@@ -35,6 +36,7 @@ private:
     QComboBox* m_mode;
     QTableWidget* m_grid;
     KeyFilteredEdit* m_edit;
+    QString m_memoryName;   // what a screen reader calls the edit box; %1: the memory
 };
 
 } // namespace zw7j

@@ -107,9 +107,13 @@ int ShownIndex(int value, int count)
     return value >= 0 && value < count ? value : 0;
 }
 
-QLabel* FixedLabel(const char* text, QWidget* parent)
+// The label names its control to a screen reader, which reads a drop-down list by its value
+// and finds its name through the label.
+QLabel* FixedLabel(const char* text, QWidget* buddy, QWidget* parent)
 {
-    return new QLabel(QString::fromLatin1(text), parent);
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->setBuddy(buddy);
+    return label;
 }
 
 // A label with its list below it, a little apart from the pair above.
@@ -117,7 +121,7 @@ void AddLabelled(QVBoxLayout& column, const char* label, QWidget* list)
 {
     if (column.count() > 0)
         column.addSpacing(6);
-    column.addWidget(FixedLabel(label, column.parentWidget()));
+    column.addWidget(FixedLabel(label, list, column.parentWidget()));
     column.addWidget(list);
 }
 
@@ -157,6 +161,9 @@ FunctionSettingsDialog::FunctionSettingsDialog(const DataCopy& data, const Langu
     connect(dtmf, &QPushButton::clicked, this, &FunctionSettingsDialog::editDtmfMemories);
     rightLayout->addWidget(dtmf);
 
+    // The frames below and right of the columns come after them, then OK and Cancel.
+    QGroupBox* pager = pagerFrame();
+    QGroupBox* keys = keyFrame();
     auto* ok = new QPushButton(this);
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
@@ -177,8 +184,8 @@ FunctionSettingsDialog::FunctionSettingsDialog(const DataCopy& data, const Langu
     layout->addLayout(left, 0, 0, 2, 1);
     layout->addWidget(middle, 0, 1, Qt::AlignTop);
     layout->addWidget(right, 0, 2, Qt::AlignTop);
-    layout->addWidget(pagerFrame(), 1, 1, 1, 2);
-    layout->addWidget(keyFrame(), 0, 3, 2, 1);
+    layout->addWidget(pager, 1, 1, 1, 2);
+    layout->addWidget(keys, 0, 3, 2, 1);
     layout->setRowStretch(1, 1);
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(ScrollingWhenTooLarge(*fields, *this), 1);
@@ -233,13 +240,14 @@ QGroupBox* FunctionSettingsDialog::zonarFrame()
     auto* grid = new QGridLayout(frame);
     int row = 0;
     for (const Choice& choice : kZonarChoices) {
-        grid->addWidget(FixedLabel(choice.label, frame), row, 0);
-        grid->addWidget(addChoice(choice), row++, 1);
+        QComboBox* list = addChoice(choice);
+        grid->addWidget(FixedLabel(choice.label, list, frame), row, 0);
+        grid->addWidget(list, row++, 1);
     }
     grid->addWidget(addCheck(kCwIdOn), row++, 0, 1, 2);
     m_cwId = new KeyFilteredEdit(kCwIdWidth, CwIdChar, frame);
     m_cwId->setObjectName(QStringLiteral("cwIdEdit"));
-    grid->addWidget(FixedLabel("CW ID", frame), row, 0);
+    grid->addWidget(FixedLabel("CW ID", m_cwId, frame), row, 0);
     grid->addWidget(m_cwId, row, 1);
     return frame;
 }
@@ -251,6 +259,7 @@ QGroupBox* FunctionSettingsDialog::passwordFrame()
     row->addWidget(addCheck(kPasswordOn));
     m_password = new KeyFilteredEdit(kPasswordWidth, PasswordChar, frame);
     m_password->setObjectName(QStringLiteral("passwordEdit"));
+    m_password->setAccessibleName(m_texts.LanguageText(TextId::AccessibleName::Password));
     connect(m_password, &KeyFilteredEdit::focusLost, this,
         [this] { m_password->setText(TrimFixedText(m_password->text())); });
     row->addWidget(m_password, 1);
@@ -264,9 +273,14 @@ QGroupBox* FunctionSettingsDialog::pagerFrame()
     grid->addWidget(addCheck(kAnswerBack), 0, 0, 1, 3);
     int row = 1;
     for (const PagerRow& pager : kPagerRows) {
-        grid->addWidget(FixedLabel(pager.label, frame), row, 0);
-        grid->addWidget(addChoice(pager.tones[0]), row, 1);
-        grid->addWidget(addChoice(pager.tones[1]), row++, 2);
+        // The row's label names its first tone; the second is told apart by its description.
+        QComboBox* first = addChoice(pager.tones[0]);
+        QComboBox* second = addChoice(pager.tones[1]);
+        second->setAccessibleDescription(
+            m_texts.LanguageText(TextId::AccessibleName::PagerSecondTone).arg(QLatin1String(pager.label)));
+        grid->addWidget(FixedLabel(pager.label, first, frame), row, 0);
+        grid->addWidget(first, row, 1);
+        grid->addWidget(second, row++, 2);
     }
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 1);
@@ -279,7 +293,7 @@ QGroupBox* FunctionSettingsDialog::keyFrame()
     auto* grid = new QGridLayout(frame);
     auto addChannelList = [&](int key, int row) {
         QComboBox* list = addChoice(kKeyChannels[key]);
-        list->setToolTip(QStringLiteral("P%1 channel").arg(key + 1));
+        list->setToolTip(m_texts.LanguageText(TextId::AccessibleName::KeyChannel).arg(QStringLiteral("P%1").arg(key + 1)));
         // Showing or hiding a channel list never moves the other controls.
         QSizePolicy policy = list->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
@@ -290,11 +304,13 @@ QGroupBox* FunctionSettingsDialog::keyFrame()
     int row = 0;
     for (int key = 0; key < static_cast<int>(kKeyRows.size()); ++key) {
         const KeyRow& keyRow = kKeyRows[key];
-        grid->addWidget(FixedLabel(keyRow.mode.label, frame), row, 0);
-        grid->addWidget(addChoice(keyRow.mode), row, 1);
+        QComboBox* mode = addChoice(keyRow.mode);
+        grid->addWidget(FixedLabel(keyRow.mode.label, mode, frame), row, 0);
+        grid->addWidget(mode, row, 1);
         addChannelList(key, row++);
-        grid->addWidget(FixedLabel(keyRow.menu.label, frame), row, 0);
-        grid->addWidget(addChoice(keyRow.menu), row++, 1);
+        QComboBox* menu = addChoice(keyRow.menu);
+        grid->addWidget(FixedLabel(keyRow.menu.label, menu, frame), row, 0);
+        grid->addWidget(menu, row++, 1);
     }
     // P3 and P4 have no mode or function list here; their channel lists show when the stored
     // mode gives them a channel.

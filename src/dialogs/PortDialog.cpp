@@ -80,6 +80,7 @@ PortDialog::PortDialog(AppState& state, QWidget* parent, PortLister listPorts)
     auto* portLabel = new QLabel(state.texts.LanguageText(TextId::Dialog::PortLabel), this);
     portLabel->setObjectName(QStringLiteral("portLabel"));
     auto* form = m_form = new QFormLayout;
+    portLabel->setBuddy(m_portChoice);
     form->addRow(portLabel, m_portChoice);
     form->addRow(QStringLiteral("Device path:"), m_device);
     form->addRow(QString(), m_demo);

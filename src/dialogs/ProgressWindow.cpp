@@ -32,6 +32,8 @@ ProgressWindow::ProgressWindow(int exchangeMode, std::function<void()> start, st
     setMinimumWidth(TwipsToPixels(kWidthTwips));
 
     m_bar->setObjectName(QStringLiteral("progressBar"));
+    // A screen reader names the bar by what runs and reads its value.
+    m_bar->setAccessibleName(windowTitle());
     m_bar->setRange(0, 100);
     m_bar->setTextVisible(false);
     auto* label = new QLabel(BuiltInText::CompletionPercentage, this);

@@ -341,9 +341,12 @@ void ChannelEditing::showEditor(int column)
 {
     const QRect cell = cellRect(m_editRow, column);
     const QString text = cellText(m_editRow, column);
+    // A screen reader names the open editor by its column.
+    const QString columnName = m_model.headerData(column, Qt::Horizontal).toString().simplified();
 
     if (GridTextEditor* textEditor = textEditorOfColumn(column)) {
         textEditor->setGeometry(cell);
+        textEditor->setAccessibleName(columnName);
         textEditor->setText(text);
         textEditor->show();
         textEditor->raise();
@@ -358,6 +361,7 @@ void ChannelEditing::showEditor(int column)
         const int height = std::min(TwipsToPixels(kBankListTwips), m_grid.height());
         const int top = std::max(0, cell.top() + height > m_grid.height() ? m_grid.height() - height : cell.top());
         m_bankEditor->setGeometry(cell.left(), top, cell.width(), height);
+        m_bankEditor->setAccessibleName(columnName);
         m_bankEditor->show();
         m_bankEditor->raise();
         m_suppressEditorEvents = true;
@@ -369,6 +373,7 @@ void ChannelEditing::showEditor(int column)
     }
     QComboBox* combo = m_listOfColumn[column];
     combo->setGeometry(cell.left(), cell.top(), cell.width(), combo->sizeHint().height());
+    combo->setAccessibleName(columnName);
     combo->show();
     combo->raise();
     // Choosing the item is a selection like the user's: it is stored at once, so a value the list

@@ -145,6 +145,11 @@ void ChannelGrid::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
+    // Tab moves from cell to cell; Ctrl+Tab leaves the grid, as in other tables.
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && (event->modifiers() & Qt::ControlModifier)) {
+        QWidget::focusNextPrevChild(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+        return;
+    }
     if (m_editing) {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             m_editing->openEditorAtCurrentCell();

@@ -2,6 +2,7 @@
 
 #include "core/GreyedCells.h"
 #include "interchange/ChannelColumns.h"
+#include "lang/TextIds.h"
 #include "ui/ReadableColour.h"
 #include "values/ChannelLabel.h"
 
@@ -89,6 +90,9 @@ QVariant ChannelTableModel::data(const QModelIndex& index, int role) const
         return isGreyed(index.row(), column) ? QVariant(GreyedBackground()) : QVariant();
     case GreyedRole:
         return isGreyed(index.row(), column);
+    case Qt::AccessibleDescriptionRole:
+        // The grey alone does not reach a screen reader.
+        return isGreyed(index.row(), column) ? m_state.texts.LanguageText(TextId::AccessibleName::ReadOnlyCell) : QString();
     default:
         return QVariant();
     }

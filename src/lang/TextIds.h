@@ -85,6 +85,19 @@ constexpr int PdfWriteFailed = 4405;
 
 // Names a screen reader gives controls that have no label of their own. New names: 5400-5599.
 namespace AccessibleName {
+constexpr int ChannelTable = 5400;          // the channel grid
+constexpr int ViewChoice = 5401;            // the group of the six view buttons
+constexpr int StatusBar = 5402;
+constexpr int StatusDate = 5403;            // description of the status bar's date panel
+constexpr int StatusTime = 5404;            // description of the status bar's time panel
+constexpr int ReadOnlyCell = 5405;          // description of a greyed grid cell
+constexpr int DtmfMemories = 5406;          // the DTMF memory table
+constexpr int DtmfMemory = 5407;            // its edit box; %1: the memory's number
+constexpr int AddToBank = 5408;             // the bank dialog's << button
+constexpr int RemoveFromBank = 5409;        // the bank dialog's >> button
+constexpr int PagerSecondTone = 5410;       // %1: the pager row's label
+constexpr int KeyChannel = 5411;            // %1: the programmable key, P1 … P4
+constexpr int Password = 5412;              // the password box
 } // namespace AccessibleName
 
 // The channel grid: column headers, the row label header and the names of its edit steps.

@@ -10,6 +10,7 @@
 #include "grid/ChannelGrid.h"
 #include "grid/ChannelTableModel.h"
 #include "interchange/ChannelColumns.h"
+#include "lang/TextIds.h"
 #include "shell/ApplicationIcon.h"
 #include "shell/CheckCommands.h"
 #include "shell/FindingsCountButton.h"
@@ -93,6 +94,9 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     createMenus();
     addHistoryEntries();
     createToolBar();
+    createGridMenu();
+    SetAccessibleNameId(*m_grid, TextId::AccessibleName::ChannelTable);
+    SetAccessibleNameId(*m_viewBar, TextId::AccessibleName::ViewChoice);
     // The bars are shown and hidden only through the View menu, whose check marks follow them.
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(true);

@@ -63,6 +63,7 @@ private:
 
     void createMenus();
     void createToolBar();
+    void createGridMenu();
     void addHistoryEntries();
     // THE way every command that reads, writes or replaces the data set, or leaves the window,
     // is run: the text typed into an open cell editor is stored first, exactly as Enter would

@@ -9,7 +9,10 @@
 #include "shell/InterchangeCommands.h"
 #include "shell/PrintCommands.h"
 #include "shell/RadioCommands.h"
+#include "grid/ChannelEditing.h"
+#include "grid/ChannelGrid.h"
 #include "ui/ApplyLanguage.h"
+#include "ui/ItemViewContextMenu.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -213,6 +216,15 @@ void MainWindow::createToolBar()
         m_toolBar->addAction(entry);
         m_toolBar->widgetForAction(entry)->setObjectName(QLatin1String(button.key));
     }
+}
+
+void MainWindow::createGridMenu()
+{
+    // The grid's context menu holds the Edit menu's own entries, which act on the current row.
+    static const char* const kEntries[] = {"editCut", "editCopy", "editPaste", "editDelete"};
+    auto* menu = new ItemViewContextMenu(*m_grid);
+    for (const char* name : kEntries)
+        menu->addAction(action(QLatin1String(name)));
 }
 
 std::function<void()> MainWindow::dataSetCommand(std::function<void()> command)

@@ -1,5 +1,8 @@
 #include "shell/StatusPanels.h"
 
+#include "lang/TextIds.h"
+#include "ui/ApplyLanguage.h"
+
 #include <QDateTime>
 #include <QLabel>
 #include <QLocale>
@@ -22,6 +25,9 @@ StatusPanels::StatusPanels(QWidget* parent)
     status->setObjectName(QStringLiteral("statusText"));
     m_date->setObjectName(QStringLiteral("statusDate"));
     m_time->setObjectName(QStringLiteral("statusTime"));
+    SetAccessibleNameId(*this, TextId::AccessibleName::StatusBar);
+    SetAccessibleDescriptionId(*m_date, TextId::AccessibleName::StatusDate);
+    SetAccessibleDescriptionId(*m_time, TextId::AccessibleName::StatusTime);
     addWidget(status, 1);
     addPermanentWidget(m_date);
     addPermanentWidget(m_time);

@@ -4,6 +4,7 @@
 #include "ui/Twips.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -23,6 +24,14 @@ constexpr int kButtonPitchTwips = 1560;
 // Room on each side of a caption in a button that has given way.
 constexpr int kCaptionPaddingPixels = 8;
 
+// The bar is announced as the group its buttons belong to, as a box around radio buttons is.
+QAccessibleInterface* AccessibleBar(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(ViewButtonBar::staticMetaObject.className()) && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
+    return nullptr;
+}
+
 } // namespace
 
 ViewButtonBar::ViewButtonBar(QWidget* parent)
@@ -30,6 +39,8 @@ ViewButtonBar::ViewButtonBar(QWidget* parent)
     , m_buttons(new QButtonGroup(this))
 {
     setObjectName(QStringLiteral("viewButtonBar"));
+    static const bool accessibleBarKnown = (QAccessible::installFactory(AccessibleBar), true);
+    Q_UNUSED(accessibleBarKnown);
     setFixedHeight(TwipsToPixels(kBarHeightTwips));
     auto* layout = new QHBoxLayout(this);
     const int top = TwipsToPixels(kButtonTopTwips);
@@ -40,6 +51,9 @@ ViewButtonBar::ViewButtonBar(QWidget* parent)
         auto* button = new QPushButton(QLatin1String(kChannelViews[view].buttonCaption), this);
         button->setObjectName(QStringLiteral("viewButton%1").arg(view));
         button->setCheckable(true);
+        // One choice of six: a screen reader announces radio buttons, and the arrow keys move
+        // between them and choose.
+        button->setAutoExclusive(true);
         button->setFixedHeight(TwipsToPixels(kButtonHeightTwips));
         button->setMaximumWidth(TwipsToPixels(kButtonWidthTwips));
         button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

@@ -58,7 +58,28 @@ void ApplyToolTip(QObject& object, const QString& text)
         widget->setToolTip(text);
 }
 
+void ApplyAccessibleTexts(QObject& object, const LanguageTexts& texts)
+{
+    auto* widget = qobject_cast<QWidget*>(&object);
+    if (!widget)
+        return;
+    if (const int id = IdOf(object, kAccessibleNameIdProperty))
+        widget->setAccessibleName(ToolTipOfMenuText(texts.LanguageText(id)));
+    if (const int id = IdOf(object, kAccessibleDescriptionIdProperty))
+        widget->setAccessibleDescription(ToolTipOfMenuText(texts.LanguageText(id)));
+}
+
 } // namespace
+
+void SetAccessibleNameId(QWidget& widget, int textId)
+{
+    widget.setProperty(kAccessibleNameIdProperty, textId);
+}
+
+void SetAccessibleDescriptionId(QWidget& widget, int textId)
+{
+    widget.setProperty(kAccessibleDescriptionIdProperty, textId);
+}
 
 void SetTextId(QObject& object, int textId)
 {
@@ -95,6 +116,7 @@ void ApplyLanguage(QWidget& window, const LanguageTexts& texts)
             ApplyText(*object, texts.LanguageText(id));
         if (const int id = IdOf(*object, kToolTipIdProperty))
             ApplyToolTip(*object, ToolTipOfMenuText(texts.LanguageText(id)));
+        ApplyAccessibleTexts(*object, texts);
     }
 }
 

@@ -23,6 +23,8 @@ public:
         setFrameShape(QFrame::NoFrame);
         setWidgetResizable(true);
         setWidget(&content);
+        // Tab goes from field to field and round again; the area itself is no stop on the way.
+        setFocusPolicy(Qt::NoFocus);
     }
 
     QSize sizeHint() const override
