@@ -90,13 +90,15 @@ bool IsEnterKey(const QKeyEvent& event)
 }
 
 // Keys that edit text or a list where an editor has the focus, and are shortcuts of the grid's
-// commands elsewhere.
+// commands elsewhere (Alt+arrows open and close a list; Insert toggles overwriting).
 bool IsEditingKey(const QKeyEvent& event)
 {
     static constexpr std::array kKeys{QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste,
-        QKeySequence::Delete, QKeySequence::Undo, QKeySequence::Redo};
-    const bool ctrlY = event.key() == Qt::Key_Y && (event.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
-    return ctrlY || event.key() == Qt::Key_Delete
+        QKeySequence::Delete, QKeySequence::Undo, QKeySequence::Redo, QKeySequence::SelectAll};
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    const bool ctrlY = event.key() == Qt::Key_Y && modifiers == Qt::ControlModifier;
+    const bool altArrow = (event.key() == Qt::Key_Up || event.key() == Qt::Key_Down) && modifiers == Qt::AltModifier;
+    return ctrlY || altArrow || event.key() == Qt::Key_Delete || event.key() == Qt::Key_Insert
         || std::any_of(kKeys.begin(), kKeys.end(), [&](QKeySequence::StandardKey key) { return event.matches(key); });
 }
 

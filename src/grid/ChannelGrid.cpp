@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QColor>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QItemSelection>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
@@ -30,8 +32,10 @@ ChannelGrid::ChannelGrid(ChannelTableModel& model, QWidget* parent)
 
 void ChannelGrid::applyFixedLayout()
 {
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectItems);
+    // Whole rows are selected (click, Shift+click, Ctrl+click, Shift+arrows) for the commands on
+    // many channels; the current cell stays the one the editors open on.
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
     setCornerButtonEnabled(false);
@@ -107,6 +111,49 @@ void ChannelGrid::showCurrentView()
     m_relayingOut = false;
 }
 
+std::vector<int> ChannelGrid::selectedChannels() const
+{
+    std::vector<int> chosen;
+    for (int chNum = 1; chNum <= kMaxChannels; ++chNum) {
+        const int row = ChannelTableModel::RowOfChannel(chNum);
+        if (!isRowHidden(row) && selectionModel()->isSelected(m_model.index(row, ColFreRx)))
+            chosen.push_back(chNum);
+    }
+    const QModelIndex current = currentIndex();
+    if (chosen.empty() && current.isValid() && !isRowHidden(current.row()))
+        chosen.push_back(ChannelTableModel::ChannelOfRow(current.row()));
+    return chosen;
+}
+
+void ChannelGrid::selectChannels(const std::vector<int>& chNums, int currentChNum)
+{
+    const int currentRow = ChannelTableModel::RowOfChannel(currentChNum);
+    if (currentChNum >= 1 && currentChNum <= kMaxChannels && !isRowHidden(currentRow)) {
+        const QModelIndex current = currentIndex();
+        const int column = current.isValid() ? current.column() : int(ColFreRx);
+        selectionModel()->setCurrentIndex(m_model.index(currentRow, column), QItemSelectionModel::NoUpdate);
+        scrollTo(currentIndex());
+    }
+    QItemSelection selection;
+    const int lastColumn = m_model.columnCount() - 1;
+    for (const int chNum : chNums) {
+        const int row = ChannelTableModel::RowOfChannel(chNum);
+        if (chNum >= 1 && chNum <= kMaxChannels && !isRowHidden(row))
+            selection.select(m_model.index(row, 0), m_model.index(row, lastColumn));
+    }
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+void ChannelGrid::selectAll()
+{
+    const ChannelViewInfo& view = kChannelViews[m_channelView];
+    std::vector<int> all;
+    for (int chNum = view.firstChannel; chNum <= view.lastChannel; ++chNum)
+        all.push_back(chNum);
+    const QModelIndex current = currentIndex();
+    selectChannels(all, current.isValid() ? ChannelTableModel::ChannelOfRow(current.row()) : 0);
+}
+
 void ChannelGrid::FitFillerColumn()
 {
     int used = 0;
@@ -159,6 +206,15 @@ void ChannelGrid::keyPressEvent(QKeyEvent* event)
             return;
     }
     QTableView::keyPressEvent(event);
+}
+
+QItemSelectionModel::SelectionFlags ChannelGrid::selectionCommand(const QModelIndex& index, const QEvent* event) const
+{
+    // The current cell moved by the program (a view change, Find, a finding shown) selects its row
+    // alone, whatever keys are held (Shift+F3); a click on a row label still asks the keys.
+    if (!event && QGuiApplication::mouseButtons() == Qt::NoButton)
+        return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    return QTableView::selectionCommand(index, event);
 }
 
 bool ChannelGrid::eventFilter(QObject* watched, QEvent* event)

@@ -3,6 +3,7 @@
 
 #include <QPointer>
 #include <QTableView>
+#include <vector>
 
 namespace zw7j {
 
@@ -29,6 +30,15 @@ public:
     // Gives the filler column the width the others leave over, or 0 when there is none.
     void FitFillerColumn();
 
+    // The channels of the rows selected in the current view, ascending; rows the view hides never
+    // count. When no row is selected, the current row's channel alone.
+    std::vector<int> selectedChannels() const;
+    // Selects exactly the rows of `chNums` that the current view shows, and puts the current cell
+    // on the row of `currentChNum` (same column) without changing that selection.
+    void selectChannels(const std::vector<int>& chNums, int currentChNum);
+    // Selects every row of the current view (Ctrl+A), never the rows it hides.
+    void selectAll() override;
+
     // The in-place editing that listens to the grid's current cell and keys, if any.
     void setEditing(ChannelEditing* editing);
     // True while the grid shows another view: the scroll position moving then is no scrolling.
@@ -40,6 +50,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
 
 private:
     void applyFixedLayout();

@@ -36,4 +36,14 @@ constexpr bool ViewShowsChannel(int view, int chNum)
     return chNum >= info.firstChannel && chNum <= info.lastChannel;
 }
 
+// The view that shows channel `chNum`, or -1 (P3, P4 and numbers outside 1-232).
+constexpr int ViewOfChannel(int chNum)
+{
+    for (int view = 0; view < static_cast<int>(kChannelViews.size()); ++view) {
+        if (ViewShowsChannel(view, chNum))
+            return view;
+    }
+    return -1;
+}
+
 } // namespace zw7j

@@ -57,6 +57,17 @@ constexpr int EditCut = 5000;
 constexpr int EditCopy = 5001;
 constexpr int EditPaste = 5002;
 constexpr int EditDelete = 5003;
+constexpr int EditSelectAll = 5004;
+constexpr int EditChangeSelected = 5005;    // Change Selected Channels…
+constexpr int EditSort = 5006;              // Sort Channels…
+constexpr int EditMoveUp = 5007;
+constexpr int EditMoveDown = 5008;
+constexpr int EditInsertEmpty = 5009;
+constexpr int EditDeleteClosingGap = 5010;
+constexpr int EditFind = 5011;
+constexpr int EditFindNext = 5012;
+constexpr int EditFindPrevious = 5013;
+constexpr int EditGoTo = 5014;
 constexpr int ProgramCheck = 5100;          // Program › Check Data Set…
 } // namespace Menu
 
@@ -98,6 +109,7 @@ constexpr int RemoveFromBank = 5409;        // the bank dialog's >> button
 constexpr int PagerSecondTone = 5410;       // %1: the pager row's label
 constexpr int KeyChannel = 5411;            // %1: the programmable key, P1 … P4
 constexpr int Password = 5412;              // the password box
+constexpr int FindBar = 5420;               // the find and go-to bar over the grid
 } // namespace AccessibleName
 
 // The channel grid: column headers, the row label header and the names of its edit steps.
@@ -125,6 +137,14 @@ constexpr int NewChannelStep = 4103;
 constexpr int DeleteChannelStep = 4104;
 constexpr int CutChannelStep = 4105;
 constexpr int PasteChannelStep = 4106;
+constexpr int ChangeSelectedStep = 5600;
+constexpr int SortStep = 5601;
+constexpr int MoveUpStep = 5602;
+constexpr int MoveDownStep = 5603;
+constexpr int InsertEmptyStep = 5604;
+constexpr int DeleteChannelsStep = 5605;
+constexpr int PasteChannelsStep = 5606;
+constexpr int CutChannelsStep = 5607;
 } // namespace Grid
 
 // Entries of the choice lists made of language texts. New entries: 5700-5799.
@@ -155,6 +175,20 @@ constexpr int FindingsBeforeWrite = 5852;   // above the list when a write found
 constexpr int WriteAnyway = 5853;
 constexpr int FindingInNoView = 5854;       // %1: the channel's label
 constexpr int FindingsNone = 5855;
+constexpr int SortSelected = 5880;          // %1: how many channels are selected
+constexpr int SortAll = 5881;
+constexpr int SortBy = 5882;
+constexpr int SortByFrequency = 5883;
+constexpr int SortByName = 5884;
+constexpr int SortByNumber = 5885;
+constexpr int FindLabel = 5890;
+constexpr int FindNextButton = 5891;
+constexpr int FindPreviousButton = 5892;
+constexpr int GoToLabel = 5893;
+constexpr int FindClose = 5894;
+constexpr int FindNothing = 5895;           // %1: the text looked for
+constexpr int GoToNothing = 5896;           // %1: the text typed
+constexpr int PasteTitle = 5897;            // the report of a paste from another program
 } // namespace Dialog
 
 // The printed channel list. New texts: 5900-5999.

@@ -7,6 +7,7 @@
 #include "dialogs/FunctionSettingsDialog.h"
 #include "dialogs/ProgressWindow.h"
 #include "grid/ChannelEditing.h"
+#include "grid/ChannelFindBar.h"
 #include "grid/ChannelGrid.h"
 #include "grid/ChannelTableModel.h"
 #include "interchange/ChannelColumns.h"
@@ -17,6 +18,7 @@
 #include "ui/ApplyLanguage.h"
 #include "ui/Twips.h"
 #include "shell/InterchangeCommands.h"
+#include "shell/ManyChannelCommands.h"
 #include "shell/MainCaption.h"
 #include "shell/RadioCommands.h"
 #include "shell/StatusPanels.h"
@@ -87,14 +89,18 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    m_findBar = new ChannelFindBar(*m_grid, state, [this](int view) { showChannelView(view); }, body);
+    layout->addWidget(m_findBar);
     layout->addWidget(m_grid, 1);
     layout->addWidget(m_viewBar);
     setCentralWidget(body);
     setStatusBar(m_statusBar);
+    m_manyChannels = new ManyChannelCommands(state, prompter, m_history, *m_grid, *this);
     createMenus();
     addHistoryEntries();
     createToolBar();
     createGridMenu();
+    enableViewCommands();
     SetAccessibleNameId(*m_grid, TextId::AccessibleName::ChannelTable);
     SetAccessibleNameId(*m_viewBar, TextId::AccessibleName::ViewChoice);
     // The bars are shown and hidden only through the View menu, whose check marks follow them.
@@ -154,6 +160,7 @@ void MainWindow::showChannelView(int view)
 {
     m_grid->setChannelView(view);
     m_viewBar->showView(view);
+    enableViewCommands();
     if (view >= 0 && view < m_viewActions.size())
         m_viewActions[view]->setChecked(true);
 }

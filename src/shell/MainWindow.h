@@ -18,6 +18,8 @@ class CheckCommands;
 class ChannelGrid;
 class ChannelTableModel;
 class InterchangeCommands;
+class ChannelFindBar;
+class ManyChannelCommands;
 class Prompter;
 class RadioCommands;
 class StatusPanels;
@@ -64,6 +66,8 @@ private:
     void createMenus();
     void createToolBar();
     void createGridMenu();
+    // The commands that act on memory channels only are enabled in the memory view.
+    void enableViewCommands();
     void addHistoryEntries();
     // THE way every command that reads, writes or replaces the data set, or leaves the window,
     // is run: the text typed into an open cell editor is stored first, exactly as Enter would
@@ -106,6 +110,8 @@ private:
     ChannelGrid* m_grid;
     ChannelEditing* m_editing = nullptr;
     CheckCommands* m_checks = nullptr;
+    ManyChannelCommands* m_manyChannels = nullptr;
+    ChannelFindBar* m_findBar = nullptr;
     ViewButtonBar* m_viewBar;
     QToolBar* m_toolBar = nullptr;
     QMenu* m_recentMenu = nullptr;

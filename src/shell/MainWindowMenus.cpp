@@ -6,7 +6,9 @@
 #include "lang/BuiltInTexts.h"
 #include "lang/TextIds.h"
 #include "shell/CheckCommands.h"
+#include "grid/ChannelFindBar.h"
 #include "shell/InterchangeCommands.h"
+#include "shell/ManyChannelCommands.h"
 #include "shell/PrintCommands.h"
 #include "shell/RadioCommands.h"
 #include "grid/ChannelEditing.h"
@@ -45,6 +47,7 @@ struct MainWindow::MenuEntry {
     std::function<void()> handler;      // none: the entry waits for its dialog and is disabled
     QKeySequence::StandardKey shortcut = QKeySequence::UnknownKey;
     EntryStyle style = EntryStyle::Command;
+    QKeySequence keys = {};             // a shortcut that is no standard key
 };
 
 struct MainWindow::ToolButton {
@@ -99,6 +102,25 @@ void MainWindow::createMenus()
             {"editCopy", TextId::Menu::EditCopy, dataSetCommand([this] { m_editing->copyChannel(); }), QKeySequence::Copy},
             {"editPaste", TextId::Menu::EditPaste, dataSetCommand([this] { m_editing->pasteChannel(); }), QKeySequence::Paste},
             {"editDelete", TextId::Menu::EditDelete, dataSetCommand([this] { m_editing->deleteChannel(); }), QKeySequence::Delete},
+            {"editSelectAll", TextId::Menu::EditSelectAll, [this] { m_grid->selectAll(); }, QKeySequence::SelectAll},
+            separator,
+            {"editSort", TextId::Menu::EditSort, dataSetCommand([this] { m_manyChannels->sort(); })},
+            {"editMoveUp", TextId::Menu::EditMoveUp, dataSetCommand([this] { m_manyChannels->moveUp(); }),
+                QKeySequence::UnknownKey, S::Command, QKeySequence(Qt::ALT | Qt::Key_Up)},
+            {"editMoveDown", TextId::Menu::EditMoveDown, dataSetCommand([this] { m_manyChannels->moveDown(); }),
+                QKeySequence::UnknownKey, S::Command, QKeySequence(Qt::ALT | Qt::Key_Down)},
+            {"editInsertEmpty", TextId::Menu::EditInsertEmpty, dataSetCommand([this] { m_manyChannels->insertEmpty(); }),
+                QKeySequence::UnknownKey, S::Command, QKeySequence(Qt::Key_Insert)},
+            {"editDeleteClosingGap", TextId::Menu::EditDeleteClosingGap, dataSetCommand([this] { m_manyChannels->deleteClosingGap(); }),
+                QKeySequence::UnknownKey, S::Command, QKeySequence(Qt::CTRL | Qt::Key_Delete)},
+            separator,
+            {"editFind", TextId::Menu::EditFind, dataSetCommand([this] { m_findBar->startFind(); }), QKeySequence::Find},
+            {"editFindNext", TextId::Menu::EditFindNext, dataSetCommand([this] { m_findBar->findNext(true); }),
+                QKeySequence::UnknownKey, S::Command, QKeySequence(Qt::Key_F3)},
+            {"editFindPrevious", TextId::Menu::EditFindPrevious, dataSetCommand([this] { m_findBar->findNext(false); }),
+                QKeySequence::UnknownKey, S::Command, QKeySequence(Qt::SHIFT | Qt::Key_F3)},
+            {"editGoTo", TextId::Menu::EditGoTo, dataSetCommand([this] { m_findBar->startGoTo(); }),
+                QKeySequence::UnknownKey, S::Command, QKeySequence(Qt::CTRL | Qt::Key_G)},
             separator,
             {"editChannelsMenu", TextId::Menu::EditChannels, {}, QKeySequence::UnknownKey, S::ViewSubmenu},
             {"editFunctionSettings", TextId::Menu::EditFunctionSettings, dataSetCommand([this] { showFunctionSettings(); })},
@@ -166,7 +188,10 @@ QAction* MainWindow::addEntry(QMenu& menu, const MenuEntry& entry)
     QAction* action = menu.addAction(QString());
     action->setObjectName(QLatin1String(entry.name));
     SetTextId(*action, entry.textId);
-    action->setShortcut(entry.shortcut);
+    if (entry.keys.isEmpty())
+        action->setShortcut(entry.shortcut);
+    else
+        action->setShortcut(entry.keys);
     action->setVisible(entry.style != EntryStyle::Hidden);
     action->setEnabled(static_cast<bool>(entry.handler));
     if (entry.style == EntryStyle::Toggle) {
@@ -220,11 +245,33 @@ void MainWindow::createToolBar()
 
 void MainWindow::createGridMenu()
 {
-    // The grid's context menu holds the Edit menu's own entries, which act on the current row.
-    static const char* const kEntries[] = {"editCut", "editCopy", "editPaste", "editDelete"};
+    // The grid's context menu holds the Edit menu's own entries, which act on the selected rows
+    // (nullptr: a separator).
+    static const char* const kEntries[] = {"editCut", "editCopy", "editPaste", "editDelete", nullptr,
+        "editSort", "editMoveUp", "editMoveDown", "editInsertEmpty"};
     auto* menu = new ItemViewContextMenu(*m_grid);
-    for (const char* name : kEntries)
-        menu->addAction(action(QLatin1String(name)));
+    for (const char* name : kEntries) {
+        if (name)
+            menu->addAction(action(QLatin1String(name)));
+        else
+            menu->menu().addSeparator();
+    }
+    // Their keys belong to the grid: in the find bar or another text box they edit the text.
+    static const char* const kGridKeys[] = {"editCut", "editCopy", "editPaste", "editDelete", "editSelectAll",
+        "editMoveUp", "editMoveDown", "editInsertEmpty", "editDeleteClosingGap"};
+    for (const char* name : kGridKeys) {
+        QAction* entry = action(QLatin1String(name));
+        entry->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        m_grid->addAction(entry);
+    }
+}
+
+void MainWindow::enableViewCommands()
+{
+    // Sorting and arranging move memory channels only.
+    const bool memoryView = m_manyChannels->arrangesInView();
+    for (const char* name : {"editSort", "editMoveUp", "editMoveDown", "editInsertEmpty", "editDeleteClosingGap"})
+        action(QLatin1String(name))->setEnabled(memoryView);
 }
 
 std::function<void()> MainWindow::dataSetCommand(std::function<void()> command)

@@ -199,15 +199,19 @@ private slots:
         showActive(window);
         ChannelGrid& grid = window.grid();
         grid.setFocus();
-        const QModelIndex cell = grid.model()->index(ChannelTableModel::RowOfChannel(3), ColPower);
+        // A cell at the left, where the menu fits beside it on the small test screen.
+        const QModelIndex cell = grid.model()->index(ChannelTableModel::RowOfChannel(3), ColOffset);
         grid.setCurrentIndex(cell);
         QTest::keyClick(&grid, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
         QStringList entries;
-        for (const QAction* action : menu->actions())
-            entries << action->objectName();
-        QCOMPARE(entries, QStringList({"editCut", "editCopy", "editPaste", "editDelete"}));
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator())
+                entries << action->objectName();
+        }
+        QCOMPARE(entries, QStringList({"editCut", "editCopy", "editPaste", "editDelete", "editSort", "editMoveUp",
+                              "editMoveDown", "editInsertEmpty"}));
         QCOMPARE(menu->actions().first()->text(), QStringLiteral("Cu&t"));
         const QRect shown = grid.visualRect(cell).translated(grid.viewport()->mapToGlobal(QPoint(0, 0)));
         QVERIFY(menu->geometry().left() >= shown.left() && menu->geometry().top() >= shown.top());

@@ -1,0 +1,74 @@
+#include "dialogs/SortChannelsDialog.h"
+
+#include "lang/LanguageTexts.h"
+#include "lang/TextIds.h"
+#include "ui/ApplyLanguage.h"
+
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace zw7j {
+
+namespace {
+
+struct SortChoice {
+    ChannelSortKey key;
+    const char* name;
+    int textId;
+};
+constexpr std::array<SortChoice, 3> kSortChoices{{
+    {ChannelSortKey::Frequency, "sortByFrequency", TextId::Dialog::SortByFrequency},
+    {ChannelSortKey::Name, "sortByName", TextId::Dialog::SortByName},
+    {ChannelSortKey::Number, "sortByNumber", TextId::Dialog::SortByNumber},
+}};
+
+} // namespace
+
+SortChannelsDialog::SortChannelsDialog(const LanguageTexts& texts, int selectedCount, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("SortChannelsDialog"));
+    setWindowTitle(ToolTipOfMenuText(texts.LanguageText(TextId::Menu::EditSort)));
+    auto* layout = new QVBoxLayout(this);
+    const QString what = selectedCount > 1 ? texts.LanguageText(TextId::Dialog::SortSelected).arg(selectedCount)
+                                           : texts.LanguageText(TextId::Dialog::SortAll);
+    auto* scope = new QLabel(what, this);
+    scope->setObjectName(QStringLiteral("sortScope"));
+    scope->setWordWrap(true);
+    layout->addWidget(scope);
+
+    auto* keys = new QGroupBox(texts.LanguageText(TextId::Dialog::SortBy), this);
+    keys->setObjectName(QStringLiteral("sortKeyGroup"));
+    auto* keyLayout = new QVBoxLayout(keys);
+    for (size_t i = 0; i < kSortChoices.size(); ++i) {
+        m_keys[i] = new QRadioButton(texts.LanguageText(kSortChoices[i].textId), keys);
+        m_keys[i]->setObjectName(QLatin1String(kSortChoices[i].name));
+        keyLayout->addWidget(m_keys[i]);
+    }
+    m_keys[0]->setChecked(true);
+    layout->addWidget(keys);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("okButton"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    SetOkCancelCaptions(*this, texts);
+    m_keys[0]->setFocus();
+}
+
+ChannelSortKey SortChannelsDialog::sortKey() const
+{
+    for (size_t i = 0; i < kSortChoices.size(); ++i) {
+        if (m_keys[i]->isChecked())
+            return kSortChoices[i].key;
+    }
+    return ChannelSortKey::Frequency;
+}
+
+} // namespace zw7j

@@ -1,0 +1,127 @@
+#include "shell/ManyChannelCommands.h"
+
+#include "core/ChannelArrange.h"
+#include "core/ChannelSort.h"
+#include "core/ManyChannelSet.h"
+#include "core/Prompter.h"
+#include "dialogs/SortChannelsDialog.h"
+#include "grid/ChannelGrid.h"
+#include "grid/ChannelTableModel.h"
+#include "grid/ChannelViews.h"
+#include "lang/TextIds.h"
+#include "shell/EditHistory.h"
+
+#include <algorithm>
+
+namespace zw7j {
+
+namespace {
+
+std::vector<int> Shifted(std::vector<int> chNums, int by)
+{
+    for (int& chNum : chNums)
+        chNum += by;
+    return chNums;
+}
+
+// Where the current row goes when the selected rows move by `by`: along with them when it is one
+// of them.
+int CurrentAfterMove(int current, const std::vector<int>& selected, int by)
+{
+    return std::find(selected.begin(), selected.end(), current) != selected.end() ? current + by : current;
+}
+
+} // namespace
+
+ManyChannelCommands::ManyChannelCommands(AppState& state, Prompter& prompter, EditHistory& history,
+    ChannelGrid& grid, QWidget& dialogParent)
+    : QObject(&grid)
+    , m_state(state)
+    , m_prompter(prompter)
+    , m_history(history)
+    , m_grid(grid)
+    , m_dialogParent(dialogParent)
+{
+}
+
+bool ManyChannelCommands::arrangesInView() const
+{
+    return m_grid.ChannelView() == ViewNormal;
+}
+
+std::vector<int> ManyChannelCommands::selectedMemoryChannels() const
+{
+    return MemoryChannelSet(m_grid.selectedChannels());
+}
+
+int ManyChannelCommands::currentChannel() const
+{
+    const QModelIndex current = m_grid.currentIndex();
+    return current.isValid() ? ChannelTableModel::ChannelOfRow(current.row()) : 0;
+}
+
+void ManyChannelCommands::run(int stepTextId, const Operation& operation, const std::vector<int>& selectAfter,
+    int currentAfter)
+{
+    ManyChannelResult result;
+    m_history.Apply(m_state.texts.LanguageText(stepTextId), [&] { result = operation(m_state.data.working); });
+    if (!result.refusal.isEmpty()) {
+        m_prompter.message(result.refusal);
+        return;
+    }
+    m_grid.channelModel().refreshAllRows();
+    if (result.changed)
+        m_grid.selectChannels(selectAfter, currentAfter);
+}
+
+void ManyChannelCommands::sort()
+{
+    if (!arrangesInView())
+        return;
+    const std::vector<int> selected = selectedMemoryChannels();
+    SortChannelsDialog dialog(m_state.texts, static_cast<int>(selected.size()), &m_dialogParent);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const std::vector<int> places = selected.size() > 1 ? selected : AllMemoryChannels();
+    const ChannelSortKey key = dialog.sortKey();
+    run(TextId::Grid::SortStep, [&](DataCopy& copy) { return SortChannels(copy, places, key); },
+        selected.size() > 1 ? selected : std::vector<int>{}, currentChannel());
+}
+
+void ManyChannelCommands::moveUp()
+{
+    if (!arrangesInView())
+        return;
+    const std::vector<int> selected = selectedMemoryChannels();
+    run(TextId::Grid::MoveUpStep, [&](DataCopy& copy) { return MoveChannelsUp(copy, selected); },
+        Shifted(selected, -1), CurrentAfterMove(currentChannel(), selected, -1));
+}
+
+void ManyChannelCommands::moveDown()
+{
+    if (!arrangesInView())
+        return;
+    const std::vector<int> selected = selectedMemoryChannels();
+    run(TextId::Grid::MoveDownStep, [&](DataCopy& copy) { return MoveChannelsDown(copy, selected); },
+        Shifted(selected, 1), CurrentAfterMove(currentChannel(), selected, 1));
+}
+
+void ManyChannelCommands::insertEmpty()
+{
+    const int at = currentChannel();
+    if (!arrangesInView() || at < 1 || at > kLastMemoryChannel)
+        return;
+    run(TextId::Grid::InsertEmptyStep, [&](DataCopy& copy) { return InsertEmptyChannel(copy, at); }, {at}, at);
+}
+
+void ManyChannelCommands::deleteClosingGap()
+{
+    if (!arrangesInView())
+        return;
+    const std::vector<int> selected = selectedMemoryChannels();
+    run(TextId::Grid::DeleteChannelsStep, [&](DataCopy& copy) { return DeleteChannelsClosingGap(copy, selected); },
+        selected.empty() ? std::vector<int>{} : std::vector<int>{selected.front()},
+        selected.empty() ? currentChannel() : selected.front());
+}
+
+} // namespace zw7j

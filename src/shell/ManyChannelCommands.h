@@ -1,0 +1,51 @@
+#pragma once
+#include "core/AppState.h"
+#include "core/ChannelRenumbering.h"
+
+#include <QObject>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace zw7j {
+
+class ChannelGrid;
+class EditHistory;
+class Prompter;
+
+// The Edit menu's commands on the channels selected in the grid: change them all at once, sort
+// them, and move, insert or delete rows in the memory view. Each is one step of the history, or
+// is refused whole with a message and changes nothing. The grid shows the channels again
+// afterwards, with the rows that moved still selected.
+class ManyChannelCommands : public QObject {
+    Q_OBJECT
+public:
+    ManyChannelCommands(AppState& state, Prompter& prompter, EditHistory& history, ChannelGrid& grid,
+        QWidget& dialogParent);
+
+    void sort();
+    void moveUp();
+    void moveDown();
+    void insertEmpty();
+    void deleteClosingGap();
+
+    // Whether the current view holds memory channels, where sorting and arranging apply.
+    bool arrangesInView() const;
+
+private:
+    using Operation = std::function<ManyChannelResult(DataCopy&)>;
+    // Runs `operation` as one step named by `stepTextId`, shows its refusal, then shows the data
+    // set again with `selectAfter` selected and the current cell on `currentAfter`'s row.
+    void run(int stepTextId, const Operation& operation, const std::vector<int>& selectAfter, int currentAfter);
+    std::vector<int> selectedMemoryChannels() const;
+    int currentChannel() const;
+
+    AppState& m_state;
+    Prompter& m_prompter;
+    EditHistory& m_history;
+    ChannelGrid& m_grid;
+    QWidget& m_dialogParent;
+};
+
+} // namespace zw7j

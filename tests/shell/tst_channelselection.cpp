@@ -1,0 +1,228 @@
+#include "support/WindowTestCase.h"
+#include "support/TestChannels.h"
+
+#include "core/BankOps.h"
+#include "grid/ChannelGrid.h"
+#include "grid/ChannelTableModel.h"
+#include "interchange/ChannelColumns.h"
+#include "shell/EditHistory.h"
+#include "shell/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace zw7j;
+
+// Many channels at once in the window, driven by keys and clicks: selecting rows, sorting and
+// arranging them (each one undo step), and finding a channel.
+class TestChannelSelection : public WindowTestCase {
+    Q_OBJECT
+
+    DataCopy& working() { return m_state.data.working; }
+    double rxOf(int chNum) { return working().rows[working().FindRow(chNum)].FreRx; }
+
+    static void showActive(QWidget& window)
+    {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+
+    static void goToRow(MainWindow& window, int chNum, int column = ColFreRx)
+    {
+        ChannelGrid& grid = window.grid();
+        grid.setFocus();
+        grid.setCurrentIndex(grid.model()->index(ChannelTableModel::RowOfChannel(chNum), column));
+    }
+
+    // Answers the next modal dialog: the radio button `choice` (if any), then OK.
+    static void answerDialog(const char* choice)
+    {
+        QTimer::singleShot(0, [choice] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            if (choice)
+                dialog->findChild<QRadioButton*>(QLatin1String(choice))->setChecked(true);
+            dialog->accept();
+        });
+    }
+
+private slots:
+    void initTestCase() { keepSettingsApart(QStringLiteral("zw7j-selection-test")); }
+
+    void init()
+    {
+        startAfresh();
+        // Memory channels 1-5 with falling frequencies and names, channel 3 in bank 2; a PMS pair.
+        working().header.RowCount = 0;
+        ClearBanks(working().header.Banks);
+        const double rx[] = {440.0, 146.52, 145.5, 438.5, 145.0};
+        for (int chNum = 1; chNum <= 5; ++chNum) {
+            ChannelRecord row = ChannelRow(chNum, rx[chNum - 1]);
+            row.Name = QStringLiteral("CH%1  ").arg(6 - chNum);
+            working().AppendRow(row, rx[chNum - 1]);
+        }
+        working().AppendRow(ChannelRow(201, 144.0), 144.0);
+        working().AppendRow(ChannelRow(202, 148.0), 148.0);
+        AddToBank(working().header.Banks, 3, 2);
+        m_state.data.SavedCopy = working();
+    }
+
+    void shiftArrowsSelectRowsAndAViewChangeClearsThem()
+    {
+        MainWindow window(m_state, m_prompter);
+        showActive(window);
+        goToRow(window, 2);
+        QTest::keyClick(&window.grid(), Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(&window.grid(), Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(window.grid().selectedChannels(), (std::vector<int>{2, 3, 4}));
+        // Ctrl+click on a row label adds its row, Shift+click the rows up to it.
+        QHeaderView* labels = window.grid().verticalHeader();
+        const auto clickLabel = [&](int chNum, Qt::KeyboardModifier modifier) {
+            const int row = ChannelTableModel::RowOfChannel(chNum);
+            const int y = labels->sectionViewportPosition(row) + labels->sectionSize(row) / 2;
+            QTest::mouseClick(labels->viewport(), Qt::LeftButton, modifier, QPoint(4, y));
+        };
+        clickLabel(7, Qt::ControlModifier);
+        QCOMPARE(window.grid().selectedChannels(), (std::vector<int>{2, 3, 4, 7}));
+        clickLabel(9, Qt::ShiftModifier);
+        QCOMPARE(window.grid().selectedChannels(), (std::vector<int>{2, 3, 4, 7, 8, 9}));
+
+        window.action(QStringLiteral("viewPms"))->trigger();
+        QCOMPARE(window.grid().selectedChannels(), (std::vector<int>{201}));
+        // Ctrl+A selects the rows of the view and never the rows it hides.
+        QTest::keyClick(&window.grid(), Qt::Key_A, Qt::ControlModifier);
+        const std::vector<int> all = window.grid().selectedChannels();
+        QCOMPARE(all.size(), std::size_t(20));
+        QCOMPARE(all.front(), 201);
+        QCOMPARE(all.back(), 220);
+    }
+
+    void sortingIsOneUndoStepAndBanksFollow()
+    {
+        MainWindow window(m_state, m_prompter);
+        showActive(window);
+        goToRow(window, 1);
+        const DataCopy before = working();
+        answerDialog("sortByFrequency");
+        window.action(QStringLiteral("editSort"))->trigger();
+        const double sorted[] = {145.0, 145.5, 146.52, 438.5, 440.0};
+        for (int chNum = 1; chNum <= 5; ++chNum)
+            QCOMPARE(rxOf(chNum), sorted[chNum - 1]);
+        // The channel of bank 2 (145.5) is now channel 2.
+        QVERIFY(BankHolds(working().header.Banks, 2, 2));
+        QVERIFY(!BankHolds(working().header.Banks, 3, 2));
+        QCOMPARE(window.grid().channelModel().data(window.grid().model()->index(1, ColFreRx)).toString(),
+            QStringLiteral("145.50000"));
+        window.action(QStringLiteral("editUndo"))->trigger();
+        QVERIFY(SameCopy(working(), before));
+        QVERIFY(!window.history().canUndo());
+    }
+
+    void arrangeKeysMoveInsertAndDeleteRows()
+    {
+        MainWindow window(m_state, m_prompter);
+        showActive(window);
+        ChannelGrid& grid = window.grid();
+        goToRow(window, 2);
+        QTest::keyClick(&grid, Qt::Key_Down, Qt::ShiftModifier);
+        const DataCopy before = working();
+        QCOMPARE(grid.selectedChannels(), (std::vector<int>{2, 3}));
+
+        QTest::keyClick(&grid, Qt::Key_Down, Qt::AltModifier);
+        QCOMPARE(rxOf(3), 146.52);
+        QCOMPARE(rxOf(4), 145.5);
+        QCOMPARE(rxOf(2), 438.5);
+        QVERIFY(BankHolds(working().header.Banks, 4, 2));
+        QCOMPARE(grid.selectedChannels(), (std::vector<int>{3, 4}));
+        QTest::keyClick(&grid, Qt::Key_Up, Qt::AltModifier);
+        QVERIFY(SameCopy(working(), before));
+
+        QTest::keyClick(&grid, Qt::Key_Insert);
+        QVERIFY(!working().RowExists(3));
+        QCOMPARE(rxOf(4), 145.5);
+        QCOMPARE(rxOf(6), 145.0);
+
+        goToRow(window, 4);
+        QTest::keyClick(&grid, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(rxOf(4), 438.5);
+        QVERIFY(!BankHolds(working().header.Banks, 4, 2));
+
+        // Three steps, each undone on its own, back to the start.
+        for (int step = 0; step < 4; ++step)
+            window.action(QStringLiteral("editUndo"))->trigger();
+        QVERIFY(SameCopy(working(), before));
+    }
+
+    void insertIsRefusedWhenChannel200IsInUse()
+    {
+        working().AppendRow(ChannelRow(200, 430.0), 430.0);
+        MainWindow window(m_state, m_prompter);
+        showActive(window);
+        goToRow(window, 2);
+        const DataCopy before = working();
+        QTest::keyClick(&window.grid(), Qt::Key_Insert);
+        QVERIFY(SameCopy(working(), before));
+        QCOMPARE(m_prompter.asked.size(), 1);
+        QVERIFY(m_prompter.asked.first().text.contains(QStringLiteral("200")));
+        QVERIFY(!window.history().canUndo());
+    }
+
+    void gridKeysDoNotActInTheFindBar()
+    {
+        MainWindow window(m_state, m_prompter);
+        showActive(window);
+        goToRow(window, 2);
+        const DataCopy before = working();
+        QTest::keyClick(&window.grid(), Qt::Key_F, Qt::ControlModifier);
+        auto* findText = window.findChild<QLineEdit*>(QStringLiteral("findText"));
+        QVERIFY(findText->hasFocus());
+        QTest::keyClicks(findText, QStringLiteral("14"));
+        for (const auto& [key, modifiers] : {std::pair{Qt::Key_Insert, Qt::NoModifier}, {Qt::Key_Delete, Qt::ControlModifier},
+                 {Qt::Key_Down, Qt::AltModifier}, {Qt::Key_X, Qt::ControlModifier}, {Qt::Key_Delete, Qt::NoModifier}})
+            QTest::keyClick(findText, key, modifiers);
+        QVERIFY(SameCopy(working(), before));
+    }
+
+    void findMovesToTheNextMatchAcrossViews()
+    {
+        MainWindow window(m_state, m_prompter);
+        showActive(window);
+        ChannelGrid& grid = window.grid();
+        goToRow(window, 1);
+        QTest::keyClick(&grid, Qt::Key_F, Qt::ControlModifier);
+        auto* findText = window.findChild<QLineEdit*>(QStringLiteral("findText"));
+        QTest::keyClicks(findText, QStringLiteral("14"));
+        const auto currentChannel = [&] { return ChannelTableModel::ChannelOfRow(grid.currentIndex().row()); };
+        const int expected[] = {2, 3, 5, 201, 202, 2};
+        for (int chNum : expected) {
+            QTest::keyClick(findText, Qt::Key_Return);
+            QCOMPARE(currentChannel(), chNum);
+        }
+        QTest::keyClick(findText, Qt::Key_F3, Qt::ShiftModifier);
+        QCOMPARE(currentChannel(), 202);
+        QCOMPARE(grid.ChannelView(), int(ViewLimit));
+        // A name, without regard to case.
+        findText->setText(QStringLiteral("ch2"));
+        QTest::keyClick(findText, Qt::Key_F3);
+        QCOMPARE(currentChannel(), 4);
+        QCOMPARE(grid.ChannelView(), int(ViewNormal));
+
+        QTest::keyClick(findText, Qt::Key_G, Qt::ControlModifier);
+        auto* goToText = window.findChild<QLineEdit*>(QStringLiteral("goToText"));
+        QVERIFY(goToText->hasFocus());
+        QTest::keyClicks(goToText, QStringLiteral("vfo-b-fm"));
+        QTest::keyClick(goToText, Qt::Key_Return);
+        QCOMPARE(currentChannel(), 223);
+        QVERIFY(grid.hasFocus());
+    }
+};
+
+QTEST_MAIN(TestChannelSelection)
+#include "tst_channelselection.moc"
