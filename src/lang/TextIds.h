@@ -155,6 +155,14 @@ constexpr int FindingsBeforeWrite = 5852;   // above the list when a write found
 constexpr int WriteAnyway = 5853;
 constexpr int FindingInNoView = 5854;       // %1: the channel's label
 constexpr int FindingsNone = 5855;
+constexpr int ChangeChannelsCaption = 5856;     // the dialog that changes the selected channels
+constexpr int ChangeChannelsIntro = 5857;       // %1: how many channels are selected
+constexpr int AddToBankLabel = 5858;
+constexpr int RemoveFromBankLabel = 5859;
+constexpr int ChangeChannelsNothingChecked = 5860;
+constexpr int ChangeChannelsNeedsNumber = 5861; // %1: the field's column header
+constexpr int ChangeChannelsNotAName = 5862;    // %1: the field's column header
+constexpr int ChangeChannelsSameBank = 5863;    // %1: the bank's number
 } // namespace Dialog
 
 // The printed channel list. New texts: 5900-5999.
