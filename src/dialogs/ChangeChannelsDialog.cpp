@@ -97,8 +97,7 @@ ChangeChannelsDialog::ChangeChannelsDialog(const LanguageTexts& texts, int chann
     auto* grid = new QGridLayout(fields);
     grid->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < static_cast<int>(kBulkFields.size()); ++i) {
-        QGroupBox* box = fieldBox(kBulkFields[i].code);
-        box->setTitle(marked[i]);
+        QGroupBox* box = fieldBox(kBulkFields[i].code, marked[i]);
         const bool first = i < kFieldsInFirstColumn;
         grid->addWidget(box, first ? i : i - kFieldsInFirstColumn, first ? 0 : 1);
     }
@@ -160,9 +159,9 @@ ChangeChannelsDialog::ChangeChannelsDialog(const LanguageTexts& texts, int chann
     updateOk();
 }
 
-QGroupBox* ChangeChannelsDialog::fieldBox(int code)
+QGroupBox* ChangeChannelsDialog::fieldBox(int code, const QString& caption)
 {
-    auto* box = new QGroupBox(this);
+    auto* box = new QGroupBox(caption, this);
     box->setObjectName(FieldObjectName(code, "Box"));
     box->setCheckable(true);
     box->setChecked(false);

@@ -43,7 +43,7 @@ private:
         QComboBox* bank;
     };
 
-    QGroupBox* fieldBox(int code);
+    QGroupBox* fieldBox(int code, const QString& caption);
     QGroupBox* bankBox(int textId, bool member, const QString& caption);
     // Why OK is disabled, or the empty text when it is not.
     QString whatStopsOk() const;
