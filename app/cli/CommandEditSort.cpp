@@ -5,13 +5,11 @@
 #include "core/BulkChange.h"
 #include "core/ChannelListText.h"
 #include "core/ChannelSort.h"
-#include "core/GreyedCells.h"
 #include "startup/Startup.h"
 #include "files/DataFile.h"
+#include "interchange/BulkChangeNotes.h"
 #include "values/ChannelLabel.h"
-#include "values/ChannelName.h"
 #include "values/ChoiceLists.h"
-#include "values/Frequency.h"
 
 #include <array>
 #include <cstdio>
@@ -149,57 +147,6 @@ std::variant<std::vector<int>, QString> ChannelsOf(const QString& list)
     return std::get<std::vector<int>>(std::move(parsed));
 }
 
-QString NameOfField(int code)
-{
-    for (const BulkField& field : kBulkFields) {
-        if (field.code == code)
-            return QLatin1String(field.name);
-    }
-    return QString();
-}
-
-// What the channel holds in a field, as the grid shows it.
-QString StoredText(const DataCopy& copy, int chNum, int code, const LanguageTexts& english)
-{
-    const int slot = copy.FindRow(chNum);
-    const ChannelRecord& row = copy.rows[slot];
-    switch (code) {
-    case FieldFreTx: return FormatFrequency(copy.FreTx[slot]);
-    case FieldOffset: return FormatOffset(row.Offset);
-    case FieldName: return ShowName(row.Name);
-    case FieldStep: return GridStepText(row.Step);
-    case FieldOffsetMode: return ListTextByIndex(BulkFieldChoices(code, english), row.OffsetMode);
-    case FieldDup: return ListTextByIndex(BulkFieldChoices(code, english), row.DUP);
-    case FieldDeCtcss: return ListTextByIndex(BulkFieldChoices(code, english), row.DeCTCSS);
-    case FieldEnCtcss: return ListTextByIndex(BulkFieldChoices(code, english), row.EnCTCSS);
-    case FieldDeDcs: return ListTextByIndex(BulkFieldChoices(code, english), row.DeCDCSS);
-    case FieldEnDcs: return ListTextByIndex(BulkFieldChoices(code, english), row.EnCDCSS);
-    case FieldPower: return ListTextByIndex(BulkFieldChoices(code, english), row.Power);
-    case FieldScan: return ListTextByIndex(BulkFieldChoices(code, english), row.Scan);
-    case FieldWn: return ListTextByIndex(BulkFieldChoices(code, english), row.WN);
-    case FieldSqlType: return ListTextByIndex(BulkFieldChoices(code, english), row.SQLType);
-    default: return QString();
-    }
-}
-
-QString NoteText(const DataCopy& copy, const BulkChangeNote& note, const LanguageTexts& english)
-{
-    const QString what = note.code == kBanksColumn ? QStringLiteral("bank %1").arg(note.bank) : NameOfField(note.code);
-    QString outcome;
-    switch (note.outcome) {
-    case BulkOutcome::Skipped:
-        outcome = QStringLiteral("skipped, not editable on this channel");
-        break;
-    case BulkOutcome::Refused:
-        outcome = QStringLiteral("refused");
-        break;
-    case BulkOutcome::StoredDifferently:
-        outcome = QStringLiteral("stored as \"%1\"").arg(StoredText(copy, note.chNum, note.code, english));
-        break;
-    }
-    return QStringLiteral("channel %1: %2 %3").arg(ChannelLabel(note.chNum), what, outcome);
-}
-
 constexpr std::array<std::pair<const char*, ChannelSortKey>, 3> kSortKeys{{
     {"frequency", ChannelSortKey::Frequency}, {"name", ChannelSortKey::Name}, {"number", ChannelSortKey::Number},
 }};
@@ -234,7 +181,7 @@ int RunEdit(const QStringList& args)
         const BulkFieldValue value = std::get<BulkFieldValue>(field);
         for (const BulkFieldValue& earlier : request.fields) {
             if (earlier.code == value.code)
-                return UsageError(QStringLiteral("%1 is set twice").arg(NameOfField(value.code)));
+                return UsageError(QStringLiteral("%1 is set twice").arg(BulkFieldName(value.code)));
         }
         request.fields.push_back(value);
     }
@@ -259,8 +206,8 @@ int RunEdit(const QStringList& args)
         std::get<std::vector<int>>(channels), request);
     if (!SaveDataFile(state, prompter, parsed->output))
         return kUsage;
-    for (const BulkChangeNote& note : report.notes)
-        std::fprintf(stderr, "%s\n", qPrintable(NoteText(state.data.working, note, english)));
+    for (const QString& line : BulkChangeNoteLines(state.data.working, report, english))
+        std::fprintf(stderr, "%s\n", qPrintable(line));
     return report.notes.empty() ? kOk : kFailed;
 }
 

@@ -2,6 +2,7 @@
 #include "support/WindowTestCase.h"
 
 #include "dialogs/BankDialog.h"
+#include "dialogs/ChangeChannelsDialog.h"
 #include "dialogs/DtmfMemoryDialog.h"
 #include "dialogs/FunctionSettingsDialog.h"
 #include "dialogs/PortDialog.h"
@@ -17,6 +18,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -59,6 +61,13 @@ private slots:
             return dialog;
         });
         row("banks", [](AppState& state, Prompter&) { return std::make_unique<BankDialog>(state.data.working, state.texts); });
+        row("change selected channels", [](AppState& state, Prompter&) {
+            auto dialog = std::make_unique<ChangeChannelsDialog>(state.texts, 3);
+            // Checked boxes too: a named control stays named once unlocked.
+            for (QGroupBox* box : dialog->findChildren<QGroupBox*>())
+                box->setChecked(box->objectName() != QLatin1String("ScanBox"));
+            return dialog;
+        });
         row("port", [](AppState& state, Prompter&) {
             return std::make_unique<PortDialog>(state, nullptr, [] { return QList<PortInfo>{{1, QStringLiteral("/dev/ttyUSB0"), {}, {}, {}}}; });
         });

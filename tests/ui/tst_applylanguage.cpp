@@ -1,5 +1,6 @@
 #include "lang/LanguageTexts.h"
 #include "ui/ApplyLanguage.h"
+#include "ui/Mnemonics.h"
 
 #include <QAction>
 #include <QDialog>
@@ -95,6 +96,30 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, tip);
         QCOMPARE(ToolTipOfMenuText(text), tip);
+    }
+
+    void mnemonicsNeverClash_data()
+    {
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QStringList>("alreadyMarked");
+        QTest::addColumn<QStringList>("marked");
+        QTest::newRow("initials first") << QStringList{"Offset", "Offset Mode", "Duplex", "Decode CTCSS"} << QStringList{}
+            << QStringList{"&Offset", "Offset &Mode", "&Duplex", "Decode &CTCSS"};
+        QTest::newRow("then any free letter, any case") << QStringList{"Scan", "step"} << QStringList{}
+            << QStringList{"&Scan", "s&tep"};
+        QTest::newRow("none left") << QStringList{"ab", "ba", "Ab"} << QStringList{} << QStringList{"&ab", "&ba", "Ab"};
+        QTest::newRow("a button's letter stays its own") << QStringList{"Cancel all"} << QStringList{"&Cancel", "R&&D"}
+            << QStringList{"Cancel &all"};
+        QTest::newRow("ampersand in a caption") << QStringList{"R&D", "R&D"} << QStringList{}
+            << QStringList{"&R&&D", "R&&&D"};
+    }
+
+    void mnemonicsNeverClash()
+    {
+        QFETCH(QStringList, captions);
+        QFETCH(QStringList, alreadyMarked);
+        QFETCH(QStringList, marked);
+        QCOMPARE(WithMnemonics(captions, alreadyMarked), marked);
     }
 };
 
