@@ -322,6 +322,15 @@ CsvChannelFields ChannelToCsv(const ChannelRecord& row, double freTx, const Band
     return f;
 }
 
+CsvChannelFields ExportedChannelFields(const ChannelRecord& row, double freTx, const BandLimits& limits, QStringList& losses)
+{
+    CsvChannelFields fields = ChannelToCsv(row, freTx, limits);
+    losses = CsvLosses(row, freTx, limits);
+    if (!losses.isEmpty())
+        fields[CsvComment] = QStringLiteral("not carried: ") + losses.join(QStringLiteral("; "));
+    return fields;
+}
+
 CsvChannelRead ChannelFromCsv(const CsvChannelFields& f, const ChannelRecord& base, const BandLimits& limits)
 {
     CsvChannelRead result;

@@ -9,13 +9,12 @@ namespace zw7j {
 namespace {
 
 constexpr QChar kQuote = QLatin1Char('"');
-constexpr QChar kComma = QLatin1Char(',');
 constexpr QChar kCr = QLatin1Char('\r');
 constexpr QChar kLf = QLatin1Char('\n');
 
 } // namespace
 
-CsvRecordReader::CsvRecordReader(const QString& text) : m_text(text) {}
+CsvRecordReader::CsvRecordReader(const QString& text, QChar separator) : m_text(text), m_separator(separator) {}
 
 std::optional<CsvRecord> CsvRecordReader::next()
 {
@@ -28,7 +27,7 @@ std::optional<CsvRecord> CsvRecordReader::next()
             record.fields.append(readField(record.wellFormed));
             if (m_pos >= m_text.size())
                 break;
-            if (m_text[m_pos] == kComma) {
+            if (m_text[m_pos] == m_separator) {
                 ++m_pos;
                 lineHasText = true;
                 continue;
@@ -66,14 +65,14 @@ QString CsvRecordReader::readField(bool& wellFormed)
         if (!closed)
             wellFormed = false;
         // Anything between the closing quote and the next comma or line end spoils the field.
-        while (m_pos < m_text.size() && m_text[m_pos] != kComma && !atLineEnd()) {
+        while (m_pos < m_text.size() && m_text[m_pos] != m_separator && !atLineEnd()) {
             wellFormed = false;
             field.append(m_text[m_pos++]);
         }
         return field;
     }
     const qsizetype start = m_pos;
-    while (m_pos < m_text.size() && m_text[m_pos] != kComma && !atLineEnd()) {
+    while (m_pos < m_text.size() && m_text[m_pos] != m_separator && !atLineEnd()) {
         if (m_text[m_pos] == kQuote)
             wellFormed = false;
         ++m_pos;
@@ -138,12 +137,12 @@ QString CsvTextFromBytes(const QByteArray& bytes)
     return QString::fromUtf8(bytes.startsWith(byteOrderMark) ? bytes.mid(byteOrderMark.size()) : bytes);
 }
 
-QString CsvLine(const QStringList& fields)
+QString CsvLine(const QStringList& fields, QChar separator)
 {
     QStringList quoted;
     quoted.reserve(fields.size());
     for (const QString& field : fields) {
-        const bool needsQuotes = field.contains(kComma) || field.contains(kQuote) || field.contains(kCr)
+        const bool needsQuotes = field.contains(separator) || field.contains(kQuote) || field.contains(kCr)
             || field.contains(kLf);
         if (!needsQuotes) {
             quoted.append(field);
@@ -153,7 +152,7 @@ QString CsvLine(const QStringList& fields)
         escaped.replace(kQuote, QStringLiteral("\"\""));
         quoted.append(kQuote + escaped + kQuote);
     }
-    return quoted.join(kComma) + QStringLiteral("\r\n");
+    return quoted.join(separator) + QStringLiteral("\r\n");
 }
 
 } // namespace zw7j
