@@ -21,6 +21,7 @@ std::optional<CsvRecord> CsvRecordReader::next()
     while (m_pos < m_text.size()) {
         CsvRecord record;
         record.line = m_line;
+        record.fields.reserve(m_fieldsOfLastRecord);
         bool lineHasText = false;
         while (true) {
             lineHasText |= m_pos < m_text.size() && !atLineEnd();
@@ -35,8 +36,10 @@ std::optional<CsvRecord> CsvRecordReader::next()
             skipLineEnd();
             break;
         }
-        if (lineHasText)
+        if (lineHasText) {
+            m_fieldsOfLastRecord = record.fields.size();
             return record;
+        }
     }
     return std::nullopt;
 }

@@ -36,6 +36,7 @@ private:
     QChar m_separator;
     qsizetype m_pos = 0;
     int m_line = 1;
+    qsizetype m_fieldsOfLastRecord = 0;   // records of one text have the same fields, as a rule
 };
 
 // Every record of a text at once (CsvRecordReader).
