@@ -127,14 +127,19 @@ bool DeleteChannel(const ChannelEditContext& edit, int chNum)
         edit.prompter.message(ChannelEditText::RetainOneChannel);
         return false;
     }
+    RemoveChannel(edit.copy, chNum);
+    return true;
+}
+
+void RemoveChannel(DataCopy& copy, int chNum)
+{
     if (chNum <= kLastBankChannel)
-        RemoveFromBanks(edit.copy.header.Banks, chNum);
-    int16_t& vfoScan = edit.copy.header.Options.VfoScan;
+        RemoveFromBanks(copy.header.Banks, chNum);
+    int16_t& vfoScan = copy.header.Options.VfoScan;
     if (chNum >= kFirstLimitChannel && chNum <= kLastBankChannel
         && vfoScan == kVfoScanFirstPms + (chNum - kFirstLimitChannel) / 2)
         vfoScan = kVfoScanBand;
-    edit.copy.RemoveRow(chNum);
-    return true;
+    copy.RemoveRow(chNum);
 }
 
 void StoreRxText(const ChannelEditContext& edit, int chNum, const QString& text)

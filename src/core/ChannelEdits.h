@@ -76,6 +76,8 @@ void CreateChannelFromRx(const ChannelEditContext& edit, int chNum, const QStrin
 // the scan setting names sets that setting back to "Band". The last memory channel is never
 // deleted: "Must retain the one channels!" and false.
 bool DeleteChannel(const ChannelEditContext& edit, int chNum);
+// DeleteChannel without the retain rule, for callers that have checked it for a whole operation.
+void RemoveChannel(DataCopy& copy, int chNum);
 
 // The receive frequency typed into row `chNum`: a number sets it or creates the channel; an
 // empty or non-numeric text deletes the channel, except channel 1 ("Must retain the 1

@@ -8,7 +8,8 @@
 #include "values/FixedText.h"
 #include "values/Frequency.h"
 
-#include <QRegularExpression>
+#include <QHash>
+#include <vector>
 
 namespace zw7j {
 
@@ -37,23 +38,61 @@ bool Same(const QString& a, const char* b)
     return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
 }
 
+// The position of each entry of a choice list but the first ("Off"), found at once: imports look
+// up four tones and codes per line.
+class ListPositions {
+public:
+    explicit ListPositions(const QStringList& list)
+    {
+        for (qsizetype i = list.size() - 1; i > 0; --i)
+            m_positions.insert(list.at(i), static_cast<int>(i));
+    }
+    std::optional<int> of(const QString& text) const
+    {
+        const auto found = m_positions.constFind(text);
+        return found == m_positions.cend() ? std::nullopt : std::optional<int>(*found);
+    }
+
+private:
+    QHash<QString, int> m_positions;
+};
+
+// The number a text of 1 to `maxDigits` ASCII digits below `base` (8 or 10) writes, or nothing.
+std::optional<int> SmallNumber(QStringView text, int maxDigits, int base)
+{
+    if (text.isEmpty() || text.size() > maxDigits)
+        return std::nullopt;
+    int value = 0;
+    for (QChar c : text) {
+        const int digit = c.unicode() - u'0';
+        if (digit < 0 || digit >= base)
+            return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
 std::optional<int> CtcssIndex(const QString& text)
 {
+    static const ListPositions positions(CtcssList());
+    // A tone written as the list writes it ("88.5") needs no formatting.
+    if (const std::optional<int> exact = positions.of(text))
+        return exact;
     const std::optional<double> value = ParseDecimalText(text);
     if (!value)
         return std::nullopt;
-    const int index = ListIndexOfText(CtcssList(), QString::number(*value, 'f', 1));
-    return index > 0 ? std::optional<int>(index) : std::nullopt;
+    return positions.of(QString::number(*value, 'f', 1));
 }
 
+// A DCS code, with or without its leading zeros ("23" as well as "023").
 std::optional<int> DcsIndex(const QString& text)
 {
-    static const QRegularExpression digits(QStringLiteral("^[0-7]{1,3}$"));
-    const QString trimmed = text.trimmed();
-    if (!digits.match(trimmed).hasMatch())
+    static const ListPositions positions(DcsList());
+    const QStringView trimmed = QStringView(text).trimmed();
+    if (!SmallNumber(trimmed, 3, 8))
         return std::nullopt;
-    const int index = ListIndexOfText(DcsList(), trimmed.rightJustified(3, QLatin1Char('0')));
-    return index > 0 ? std::optional<int>(index) : std::nullopt;
+    return trimmed.size() == 3 && trimmed.size() == text.size() ? positions.of(text)
+                                                                : positions.of(trimmed.toString().rightJustified(3, QLatin1Char('0')));
 }
 
 // A tone or code column: the list position it names. A column the tone mode does not use and
@@ -69,9 +108,10 @@ std::optional<int16_t> ReadCode(const QString& text, bool isDcs, bool used, cons
         }
         return int16_t(0);
     }
-    const auto indexOf = isDcs ? DcsIndex : CtcssIndex;
-    const std::optional<int> index = indexOf(trimmed);
-    if (!used && index == indexOf(isDcs ? kUnusedCode : kUnusedTone))
+    static const std::optional<int> unusedCode = DcsIndex(kUnusedCode);
+    static const std::optional<int> unusedTone = CtcssIndex(kUnusedTone);
+    const std::optional<int> index = isDcs ? DcsIndex(trimmed) : CtcssIndex(trimmed);
+    if (!used && index == (isDcs ? unusedCode : unusedTone))
         return int16_t(0);
     if (!index) {
         changes << QStringLiteral("%1 %2 is not in the radio's list: Off%3")
@@ -188,9 +228,15 @@ void WriteTones(const ChannelRecord& row, CsvChannelFields& f)
 // "12.5 KHz" -> 12.5
 std::optional<double> StepKhz(int step)
 {
-    if (step <= 0 || step >= StepList().size())
+    static const std::vector<std::optional<double>> khz = [] {
+        std::vector<std::optional<double>> sizes(static_cast<std::size_t>(StepList().size()));
+        for (qsizetype i = 1; i < StepList().size(); ++i)
+            sizes[static_cast<std::size_t>(i)] = ParseDecimalText(StepList().at(i).section(QLatin1Char(' '), 0, 0));
+        return sizes;
+    }();
+    if (step <= 0 || step >= static_cast<int>(khz.size()))
         return std::nullopt;
-    return ParseDecimalText(StepList().at(step).section(QLatin1Char(' '), 0, 0));
+    return khz[static_cast<std::size_t>(step)];
 }
 
 int16_t ReadStep(const QString& text, QStringList& changes)
@@ -239,6 +285,7 @@ int16_t ReadWidth(const QString& text, QStringList& changes)
 QString ReadName(const QString& text, QStringList& changes)
 {
     QString kept;
+    kept.reserve(text.size());
     for (QChar c : text) {
         if (IsNameChar(c))
             kept.append(c);
@@ -284,18 +331,14 @@ QString EchoedCsvField(const QString& text)
 
 std::optional<int> ChannelOfLocation(const QString& location)
 {
-    static const QRegularExpression memory(QStringLiteral("^[0-9]{1,3}$"));
-    static const QRegularExpression limit(QStringLiteral("^[LU]([0-9]{1,2})$"));
-    const QString trimmed = location.trimmed();
-    if (memory.match(trimmed).hasMatch()) {
-        const int channel = trimmed.toInt();
-        return channel >= 1 && channel <= kLastMemoryChannel ? std::optional<int>(channel) : std::nullopt;
-    }
-    const QRegularExpressionMatch pair = limit.match(trimmed);
-    const int range = pair.hasMatch() ? pair.captured(1).toInt() : 0;
+    const QStringView trimmed = QStringView(location).trimmed();
+    if (const std::optional<int> channel = SmallNumber(trimmed, 3, 10))
+        return *channel >= 1 && *channel <= kLastMemoryChannel ? channel : std::nullopt;
+    const bool limit = !trimmed.isEmpty() && (trimmed.front() == QLatin1Char('L') || trimmed.front() == QLatin1Char('U'));
+    const int range = limit ? SmallNumber(trimmed.mid(1), 2, 10).value_or(0) : 0;
     if (range < 1 || range > (kLastBankChannel - kLastMemoryChannel) / 2)
         return std::nullopt;
-    return ChannelFromLabel(trimmed);
+    return ChannelFromLabel(trimmed.toString());
 }
 
 CsvChannelFields ChannelToCsv(const ChannelRecord& row, double freTx, const BandLimits& limits)
@@ -320,6 +363,15 @@ CsvChannelFields ChannelToCsv(const ChannelRecord& row, double freTx, const Band
     f[CsvSkip] = row.Scan == ScanSkip ? QStringLiteral("S") : QString();
     f[CsvPower] = PowerWord(row.Power >= PowerLow && row.Power <= PowerHigh ? row.Power : int16_t{PowerHigh});
     return f;
+}
+
+CsvChannelFields ExportedChannelFields(const ChannelRecord& row, double freTx, const BandLimits& limits, QStringList& losses)
+{
+    CsvChannelFields fields = ChannelToCsv(row, freTx, limits);
+    losses = CsvLosses(row, freTx, limits);
+    if (!losses.isEmpty())
+        fields[CsvComment] = QStringLiteral("not carried: ") + losses.join(QStringLiteral("; "));
+    return fields;
 }
 
 CsvChannelRead ChannelFromCsv(const CsvChannelFields& f, const ChannelRecord& base, const BandLimits& limits)

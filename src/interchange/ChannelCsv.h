@@ -29,6 +29,10 @@ std::optional<int> ChannelOfLocation(const QString& location);
 // A memory or limit channel as the fields of its line; Comment is left empty.
 CsvChannelFields ChannelToCsv(const ChannelRecord& row, double freTx, const BandLimits& limits);
 
+// A channel's fields as an export writes them: ChannelToCsv, with what the layout cannot carry
+// (CsvLosses, returned in `losses`) named in Comment.
+CsvChannelFields ExportedChannelFields(const ChannelRecord& row, double freTx, const BandLimits& limits, QStringList& losses);
+
 // What one line makes of a channel: the channel, or why the line is skipped; and each value the
 // radio could not take as written, with what it became.
 struct CsvChannelRead {

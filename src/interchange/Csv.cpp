@@ -9,26 +9,26 @@ namespace zw7j {
 namespace {
 
 constexpr QChar kQuote = QLatin1Char('"');
-constexpr QChar kComma = QLatin1Char(',');
 constexpr QChar kCr = QLatin1Char('\r');
 constexpr QChar kLf = QLatin1Char('\n');
 
 } // namespace
 
-CsvRecordReader::CsvRecordReader(const QString& text) : m_text(text) {}
+CsvRecordReader::CsvRecordReader(const QString& text, QChar separator) : m_text(text), m_separator(separator) {}
 
 std::optional<CsvRecord> CsvRecordReader::next()
 {
     while (m_pos < m_text.size()) {
         CsvRecord record;
         record.line = m_line;
+        record.fields.reserve(m_fieldsOfLastRecord);
         bool lineHasText = false;
         while (true) {
             lineHasText |= m_pos < m_text.size() && !atLineEnd();
             record.fields.append(readField(record.wellFormed));
             if (m_pos >= m_text.size())
                 break;
-            if (m_text[m_pos] == kComma) {
+            if (m_text[m_pos] == m_separator) {
                 ++m_pos;
                 lineHasText = true;
                 continue;
@@ -36,8 +36,10 @@ std::optional<CsvRecord> CsvRecordReader::next()
             skipLineEnd();
             break;
         }
-        if (lineHasText)
+        if (lineHasText) {
+            m_fieldsOfLastRecord = record.fields.size();
             return record;
+        }
     }
     return std::nullopt;
 }
@@ -66,14 +68,14 @@ QString CsvRecordReader::readField(bool& wellFormed)
         if (!closed)
             wellFormed = false;
         // Anything between the closing quote and the next comma or line end spoils the field.
-        while (m_pos < m_text.size() && m_text[m_pos] != kComma && !atLineEnd()) {
+        while (m_pos < m_text.size() && m_text[m_pos] != m_separator && !atLineEnd()) {
             wellFormed = false;
             field.append(m_text[m_pos++]);
         }
         return field;
     }
     const qsizetype start = m_pos;
-    while (m_pos < m_text.size() && m_text[m_pos] != kComma && !atLineEnd()) {
+    while (m_pos < m_text.size() && m_text[m_pos] != m_separator && !atLineEnd()) {
         if (m_text[m_pos] == kQuote)
             wellFormed = false;
         ++m_pos;
@@ -138,12 +140,12 @@ QString CsvTextFromBytes(const QByteArray& bytes)
     return QString::fromUtf8(bytes.startsWith(byteOrderMark) ? bytes.mid(byteOrderMark.size()) : bytes);
 }
 
-QString CsvLine(const QStringList& fields)
+QString CsvLine(const QStringList& fields, QChar separator)
 {
     QStringList quoted;
     quoted.reserve(fields.size());
     for (const QString& field : fields) {
-        const bool needsQuotes = field.contains(kComma) || field.contains(kQuote) || field.contains(kCr)
+        const bool needsQuotes = field.contains(separator) || field.contains(kQuote) || field.contains(kCr)
             || field.contains(kLf);
         if (!needsQuotes) {
             quoted.append(field);
@@ -153,7 +155,7 @@ QString CsvLine(const QStringList& fields)
         escaped.replace(kQuote, QStringLiteral("\"\""));
         quoted.append(kQuote + escaped + kQuote);
     }
-    return quoted.join(kComma) + QStringLiteral("\r\n");
+    return quoted.join(separator) + QStringLiteral("\r\n");
 }
 
 } // namespace zw7j

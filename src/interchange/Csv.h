@@ -19,10 +19,11 @@ struct CsvRecord {
 // The records of a comma-separated text, one at a time, so that a long text never has all its
 // records in memory at once: fields split at commas, a field in double quotes may hold commas,
 // line breaks and doubled quotes. CRLF and LF both end a record; empty lines give no record.
+// Cells copied from a spreadsheet read the same way with a tab as the separator.
 // The text must outlive the reader.
 class CsvRecordReader {
 public:
-    explicit CsvRecordReader(const QString& text);
+    explicit CsvRecordReader(const QString& text, QChar separator = QLatin1Char(','));
     // The next record, or nothing at the end of the text.
     std::optional<CsvRecord> next();
 
@@ -32,8 +33,10 @@ private:
     void skipLineEnd();
 
     const QString& m_text;
+    QChar m_separator;
     qsizetype m_pos = 0;
     int m_line = 1;
+    qsizetype m_fieldsOfLastRecord = 0;   // records of one text have the same fields, as a rule
 };
 
 // Every record of a text at once (CsvRecordReader).
@@ -56,7 +59,7 @@ QString CsvFileErrorText(const QString& path, CsvFileError error);
 // The file's bytes as text: UTF-8, a leading byte-order mark dropped.
 QString CsvTextFromBytes(const QByteArray& bytes);
 
-// One record ended by CRLF; a field holding a comma, a quote or a line break is quoted.
-QString CsvLine(const QStringList& fields);
+// One record ended by CRLF; a field holding the separator, a quote or a line break is quoted.
+QString CsvLine(const QStringList& fields, QChar separator = QLatin1Char(','));
 
 } // namespace zw7j

@@ -4,7 +4,9 @@
 #include "interchange/Csv.h"
 #include "values/ChannelLabel.h"
 
+#include <algorithm>
 #include <map>
+#include <numeric>
 
 namespace zw7j {
 
@@ -36,6 +38,21 @@ CsvChannelFields FieldsOf(const QStringList& fields, const std::array<int, kCsvC
     return result;
 }
 
+// "146,52" -> "146.52"; any other text stays as it is.
+void DecimalCommaToPoint(QString& field)
+{
+    const qsizetype comma = field.indexOf(QLatin1Char(','));
+    if (comma < 0 || field.indexOf(QLatin1Char(','), comma + 1) >= 0)
+        return;
+    const QStringView text = QStringView(field).trimmed();
+    const qsizetype at = text.indexOf(QLatin1Char(','));
+    const auto digits = [](QStringView part) {
+        return !part.isEmpty() && std::all_of(part.begin(), part.end(), [](QChar c) { return c.isDigit(); });
+    };
+    if (digits(text.left(at)) && digits(text.mid(at + 1)))
+        field[comma] = QLatin1Char('.');
+}
+
 // Collects the notes of an import: the first kCsvReportLinesKept are kept, the rest counted.
 void Note(CsvImport& result, int line, const QString& text)
 {
@@ -47,22 +64,24 @@ void Note(CsvImport& result, int line, const QString& text)
 
 } // namespace
 
-CsvExport ExportCsv(const DataCopy& copy, const BandLimits& limits)
+QString CsvHeaderLine(QChar separator)
 {
-    CsvExport result;
     QStringList header;
     for (const char* name : kCsvHeader)
         header << QLatin1String(name);
-    result.text = CsvLine(header);
+    return CsvLine(header, separator);
+}
+
+CsvExport ExportCsv(const DataCopy& copy, const BandLimits& limits)
+{
+    CsvExport result;
+    result.text = CsvHeaderLine();
     for (int chNum = 1; chNum <= kLastBankChannel; ++chNum) {
         const int slot = copy.FindRow(chNum);
         if (slot < 0)
             continue;
-        const ChannelRecord& row = copy.rows[slot];
-        CsvChannelFields fields = ChannelToCsv(row, copy.FreTx[slot], limits);
-        const QStringList losses = CsvLosses(row, copy.FreTx[slot], limits);
-        if (!losses.isEmpty())
-            fields[CsvComment] = QStringLiteral("not carried: ") + losses.join(QStringLiteral("; "));
+        QStringList losses;
+        const CsvChannelFields fields = ExportedChannelFields(copy.rows[slot], copy.FreTx[slot], limits, losses);
         for (const QString& loss : losses)
             result.losses << ChannelLabel(chNum) + QStringLiteral(": ") + loss;
         result.text += CsvLine(QStringList(fields.begin(), fields.end()));
@@ -71,20 +90,27 @@ CsvExport ExportCsv(const DataCopy& copy, const BandLimits& limits)
     return result;
 }
 
-CsvImport ChannelsFromCsv(const QString& text, const DataCopy& base, const BandLimits& limits)
+CsvImport ChannelsFromCsv(const QString& text, const DataCopy& base, const BandLimits& limits, const CsvTextLayout& layout)
 {
     CsvImport result;
-    CsvRecordReader reader(text);
-    const std::optional<CsvRecord> header = reader.next();
-    if (!header) {
-        result.error = QStringLiteral("The file holds no CSV lines.");
-        return result;
-    }
-    const std::array<int, kCsvColumnCount> columns = ColumnsOf(header->fields);
-    if (columns[CsvLocation] < 0 || columns[CsvFrequency] < 0) {
-        result.error = QStringLiteral("The first line of the file must name the columns, among them "
-                                      "\"Location\" and \"Frequency\". Nothing was imported.");
-        return result;
+    CsvRecordReader reader(text, layout.separator);
+    std::array<int, kCsvColumnCount> columns;
+    qsizetype columnCount = kCsvColumnCount;
+    if (!layout.headerLine) {
+        std::iota(columns.begin(), columns.end(), 0);
+    } else {
+        const std::optional<CsvRecord> header = reader.next();
+        if (!header) {
+            result.error = QStringLiteral("The file holds no CSV lines.");
+            return result;
+        }
+        columns = ColumnsOf(header->fields);
+        columnCount = header->fields.size();
+        if (columns[CsvLocation] < 0 || columns[CsvFrequency] < 0) {
+            result.error = QStringLiteral("The first line of the file must name the columns, among them "
+                                          "\"Location\" and \"Frequency\". Nothing was imported.");
+            return result;
+        }
     }
 
     std::map<int, CsvChannel> imported;   // by channel number; a later line wins
@@ -97,7 +123,9 @@ CsvImport ChannelsFromCsv(const QString& text, const DataCopy& base, const BandL
             skip(record->line, QStringLiteral("the line is not well-formed CSV (a stray or unclosed quote)"));
             continue;
         }
-        const CsvChannelFields fields = FieldsOf(record->fields, columns);
+        CsvChannelFields fields = FieldsOf(record->fields, columns);
+        if (layout.decimalComma)
+            std::for_each(fields.begin(), fields.end(), DecimalCommaToPoint);
         const std::optional<int> chNum = ChannelOfLocation(fields[CsvLocation]);
         if (!chNum) {
             skip(record->line, QStringLiteral("Location \"%1\" is not 1-200 or L1-U10").arg(EchoedCsvField(fields[CsvLocation])));
@@ -112,9 +140,15 @@ CsvImport ChannelsFromCsv(const QString& text, const DataCopy& base, const BandL
             continue;
         }
         QStringList changes = read.changes;
-        if (record->fields.size() < header->fields.size()) {
+        if (record->fields.size() < columnCount) {
             changes.prepend(QStringLiteral("the line has %1 of the %2 columns: the missing ones take their defaults")
-                                .arg(record->fields.size()).arg(header->fields.size()));
+                                .arg(record->fields.size()).arg(columnCount));
+        } else if (std::any_of(record->fields.begin() + columnCount, record->fields.end(),
+                       [](const QString& field) { return !field.trimmed().isEmpty(); })) {
+            // A decimal comma in a comma-separated line splits a number: never let that pass
+            // unseen. Empty fields after the last column are only trailing separators.
+            changes.prepend(QStringLiteral("the line has %1 fields, more than the %2 columns: the fields beyond them are left out")
+                                .arg(record->fields.size()).arg(columnCount));
         }
         for (const QString& change : changes)
             Note(result, record->line, change);

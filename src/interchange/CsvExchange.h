@@ -46,9 +46,19 @@ struct CsvImport {
     std::optional<QString> error;
 };
 
+// How CSV text is laid out. A file is comma-separated and names its columns in its first line;
+// cells copied from a spreadsheet come tab-separated, perhaps without the header line, and with
+// the decimal comma of the user's locale ("146,52").
+struct CsvTextLayout {
+    QChar separator = QLatin1Char(',');
+    bool headerLine = true;     // false: the columns stand in the order an export writes them
+    bool decimalComma = false;  // a field of digits, one comma and digits is a decimal number
+};
+
 // Maps CSV text already read (from a file or the clipboard) to channels. `base` supplies what a
 // line replaces: a channel the base holds keeps its reserved words. Nothing is changed.
-CsvImport ChannelsFromCsv(const QString& text, const DataCopy& base, const BandLimits& limits);
+CsvImport ChannelsFromCsv(const QString& text, const DataCopy& base, const BandLimits& limits,
+    const CsvTextLayout& layout = {});
 
 // Puts each channel in place of the channel of its number in `copy`, or adds it; banks,
 // settings and other channels stay.
@@ -57,6 +67,9 @@ void PlaceCsvChannels(const std::vector<CsvChannel>& channels, DataCopy& copy);
 // ChannelsFromCsv, then PlaceCsvChannels into `copy` when there is no error; `imported` counts
 // the channels placed. The copy is unchanged on error.
 CsvImport ImportCsv(const QString& text, DataCopy& copy, const BandLimits& limits);
+
+// The header line of the layout, as an export writes it.
+QString CsvHeaderLine(QChar separator = QLatin1Char(','));
 
 // The import report as the user reads it: a summary line, then each skip and change.
 QString CsvImportSummary(const CsvImport& result);

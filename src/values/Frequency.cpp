@@ -3,9 +3,11 @@
 #include "values/ChannelCodes.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 namespace zw7j {
 
@@ -64,17 +66,45 @@ QString FormatFixed(double value, int decimals, int integerDigits)
     return text;
 }
 
+// The value written with 15 significant digits and read back. A value exactly halfway between
+// two such texts goes away from zero, as the C locale's formatting rounds it; every other value
+// is rounded to the nearest text, the same by any correct formatter, so the quick standard one
+// serves them.
+double RoundedToFifteenDigits(double value)
+{
+    std::array<char, 40> text;
+    const auto sixteen = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::scientific, 15);
+    const char* exponent = std::find(text.data(), sixteen.ptr, 'e');
+    if (exponent != sixteen.ptr && exponent[-1] == '5')
+        return QLocale::c().toDouble(QLocale::c().toString(value, 'g', 15));
+    const auto fifteen = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::general, 15);
+    std::from_chars(text.data(), fifteen.ptr, value);
+    return value;
+}
+
 } // namespace
 
 std::optional<double> ParseDecimalText(const QString& text)
 {
-    static const QRegularExpression plainDecimal(QStringLiteral("^(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
-    const QString trimmed = text.trimmed();
-    if (!plainDecimal.match(trimmed).hasMatch())
+    // Digits with at most one point among them: no sign, no exponent, no group separators.
+    // Checked and converted by hand because imports parse millions of these.
+    const QStringView trimmed = QStringView(text).trimmed();
+    std::string ascii;
+    ascii.reserve(static_cast<std::size_t>(trimmed.size()));
+    int points = 0;
+    for (QChar c : trimmed) {
+        const char16_t u = c.unicode();
+        if (u == u'.')
+            ++points;
+        else if (u < u'0' || u > u'9')
+            return std::nullopt;
+        ascii.push_back(static_cast<char>(u));
+    }
+    if (points > 1 || ascii.size() == static_cast<std::size_t>(points))
         return std::nullopt;
-    bool ok = false;
-    const double value = QLocale::c().toDouble(trimmed, &ok);
-    if (!ok || !std::isfinite(value))
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    if (error != std::errc() || end != ascii.data() + ascii.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
 }
@@ -207,7 +237,7 @@ double AdjustOffset(double shift, int dup, double freRx, const BandLimits& limit
     }
     // Written as text with 15 significant digits and read back: drops the binary noise of the
     // subtraction (480 - 478.0001 …) before the shift is rounded towards zero to 25 kHz.
-    shift = QLocale::c().toDouble(QLocale::c().toString(shift, 'g', 15));
+    shift = RoundedToFifteenDigits(shift);
     const int64_t n = ToTenHertzUnits(shift);
     return FromTenHertzUnits(n - n % kShiftGridUnits);
 }

@@ -1,0 +1,52 @@
+#pragma once
+#include "core/ChannelCopies.h"
+#include "interchange/CsvExchange.h"
+#include "values/BandLimits.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace zw7j {
+
+// The forms copied channels take on the system clipboard: the program's own form, which carries
+// the whole records with their banks from one window to another, and the community CSV layout
+// as comma- and tab-separated text for other programs.
+
+inline constexpr char kChannelsMimeType[] = "application/x-zw7j-channels";
+
+// The messages of clipboard text refused as channels. Nothing has changed when one is shown.
+namespace ClipboardText {
+inline const QString NotAChannelList =
+    QStringLiteral("The text on the clipboard is not a list of channels. Nothing was pasted.");
+inline const QString TooLarge =
+    QStringLiteral("The text on the clipboard is larger than %1 MB, too large for a list of channels. Nothing was pasted.");
+}
+
+QByteArray EncodeCopiedRows(const CopiedRows& rows);
+// Nothing unless `bytes` is a whole, valid copy in the program's own form: its header and
+// version, 1-220 rows with ascending distinct numbers 1-220, every choice field inside its list,
+// finite frequencies and no bytes left over. Any input is safe to give.
+std::optional<CopiedRows> DecodeCopiedRows(const QByteArray& bytes);
+
+// The community CSV layout: the header line, then the line an export writes for each row in use
+// (an empty row gives no line). The second form has tabs between the fields, as spreadsheets
+// take and give cells.
+QString CopiedRowsCsv(const CopiedRows& rows, const BandLimits& limits);
+QString CopiedRowsTabText(const CopiedRows& rows, const BandLimits& limits);
+
+// Text another program put on the clipboard, mapped to channels by the CSV import: commas or
+// tabs (tabs when the first line holds one), with or without the header line (it is there when
+// its first field is "Location", in any case; without it the columns stand in the export's
+// order), and, in tab text, decimal commas. Rows come out ascending by number, in use, without
+// banks; `import` holds the import's report and counts (`imported`: the rows given).
+struct PastedText {
+    CopiedRows rows;
+    CsvImport import;
+    // Not a channel list, or larger than the import's size cap: one message for the user; the
+    // rows are then empty.
+    std::optional<QString> error;
+};
+PastedText ChannelsFromPastedText(const QString& text, const DataCopy& base, const BandLimits& limits);
+
+} // namespace zw7j
