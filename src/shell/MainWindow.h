@@ -19,6 +19,7 @@ class ChannelGrid;
 class ChannelTableModel;
 class InterchangeCommands;
 class ChannelFindBar;
+class ChannelClipboardCommands;
 class ManyChannelCommands;
 class Prompter;
 class RadioCommands;
@@ -111,6 +112,7 @@ private:
     ChannelEditing* m_editing = nullptr;
     CheckCommands* m_checks = nullptr;
     ManyChannelCommands* m_manyChannels = nullptr;
+    ChannelClipboardCommands* m_clipboard = nullptr;
     ChannelFindBar* m_findBar = nullptr;
     ViewButtonBar* m_viewBar;
     QToolBar* m_toolBar = nullptr;

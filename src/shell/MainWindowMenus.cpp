@@ -7,6 +7,7 @@
 #include "lang/TextIds.h"
 #include "shell/CheckCommands.h"
 #include "grid/ChannelFindBar.h"
+#include "shell/ChannelClipboardCommands.h"
 #include "shell/InterchangeCommands.h"
 #include "shell/ManyChannelCommands.h"
 #include "shell/PrintCommands.h"
@@ -98,12 +99,13 @@ void MainWindow::createMenus()
             {"fileExit", TextId::Menu::FileExit, [this] { close(); }, QKeySequence::Quit},
         }},
         {"editMenu", TextId::Menu::Edit, {
-            {"editCut", TextId::Menu::EditCut, dataSetCommand([this] { m_editing->cutChannel(); }), QKeySequence::Cut},
-            {"editCopy", TextId::Menu::EditCopy, dataSetCommand([this] { m_editing->copyChannel(); }), QKeySequence::Copy},
-            {"editPaste", TextId::Menu::EditPaste, dataSetCommand([this] { m_editing->pasteChannel(); }), QKeySequence::Paste},
-            {"editDelete", TextId::Menu::EditDelete, dataSetCommand([this] { m_editing->deleteChannel(); }), QKeySequence::Delete},
+            {"editCut", TextId::Menu::EditCut, dataSetCommand([this] { m_clipboard->cut(); }), QKeySequence::Cut},
+            {"editCopy", TextId::Menu::EditCopy, dataSetCommand([this] { m_clipboard->copy(); }), QKeySequence::Copy},
+            {"editPaste", TextId::Menu::EditPaste, dataSetCommand([this] { m_clipboard->paste(); }), QKeySequence::Paste},
+            {"editDelete", TextId::Menu::EditDelete, dataSetCommand([this] { m_clipboard->deleteSelected(); }), QKeySequence::Delete},
             {"editSelectAll", TextId::Menu::EditSelectAll, [this] { m_grid->selectAll(); }, QKeySequence::SelectAll},
             separator,
+            {"editChangeSelected", TextId::Menu::EditChangeSelected, dataSetCommand([this] { m_manyChannels->changeSelected(); })},
             {"editSort", TextId::Menu::EditSort, dataSetCommand([this] { m_manyChannels->sort(); })},
             {"editMoveUp", TextId::Menu::EditMoveUp, dataSetCommand([this] { m_manyChannels->moveUp(); }),
                 QKeySequence::UnknownKey, S::Command, QKeySequence(Qt::ALT | Qt::Key_Up)},
@@ -248,7 +250,7 @@ void MainWindow::createGridMenu()
     // The grid's context menu holds the Edit menu's own entries, which act on the selected rows
     // (nullptr: a separator).
     static const char* const kEntries[] = {"editCut", "editCopy", "editPaste", "editDelete", nullptr,
-        "editSort", "editMoveUp", "editMoveDown", "editInsertEmpty"};
+        "editChangeSelected", "editSort", "editMoveUp", "editMoveDown", "editInsertEmpty"};
     auto* menu = new ItemViewContextMenu(*m_grid);
     for (const char* name : kEntries) {
         if (name)

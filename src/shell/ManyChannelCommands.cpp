@@ -1,10 +1,13 @@
 #include "shell/ManyChannelCommands.h"
 
+#include "core/BulkChange.h"
 #include "core/ChannelArrange.h"
 #include "core/ChannelSort.h"
 #include "core/ManyChannelSet.h"
 #include "core/Prompter.h"
+#include "dialogs/ChangeChannelsDialog.h"
 #include "dialogs/SortChannelsDialog.h"
+#include "interchange/BulkChangeNotes.h"
 #include "grid/ChannelGrid.h"
 #include "grid/ChannelTableModel.h"
 #include "grid/ChannelViews.h"
@@ -72,6 +75,31 @@ void ManyChannelCommands::run(int stepTextId, const Operation& operation, const 
     m_grid.channelModel().refreshAllRows();
     if (result.changed)
         m_grid.selectChannels(selectAfter, currentAfter);
+}
+
+void ManyChannelCommands::changeSelected()
+{
+    // Empty rows are skipped by the change itself; the rows of every view may be changed.
+    std::vector<int> selected;
+    for (const int chNum : m_grid.selectedChannels()) {
+        if (m_state.data.working.RowExists(chNum))
+            selected.push_back(chNum);
+    }
+    if (selected.empty())
+        return;
+    const int count = static_cast<int>(selected.size());
+    ChangeChannelsDialog dialog(m_state.texts, count, &m_dialogParent);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const BulkChangeRequest request = dialog.request();
+    BulkChangeReport report;
+    m_history.Apply(m_state.texts.LanguageText(TextId::Grid::ChangeSelectedStep), [&] {
+        report = ApplyBulkChange(m_state.data.working, m_state.identity.limits, m_state.texts, selected, request);
+    });
+    m_grid.channelModel().refreshAllRows();
+    if (!report.notes.empty())
+        m_prompter.showReport(m_state.texts.LanguageText(TextId::Dialog::ChangeChannelsCaption),
+            BulkChangeSummary(report, count), BulkChangeNoteLines(m_state.data.working, report, m_state.texts));
 }
 
 void ManyChannelCommands::sort()

@@ -24,6 +24,7 @@ public:
     ManyChannelCommands(AppState& state, Prompter& prompter, EditHistory& history, ChannelGrid& grid,
         QWidget& dialogParent);
 
+    void changeSelected();
     void sort();
     void moveUp();
     void moveDown();

@@ -219,7 +219,7 @@ private slots:
             if (!action->isSeparator())
                 entries << action->objectName();
         }
-        QCOMPARE(entries, QStringList({"editCut", "editCopy", "editPaste", "editDelete", "editSort", "editMoveUp",
+        QCOMPARE(entries, QStringList({"editCut", "editCopy", "editPaste", "editDelete", "editChangeSelected", "editSort", "editMoveUp",
                               "editMoveDown", "editInsertEmpty"}));
         QCOMPARE(menu->actions().first()->text(), QStringLiteral("Cu&t"));
         const QRect shown = grid.visualRect(cell).translated(grid.viewport()->mapToGlobal(QPoint(0, 0)));

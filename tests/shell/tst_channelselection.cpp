@@ -10,7 +10,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -102,6 +104,33 @@ private slots:
         QCOMPARE(all.size(), std::size_t(20));
         QCOMPARE(all.front(), 201);
         QCOMPARE(all.back(), 220);
+    }
+
+    void changeSelectedSetsTheFieldOfEveryChannelInOneStep()
+    {
+        MainWindow window(m_state, m_prompter);
+        showActive(window);
+        goToRow(window, 2);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(&window.grid(), Qt::Key_Down, Qt::ShiftModifier);
+        working().RemoveRow(4);     // an empty row in the selection is skipped
+        const DataCopy before = working();
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->findChild<QGroupBox*>(QStringLiteral("PowerBox"))->setChecked(true);
+            auto* power = dialog->findChild<QComboBox*>(QStringLiteral("PowerChoice"));
+            power->setCurrentIndex(power->findText(QStringLiteral("High")));
+            dialog->accept();
+        });
+        window.action(QStringLiteral("editChangeSelected"))->trigger();
+        for (int chNum : {2, 3, 5})
+            QCOMPARE(working().rows[working().FindRow(chNum)].Power, int16_t(PowerHigh));
+        QCOMPARE(working().rows[working().FindRow(1)].Power, before.rows[before.FindRow(1)].Power);
+        QVERIFY(!working().RowExists(4));
+        QVERIFY(m_prompter.reports.isEmpty());
+        window.action(QStringLiteral("editUndo"))->trigger();
+        QVERIFY(SameCopy(working(), before));
     }
 
     void sortingIsOneUndoStepAndBanksFollow()

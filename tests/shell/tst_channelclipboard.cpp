@@ -1,0 +1,205 @@
+#include "support/WindowTestCase.h"
+#include "support/TestChannels.h"
+
+#include "core/BankOps.h"
+#include "grid/ChannelGrid.h"
+#include "grid/ChannelTableModel.h"
+#include "interchange/ChannelClipboardForms.h"
+#include "interchange/ChannelColumns.h"
+#include "shell/EditHistory.h"
+#include "shell/MainWindow.h"
+#include "values/ChannelName.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QTest>
+#include <cstring>
+
+using namespace zw7j;
+
+// The clipboard of many channels in the window, driven by keys: the three forms a copy leaves
+// for other programs, pasting them back (one undo step), text from a spreadsheet, a copy between
+// two windows, and a paste refused whole.
+class TestChannelClipboard : public WindowTestCase {
+    Q_OBJECT
+
+    DataCopy& working() { return m_state.data.working; }
+    const ChannelRecord& row(const DataCopy& copy, int chNum) { return copy.rows[copy.FindRow(chNum)]; }
+
+    static void showActive(QWidget& window)
+    {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+
+    // Selects the rows first … last with the keyboard, from a click-free start on `first`.
+    static void selectRows(MainWindow& window, int first, int last)
+    {
+        ChannelGrid& grid = window.grid();
+        grid.setFocus();
+        grid.setCurrentIndex(grid.model()->index(ChannelTableModel::RowOfChannel(first), ColName));
+        for (int chNum = first; chNum < last; ++chNum)
+            QTest::keyClick(&grid, Qt::Key_Down, Qt::ShiftModifier);
+    }
+
+    static void goToRow(MainWindow& window, int chNum)
+    {
+        window.grid().setFocus();
+        window.grid().setCurrentIndex(window.grid().model()->index(ChannelTableModel::RowOfChannel(chNum), ColName));
+    }
+
+    static bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+private slots:
+    void initTestCase() { keepSettingsApart(QStringLiteral("zw7j-clipboard-test")); }
+
+    void init()
+    {
+        startAfresh();
+        QGuiApplication::clipboard()->clear();
+        // Channels 1, 2 and 4 (3 is empty); 2 has an odd split and reserved words, and is in bank 5.
+        working().header.RowCount = 0;
+        ClearBanks(working().header.Banks);
+        working().AppendRow(ChannelRow(1, 145.5), 145.5);
+        ChannelRecord odd = ChannelRow(2, 438.5125);
+        odd.Name = QStringLiteral("RPT-A").leftJustified(kNameWidth);
+        odd.Reserved[3] = 77;
+        working().AppendRow(odd, 430.1 + 0.2);
+        working().AppendRow(ChannelRow(4, 146.52), 146.52);
+        working().AppendRow(ChannelRow(60, 433.0), 433.0);
+        AddToBank(working().header.Banks, 2, 5);
+        m_state.data.SavedCopy = working();
+    }
+
+    void copyLeavesThreeFormsAndPastingThemBackIsOneStep()
+    {
+        MainWindow window(m_state, m_prompter);
+        showActive(window);
+        selectRows(window, 2, 4);
+        QTest::keyClick(&window.grid(), Qt::Key_C, Qt::ControlModifier);
+        const QMimeData* forms = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(forms->hasFormat(QLatin1String(kChannelsMimeType)));
+        const QStringList csv = QString::fromUtf8(forms->data(QStringLiteral("text/csv"))).split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts);
+        QCOMPARE(csv.size(), 3);    // the header and channels 2 and 4; the empty row 3 gives no line
+        QVERIFY(csv[0].startsWith(QStringLiteral("Location,Name,Frequency")));
+        const QStringList tabs = forms->text().split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts);
+        QCOMPARE(tabs.size(), 3);
+        QCOMPARE(tabs[1].split(QLatin1Char('\t')).value(1), QStringLiteral("RPT-A"));
+
+        // Pasted at 59: 59 gets channel 2, 60 is cleared by the empty row, 61 gets channel 4.
+        const DataCopy before = working();
+        goToRow(window, 59);
+        QTest::keyClick(&window.grid(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(row(working(), 59).Name, QStringLiteral("RPT-A").leftJustified(kNameWidth));
+        QCOMPARE(row(working(), 59).Reserved[3], int16_t(77));
+        QVERIFY(SameBits(working().FreTx[working().FindRow(59)], 430.1 + 0.2));
+        QVERIFY(BankHolds(working().header.Banks, 59, 5));
+        QVERIFY(!working().RowExists(60));
+        QCOMPARE(row(working(), 61).FreRx, 146.52);
+        QCOMPARE(window.grid().selectedChannels(), (std::vector<int>{59, 60, 61}));
+        window.action(QStringLiteral("editUndo"))->trigger();
+        QVERIFY(SameCopy(working(), before));
+    }
+
+    void aCopyBetweenTwoWindowsLosesNothing()
+    {
+        AppState other = m_state;
+        other.data.working.header.RowCount = 0;
+        other.data.working.AppendRow(ChannelRow(1, 440.0), 440.0);
+        ClearBanks(other.data.working.header.Banks);
+        ScriptedPrompter otherPrompter;
+        MainWindow source(m_state, m_prompter);
+        MainWindow target(other, otherPrompter);
+        showActive(source);
+        selectRows(source, 1, 2);
+        QTest::keyClick(&source.grid(), Qt::Key_C, Qt::ControlModifier);
+        showActive(target);
+        goToRow(target, 1);
+        QTest::keyClick(&target.grid(), Qt::Key_V, Qt::ControlModifier);
+        for (int chNum : {1, 2}) {
+            QCOMPARE(row(other.data.working, chNum), row(working(), chNum));
+            QVERIFY(SameBits(other.data.working.FreTx[other.data.working.FindRow(chNum)],
+                working().FreTx[working().FindRow(chNum)]));
+        }
+        QVERIFY(BankHolds(other.data.working.header.Banks, 2, 5));
+    }
+
+    void spreadsheetTextPastesThroughTheImport_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("commas with the header")
+            << "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\n"
+               "7,ALPHA,146.520000,,0.600000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,\n"
+               "8,BETA,147.000000,+,0.600000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,\n";
+        QTest::newRow("tabs without the header, decimal commas, short DCS codes")
+            << "7\tALPHA\t146,52\t\t0,6\t\t88,5\t88,5\t23\tNN\t23\tTone->Tone\tFM\t5\t\tHigh\t\t\t\t\t\n"
+               "8\tBETA\t147\t+\t0,6\t\t88,5\t88,5\t23\tNN\t23\tTone->Tone\tFM\t5\t\tHigh\t\t\t\t\t\n";
+    }
+
+    void spreadsheetTextPastesThroughTheImport()
+    {
+        QFETCH(QString, text);
+        QGuiApplication::clipboard()->setText(text);
+        MainWindow window(m_state, m_prompter);
+        showActive(window);
+        goToRow(window, 10);
+        QTest::keyClick(&window.grid(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(ShowName(row(working(), 10).Name), QStringLiteral("ALPHA"));
+        QCOMPARE(row(working(), 10).FreRx, 146.52);
+        QCOMPARE(ShowName(row(working(), 11).Name), QStringLiteral("BETA"));
+        QCOMPARE(row(working(), 11).FreRx, 147.0);
+        QVERIFY(m_prompter.asked.isEmpty());
+    }
+
+    void aPasteThatCannotBeDoneChangesNothing_data()
+    {
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QString>("clipboardText");    // empty: the copy of rows 1-4
+        QTest::newRow("past channel 200") << 198 << QString();
+        QTest::newRow("several rows into PMS") << 201 << QString();
+        QTest::newRow("not a channel list") << 10 << QStringLiteral("Dear radio club,\nthe meeting is on Friday.");
+    }
+
+    void aPasteThatCannotBeDoneChangesNothing()
+    {
+        QFETCH(int, at);
+        QFETCH(QString, clipboardText);
+        MainWindow window(m_state, m_prompter);
+        showActive(window);
+        if (clipboardText.isEmpty()) {
+            selectRows(window, 1, 4);
+            QTest::keyClick(&window.grid(), Qt::Key_C, Qt::ControlModifier);
+        } else {
+            QGuiApplication::clipboard()->setText(clipboardText);
+        }
+        if (at > kLastMemoryChannel)
+            window.action(QStringLiteral("viewPms"))->trigger();
+        goToRow(window, at);
+        const DataCopy before = working();
+        QTest::keyClick(&window.grid(), Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(SameCopy(working(), before));
+        QCOMPARE(m_prompter.asked.size(), 1);
+        QVERIFY(!window.history().canUndo());
+    }
+
+    void cutTakesTheRowsAway()
+    {
+        MainWindow window(m_state, m_prompter);
+        showActive(window);
+        selectRows(window, 1, 2);
+        const DataCopy before = working();
+        QTest::keyClick(&window.grid(), Qt::Key_X, Qt::ControlModifier);
+        QVERIFY(!working().RowExists(1));
+        QVERIFY(!working().RowExists(2));
+        QVERIFY(!BankHolds(working().header.Banks, 2, 5));
+        QVERIFY(QGuiApplication::clipboard()->mimeData()->hasFormat(QLatin1String(kChannelsMimeType)));
+        window.action(QStringLiteral("editUndo"))->trigger();
+        QVERIFY(SameCopy(working(), before));
+    }
+};
+
+QTEST_MAIN(TestChannelClipboard)
+#include "tst_channelclipboard.moc"
