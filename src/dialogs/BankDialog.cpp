@@ -5,6 +5,7 @@
 #include "lang/LanguageTexts.h"
 #include "lang/TextIds.h"
 #include "ui/ApplyLanguage.h"
+#include "ui/Mnemonics.h"
 #include "ui/Twips.h"
 #include "values/ChannelLabel.h"
 #include "values/ChoiceLists.h"
@@ -129,6 +130,7 @@ BankDialog::BankDialog(const DataCopy& data, const LanguageTexts& texts, QWidget
     layout->setColumnStretch(3, 3);
     layout->setRowStretch(1, 1);
     SetOkCancelCaptions(*this, texts);
+    MarkLabelMnemonics(*this);
     // Tab goes left to right: the banks, the bank's channels, the two arrows, the other channels.
     setTabOrder(m_banks, m_members);
     setTabOrder(m_members, add);

@@ -5,6 +5,7 @@
 #include "lang/LanguageTexts.h"
 #include "lang/TextIds.h"
 #include "ui/ApplyLanguage.h"
+#include "ui/Mnemonics.h"
 #include "ui/Twips.h"
 #include "values/FixedText.h"
 #include "values/OptionLists.h"
@@ -109,6 +110,7 @@ DtmfMemoryDialog::DtmfMemoryDialog(OptionSettings& ownerWork, const LanguageText
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     SetOkCancelCaptions(*this, texts);
+    MarkLabelMnemonics(*this);
 }
 
 void DtmfMemoryDialog::editMemory(int row)

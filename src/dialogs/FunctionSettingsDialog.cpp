@@ -8,6 +8,7 @@
 #include "lang/LanguageTexts.h"
 #include "lang/TextIds.h"
 #include "ui/ApplyLanguage.h"
+#include "ui/Mnemonics.h"
 #include "ui/FitToScreen.h"
 #include "values/FixedText.h"
 #include "values/OptionLists.h"
@@ -191,6 +192,7 @@ FunctionSettingsDialog::FunctionSettingsDialog(const DataCopy& data, const Langu
     outer->addWidget(ScrollingWhenTooLarge(*fields, *this), 1);
     outer->addLayout(buttons);
     SetOkCancelCaptions(*this, texts);
+    MarkLabelMnemonics(*this);
 
     LoadControls();
     m_loaded = true;

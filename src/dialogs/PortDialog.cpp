@@ -4,6 +4,7 @@
 #include "lang/TextIds.h"
 #include "link/DemoRadioTransport.h"
 #include "ui/ApplyLanguage.h"
+#include "ui/Mnemonics.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -64,7 +65,7 @@ PortDialog::PortDialog(AppState& state, QWidget* parent, PortLister listPorts)
     , m_listPorts(state.OsIsVista ? PortLister(EveryComPort) : std::move(listPorts))
     , m_portChoice(new QComboBox(this))
     , m_device(new QLineEdit(this))
-    , m_demo(new QCheckBox(QStringLiteral("Built-in demo radio (no cable needed)"), this))
+    , m_demo(new QCheckBox(QStringLiteral("Built-in &demo radio (no cable needed)"), this))
 {
     setObjectName(QStringLiteral("PortDialog"));
     setWindowTitle(state.texts.LanguageText(TextId::Dialog::PortCaption));
@@ -99,6 +100,7 @@ PortDialog::PortDialog(AppState& state, QWidget* parent, PortLister listPorts)
     layout->addSpacing(8);
     layout->addLayout(buttons);
     SetOkCancelCaptions(*this, state.texts);
+    MarkLabelMnemonics(*this);
 
     m_ports = m_listPorts();
     fillPortList();

@@ -1,5 +1,7 @@
 #include "ui/Mnemonics.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QSet>
 #include <optional>
 
@@ -55,6 +57,28 @@ QStringList WithMnemonics(const QStringList& captions, const QStringList& alread
         marked.append(text);
     }
     return marked;
+}
+
+void MarkLabelMnemonics(QWidget& window)
+{
+    QStringList taken;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        taken << button->text();
+    QList<QLabel*> unmarked;
+    QStringList captions;
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->buddy() || label->textFormat() == Qt::RichText)
+            continue;
+        if (!MarkedLetter(label->text()).isNull()) {
+            taken << label->text();
+        } else {
+            unmarked << label;
+            captions << label->text();
+        }
+    }
+    const QStringList marked = WithMnemonics(captions, taken);
+    for (qsizetype i = 0; i < unmarked.size(); ++i)
+        unmarked[i]->setText(marked[i]);
 }
 
 } // namespace zw7j

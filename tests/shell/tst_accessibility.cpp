@@ -3,6 +3,7 @@
 
 #include "dialogs/BankDialog.h"
 #include "dialogs/ChangeChannelsDialog.h"
+#include "dialogs/SortChannelsDialog.h"
 #include "dialogs/DtmfMemoryDialog.h"
 #include "dialogs/FunctionSettingsDialog.h"
 #include "dialogs/PortDialog.h"
@@ -50,6 +51,12 @@ private slots:
         QTest::addColumn<WindowMaker>("make");
         const auto row = [](const char* window, WindowMaker make) { QTest::newRow(window) << make; };
         row("main window", [](AppState& state, Prompter& prompter) { return std::make_unique<MainWindow>(state, prompter); });
+        row("main window with the find bar", [](AppState& state, Prompter& prompter) {
+            auto window = std::make_unique<MainWindow>(state, prompter);
+            window->action(QStringLiteral("editFind"))->trigger();
+            return window;
+        });
+        row("sort channels", [](AppState& state, Prompter&) { return std::make_unique<SortChannelsDialog>(state.texts, 5); });
         row("function settings", [](AppState& state, Prompter& prompter) {
             // A programmable key on a channel shows its channel list too.
             state.data.working.header.Options.P1Mode = kKeyModeChannel;
@@ -94,6 +101,13 @@ private slots:
         QCOMPARE(group->text(QAccessible::Name), QStringLiteral("View"));
         QAccessibleInterface* menuEntry = QAccessible::queryAccessibleInterface(window.findChild<QWidget*>(QStringLiteral("toolOpen")));
         QCOMPARE(menuEntry->text(QAccessible::Name), QStringLiteral("Open"));
+        // The check's count on the status bar is reached by Tab and says its counts.
+        auto* count = window.findChild<QWidget*>(QStringLiteral("findingsButton"));
+        QVERIFY(count->focusPolicy() & Qt::TabFocus);
+        QVERIFY(QAccessible::queryAccessibleInterface(count)->text(QAccessible::Name).startsWith(QStringLiteral("Errors: ")));
+        window.action(QStringLiteral("editFind"))->trigger();
+        QCOMPARE(QAccessible::queryAccessibleInterface(window.findChild<QWidget*>(QStringLiteral("findBar")))->text(QAccessible::Name),
+            QStringLiteral("Find and go to"));
     }
 
     void everyMenuCommandHasAMnemonic()
