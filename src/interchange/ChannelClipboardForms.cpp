@@ -241,9 +241,11 @@ QString CopiedRowsTabText(const CopiedRows& rows, const BandLimits& limits)
     return RowsText(rows, limits, QLatin1Char('\t'));
 }
 
-PastedText ChannelsFromPastedText(const QString& text, const DataCopy& base, const BandLimits& limits)
+PastedText ChannelsFromPastedText(const QString& clipboardText, const DataCopy& base, const BandLimits& limits)
 {
     PastedText pasted;
+    // Some programs put the byte-order mark of a saved file on the clipboard too.
+    const QString text = clipboardText.startsWith(QChar(0xFEFF)) ? clipboardText.mid(1) : clipboardText;
     if (LargerThanImportCap(text)) {
         pasted.error = ClipboardText::TooLarge.arg(kLargestCsvFile / (1024 * 1024));
         return pasted;

@@ -214,6 +214,8 @@ void TestChannelClipboardForms::pastedText_data()
            "line 2: skipped: frequency \"abc\" is not a number";
     QTest::newRow("tabs with a header in lower case")
         << QStringLiteral("location\tfrequency\nL2\t145,5\n") << "203:145.500000::sql 0" << none << none;
+    QTest::newRow("a byte-order mark before the header")
+        << QStringLiteral("\uFEFFLocation,Frequency\n3,146.52\n") << "3:146.520000::sql 0" << none << none;
     QTest::newRow("a decimal comma in comma text splits the field")
         << QStringLiteral("Location,Frequency\n1,146,52\n") << "1:146.000000::sql 0" << none
         << "line 2: the line has 3 fields, more than the 2 columns: the fields beyond them are left out";
