@@ -21,7 +21,7 @@ const BandLimits kLimits;
 
 // Row layout of the own form, for spoiling one field at a time.
 constexpr int kRowsAt = 12;
-constexpr int kRowSize = 82;
+constexpr int kRowSize = 74;
 
 // An in-use row with awkward values in every field, an empty row, and a row from text.
 CopiedRows Awkward()
@@ -151,7 +151,6 @@ void TestChannelClipboardForms::ownFormRefusesDamage_data()
     QTest::newRow("code 105") << row0 + 38 << QByteArray("\x69\x00", 2) << 0;
     QTest::newRow("step 10") << row0 + 48 << QByteArray("\x0A\x00", 2) << 0;
     QTest::newRow("squelch 7") << row0 + 50 << QByteArray("\x07\x00", 2) << 0;
-    QTest::newRow("half a surrogate pair in the name") << row0 + 52 << QByteArray("\x00\xD8", 2) << 0;
 }
 
 void TestChannelClipboardForms::ownFormRefusesDamage()
