@@ -3,6 +3,7 @@
 #include "interchange/ChannelCsv.h"
 #include "interchange/Csv.h"
 #include "values/ChoiceLists.h"
+#include "values/FixedText.h"
 
 #include <QtEndian>
 #include <cmath>
@@ -18,7 +19,7 @@ namespace {
 //   0       8          magic "ZW7JROWS"
 //   8       2          format version, 1
 //   10      2          row count n, 1-220
-//   12      82 * n     the rows, ascending by channel number:
+//   12      74 * n     the rows, ascending by channel number:
 //
 //   row +0   2   channel number copied from, 1-220
 //       +2   1   in use: 1, or 0 for an empty row (whose other bytes are not read)
@@ -29,8 +30,8 @@ namespace {
 //       +16  8   Offset (MHz)
 //       +24  8   FreTx (MHz)
 //       +32  20  Power, EnCTCSS, DeCTCSS, EnCDCSS, DeCDCSS, OffsetMode, DUP, WN, Step, SQLType
-//       +52  16  Name: 8 UTF-16 code units
-//       +68  14  the 7 reserved words
+//       +52  8   Name: 8 Latin-1 characters, as the data file holds them
+//       +60  14  the 7 reserved words
 constexpr char kMagic[] = "ZW7JROWS";
 constexpr qsizetype kMagicSize = sizeof(kMagic) - 1;
 constexpr quint16 kVersion = 1;
@@ -48,7 +49,7 @@ constexpr qsizetype kRowOffset = 16;
 constexpr qsizetype kRowFreTx = 24;
 constexpr qsizetype kRowChoices = 32;
 constexpr qsizetype kRowName = 52;
-constexpr qsizetype kRowReserved = 68;
+constexpr qsizetype kRowReserved = 60;
 constexpr qsizetype kRowSize = kRowReserved + 2 * kReservedChannelWords;
 
 constexpr quint16 kAllBanks = (1u << kBankCount) - 1;
@@ -114,8 +115,8 @@ void EncodeRow(const CopiedRow& row, char* out)
     PutDouble(out + kRowFreTx, row.FreTx);
     for (std::size_t i = 0; i < kChoiceFields.size(); ++i)
         PutWord(out + kRowChoices + 2 * i, static_cast<quint16>(record.*kChoiceFields[i].field));
-    for (int i = 0; i < kNameWidth; ++i)
-        PutWord(out + kRowName + 2 * i, i < record.Name.size() ? record.Name[i].unicode() : u' ');
+    const QByteArray name = PadFixedText(record.Name, kNameWidth).toLatin1();
+    std::memcpy(out + kRowName, name.constData(), kNameWidth);
     for (int i = 0; i < kReservedChannelWords; ++i)
         PutWord(out + kRowReserved + 2 * i, static_cast<quint16>(record.Reserved[i]));
 }
@@ -164,13 +165,7 @@ std::optional<CopiedRow> DecodeRow(const char* in)
             return std::nullopt;
         record.*kChoiceFields[i].field = value;
     }
-    QString name(kNameWidth, Qt::Uninitialized);
-    for (int i = 0; i < kNameWidth; ++i)
-        name[i] = QChar(Word(in + kRowName + 2 * i));
-    // Half a surrogate pair is no text at all.
-    if (std::any_of(name.begin(), name.end(), [](QChar c) { return c.isSurrogate(); }))
-        return std::nullopt;
-    record.Name = name;
+    record.Name = QString::fromLatin1(in + kRowName, kNameWidth);
     for (int i = 0; i < kReservedChannelWords; ++i)
         record.Reserved[i] = static_cast<int16_t>(Word(in + kRowReserved + 2 * i));
     return row;
@@ -241,9 +236,11 @@ QString CopiedRowsTabText(const CopiedRows& rows, const BandLimits& limits)
     return RowsText(rows, limits, QLatin1Char('\t'));
 }
 
-PastedText ChannelsFromPastedText(const QString& text, const DataCopy& base, const BandLimits& limits)
+PastedText ChannelsFromPastedText(const QString& clipboardText, const DataCopy& base, const BandLimits& limits)
 {
     PastedText pasted;
+    // Some programs put the byte-order mark of a saved file on the clipboard too.
+    const QString text = clipboardText.startsWith(QChar(0xFEFF)) ? clipboardText.mid(1) : clipboardText;
     if (LargerThanImportCap(text)) {
         pasted.error = ClipboardText::TooLarge.arg(kLargestCsvFile / (1024 * 1024));
         return pasted;

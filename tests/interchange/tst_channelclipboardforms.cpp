@@ -21,7 +21,7 @@ const BandLimits kLimits;
 
 // Row layout of the own form, for spoiling one field at a time.
 constexpr int kRowsAt = 12;
-constexpr int kRowSize = 82;
+constexpr int kRowSize = 74;
 
 // An in-use row with awkward values in every field, an empty row, and a row from text.
 CopiedRows Awkward()
@@ -151,7 +151,6 @@ void TestChannelClipboardForms::ownFormRefusesDamage_data()
     QTest::newRow("code 105") << row0 + 38 << QByteArray("\x69\x00", 2) << 0;
     QTest::newRow("step 10") << row0 + 48 << QByteArray("\x0A\x00", 2) << 0;
     QTest::newRow("squelch 7") << row0 + 50 << QByteArray("\x07\x00", 2) << 0;
-    QTest::newRow("half a surrogate pair in the name") << row0 + 52 << QByteArray("\x00\xD8", 2) << 0;
 }
 
 void TestChannelClipboardForms::ownFormRefusesDamage()
@@ -214,6 +213,8 @@ void TestChannelClipboardForms::pastedText_data()
            "line 2: skipped: frequency \"abc\" is not a number";
     QTest::newRow("tabs with a header in lower case")
         << QStringLiteral("location\tfrequency\nL2\t145,5\n") << "203:145.500000::sql 0" << none << none;
+    QTest::newRow("a byte-order mark before the header")
+        << QStringLiteral("\uFEFFLocation,Frequency\n3,146.52\n") << "3:146.520000::sql 0" << none << none;
     QTest::newRow("a decimal comma in comma text splits the field")
         << QStringLiteral("Location,Frequency\n1,146,52\n") << "1:146.000000::sql 0" << none
         << "line 2: the line has 3 fields, more than the 2 columns: the fields beyond them are left out";
