@@ -1,3 +1,5 @@
+#include "support/TabWalk.h"
+
 #include "core/BulkChange.h"
 #include "dialogs/ChangeChannelsDialog.h"
 #include "dialogs/KeyFilteredEdit.h"
@@ -221,13 +223,7 @@ private slots:
             expected << QLatin1String(field.name) + QLatin1String("Box");
         expected << QStringLiteral("addToBankBox") << QStringLiteral("removeFromBankBox") << QStringLiteral("cancelButton");
         Box(dialog, expected.first())->setFocus();
-        QStringList reached;
-        for (qsizetype step = 0; step < expected.size(); ++step) {
-            QWidget* focus = QApplication::focusWidget();
-            QVERIFY(focus);
-            reached << focus->objectName();
-            QTest::keyClick(focus, Qt::Key_Tab);
-        }
+        const QStringList reached = TabWalk(expected.size());
         // Disabled controls and OK (nothing is checked) are passed over.
         QCOMPARE(reached, expected);
     }

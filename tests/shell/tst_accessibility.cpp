@@ -1,3 +1,4 @@
+#include "support/TabWalk.h"
 #include "support/AccessibleTree.h"
 #include "support/WindowTestCase.h"
 
@@ -294,13 +295,7 @@ private slots:
             "pagerRxTone2Choice", "pagerTxTone1Choice", "pagerTxTone2Choice", "p1ModeChoice", "p1ChannelChoice",
             "p1MenuChoice", "p2ModeChoice", "p2MenuChoice", "okButton", "cancelButton"};
         dialog.findChild<QWidget*>(expected.first())->setFocus();
-        QStringList reached;
-        for (qsizetype step = 0; step < expected.size(); ++step) {
-            QWidget* focus = QApplication::focusWidget();
-            QVERIFY(focus);
-            reached << focus->objectName();
-            QTest::keyClick(focus, Qt::Key_Tab);
-        }
+        const QStringList reached = TabWalk(expected.size());
         QCOMPARE(reached, expected);
         QCOMPARE(QApplication::focusWidget()->objectName(), expected.first());
     }
