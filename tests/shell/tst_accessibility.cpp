@@ -193,6 +193,8 @@ private slots:
         const QList<QAccessibleInterface*> rowHeader = greyedCell->tableCellInterface()->rowHeaderCells();
         QCOMPARE(rowHeader.size(), 1);
         QCOMPARE(rowHeader.first()->text(QAccessible::Name), model.data(model.index(greyed.row(), ColLabel)).toString());
+        // Qt hands out header cells it keeps nowhere: the cache takes this one and lets it go.
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(rowHeader.first()));
     }
 
     void openEditorIsNamedByItsColumn()
