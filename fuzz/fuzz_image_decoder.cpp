@@ -20,10 +20,18 @@ using namespace zw7j;
 
 namespace {
 
+// A data copy as a new one starts, made once: a copy of it shares its 232 names instead of
+// allocating them anew for every read, which the sanitizer makes the dearest part of a run.
+const DataCopy& NewCopy()
+{
+    static const DataCopy fresh;
+    return fresh;
+}
+
 // What a write of the decoded image sends, or nothing when the encoder refuses it.
 std::optional<CloneImage> ReadThenWrite(const CloneImage& image, uint8_t typeCode)
 {
-    DataCopy copy;
+    DataCopy copy = NewCopy();
     DecodeImage(image, copy, typeCode, StartedState().PChannelDefaults);
     CloneImage written;
     AffirmingPrompter prompter;

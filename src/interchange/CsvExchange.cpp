@@ -53,11 +53,13 @@ void DecimalCommaToPoint(QString& field)
         field[comma] = QLatin1Char('.');
 }
 
-// Collects the notes of an import: the first kCsvReportLinesKept are kept, the rest counted.
-void Note(CsvImport& result, int line, const QString& text)
+// Collects the notes of an import: the first kCsvReportLinesKept are kept, the rest only counted,
+// so that the text of a note nobody will read is never made.
+template <typename MakeText>
+void Note(CsvImport& result, int line, MakeText text)
 {
     if (result.report.size() < kCsvReportLinesKept)
-        result.report << QStringLiteral("line %1: %2").arg(line).arg(text);
+        result.report << QStringLiteral("line %1: %2").arg(line).arg(text());
     else
         ++result.reportLinesNotKept;
 }
@@ -114,13 +116,13 @@ CsvImport ChannelsFromCsv(const QString& text, const DataCopy& base, const BandL
     }
 
     std::map<int, CsvChannel> imported;   // by channel number; a later line wins
-    const auto skip = [&](int line, const QString& reason) {
-        Note(result, line, QStringLiteral("skipped: ") + reason);
+    const auto skip = [&](int line, const auto& reason) {
+        Note(result, line, [&] { return QStringLiteral("skipped: ") + reason(); });
         ++result.skipped;
     };
     while (const std::optional<CsvRecord> record = reader.next()) {
         if (!record->wellFormed) {
-            skip(record->line, QStringLiteral("the line is not well-formed CSV (a stray or unclosed quote)"));
+            skip(record->line, [] { return QStringLiteral("the line is not well-formed CSV (a stray or unclosed quote)"); });
             continue;
         }
         CsvChannelFields fields = FieldsOf(record->fields, columns);
@@ -128,7 +130,9 @@ CsvImport ChannelsFromCsv(const QString& text, const DataCopy& base, const BandL
             std::for_each(fields.begin(), fields.end(), DecimalCommaToPoint);
         const std::optional<int> chNum = ChannelOfLocation(fields[CsvLocation]);
         if (!chNum) {
-            skip(record->line, QStringLiteral("Location \"%1\" is not 1-200 or L1-U10").arg(EchoedCsvField(fields[CsvLocation])));
+            skip(record->line, [&] {
+                return QStringLiteral("Location \"%1\" is not 1-200 or L1-U10").arg(EchoedCsvField(fields[CsvLocation]));
+            });
             continue;
         }
         const int slot = base.FindRow(*chNum);
@@ -136,7 +140,7 @@ CsvImport ChannelsFromCsv(const QString& text, const DataCopy& base, const BandL
         replaced.ChNum = static_cast<int16_t>(*chNum);
         const CsvChannelRead read = ChannelFromCsv(fields, replaced, limits);
         if (!read.row) {
-            skip(record->line, read.skipReason);
+            skip(record->line, [&] { return read.skipReason; });
             continue;
         }
         QStringList changes = read.changes;
@@ -151,12 +155,13 @@ CsvImport ChannelsFromCsv(const QString& text, const DataCopy& base, const BandL
                                 .arg(record->fields.size()).arg(columnCount));
         }
         for (const QString& change : changes)
-            Note(result, record->line, change);
+            Note(result, record->line, [&] { return change; });
         result.changedValues += static_cast<int>(changes.size());
         const auto earlier = imported.find(*chNum);
         if (earlier != imported.end()) {
-            Note(result, record->line, QStringLiteral("replaces channel %1 of line %2")
-                                           .arg(ChannelLabel(*chNum)).arg(earlier->second.line));
+            Note(result, record->line, [&] {
+                return QStringLiteral("replaces channel %1 of line %2").arg(ChannelLabel(*chNum)).arg(earlier->second.line);
+            });
             ++result.replacedLines;
         }
         imported[*chNum] = CsvChannel{*read.row, read.FreTx, record->line};
