@@ -75,8 +75,10 @@ void ChannelClipboardCommands::copy()
     const std::vector<int> chNums = selectedRows();
     if (chNums.empty())
         return;
-    if (chNums.size() == 1)
+    if (chNums.size() == 1) {
+        actOnRowAlone(chNums.front());
         m_editing.copyChannel();
+    }
     putOnClipboard(chNums);
 }
 
@@ -86,19 +88,30 @@ void ChannelClipboardCommands::cut()
     if (chNums.empty())
         return;
     putOnClipboard(chNums);
-    if (chNums.size() == 1)
+    if (chNums.size() == 1) {
+        actOnRowAlone(chNums.front());
         m_editing.cutChannel();
-    else
+    } else {
         clearRows(TextId::Grid::CutChannelsStep, chNums);
+    }
 }
 
 void ChannelClipboardCommands::deleteSelected()
 {
     const std::vector<int> chNums = selectedRows();
-    if (chNums.size() == 1)
+    if (chNums.size() == 1) {
+        actOnRowAlone(chNums.front());
         m_editing.deleteChannel();
-    else if (chNums.size() > 1)
+    } else if (chNums.size() > 1) {
         clearRows(TextId::Grid::DeleteChannelsStep, chNums);
+    }
+}
+
+void ChannelClipboardCommands::actOnRowAlone(int chNum)
+{
+    // The one-channel commands act on the current row; a row selected alone, with the current
+    // cell elsewhere (Ctrl+click), becomes the current one.
+    m_grid.selectChannels({chNum}, chNum);
 }
 
 void ChannelClipboardCommands::clearRows(int stepTextId, const std::vector<int>& chNums)

@@ -35,6 +35,7 @@ private:
     // The channel of the current row when a paste may land there, or 0.
     int pasteTarget() const;
     void putOnClipboard(const std::vector<int>& chNums);
+    void actOnRowAlone(int chNum);
     void pasteRows(const std::vector<CopiedRow>& rows, int at);
     void clearRows(int stepTextId, const std::vector<int>& chNums);
 

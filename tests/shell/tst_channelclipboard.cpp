@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QMimeData>
 #include <QTest>
 #include <cstring>
@@ -183,6 +184,25 @@ private slots:
         QVERIFY(SameCopy(working(), before));
         QCOMPARE(m_prompter.asked.size(), 1);
         QVERIFY(!window.history().canUndo());
+    }
+
+    void aRowSelectedAloneIsTheOneDeleted()
+    {
+        MainWindow window(m_state, m_prompter);
+        showActive(window);
+        goToRow(window, 1);
+        // Ctrl+click adds row 4, then takes row 1 away again: row 4 is selected, the current cell
+        // is on row 1.
+        QHeaderView* labels = window.grid().verticalHeader();
+        for (int chNum : {4, 1}) {
+            const int row = ChannelTableModel::RowOfChannel(chNum);
+            const int y = labels->sectionViewportPosition(row) + labels->sectionSize(row) / 2;
+            QTest::mouseClick(labels->viewport(), Qt::LeftButton, Qt::ControlModifier, QPoint(4, y));
+        }
+        QCOMPARE(window.grid().selectedChannels(), std::vector<int>{4});
+        QTest::keyClick(&window.grid(), Qt::Key_Delete);
+        QVERIFY(!working().RowExists(4));
+        QVERIFY(working().RowExists(1));
     }
 
     void cutTakesTheRowsAway()
