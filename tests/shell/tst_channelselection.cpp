@@ -14,7 +14,10 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -217,6 +220,31 @@ private slots:
                  {Qt::Key_Down, Qt::AltModifier}, {Qt::Key_X, Qt::ControlModifier}, {Qt::Key_Delete, Qt::NoModifier}})
             QTest::keyClick(findText, key, modifiers);
         QVERIFY(SameCopy(working(), before));
+    }
+
+    void findBarLettersLeaveTheMenusAlone()
+    {
+        // Alt and a letter the menu bar uses too would reach neither.
+        MainWindow window(m_state, m_prompter);
+        window.action(QStringLiteral("editFind"))->trigger();
+        QStringList texts;
+        for (const QAction* menu : window.menuBar()->actions())
+            texts << menu->text();
+        const QWidget* bar = window.findChild<QWidget*>(QStringLiteral("findBar"));
+        for (const QLabel* label : bar->findChildren<QLabel*>())
+            texts << label->text();
+        for (const QPushButton* button : bar->findChildren<QPushButton*>())
+            texts << button->text();
+        QSet<QChar> letters;
+        for (const QString& text : texts) {
+            const qsizetype mark = text.indexOf(QLatin1Char('&'));
+            if (mark < 0)
+                continue;
+            const QChar letter = text.at(mark + 1).toLower();
+            QVERIFY2(!letters.contains(letter), qPrintable(text));
+            letters.insert(letter);
+        }
+        QCOMPARE(letters.size(), 10);
     }
 
     void findMovesToTheNextMatchAcrossViews()
