@@ -11,6 +11,7 @@ public:
     {
         ++questions;
         switch (buttons) {
+        case Buttons::YesNo:
         case Buttons::YesNoCancel:
             return Answer::Yes;
         case Buttons::RetryCancel:
