@@ -62,6 +62,10 @@ public:
     void pasteChannel();
     void deleteChannel();
 
+    // The channel of the current row for the clipboard commands: a memory or PMS row the current
+    // view shows, or 0.
+    int clipboardChannel() const;
+
     int EditRow() const { return m_editRow; }
     int EditColumn() const { return m_editColumn; }
     // The editor that is shown, or nullptr.
@@ -79,8 +83,6 @@ private:
     int editableChannelAtCurrentCell() const;
     void showEditor(int column);
     void openListAt(QChar first);
-    // The channel of the current row for the clipboard commands, or 0.
-    int clipboardChannel() const;
     void changeCurrentChannel(int textId, const std::function<void(const ChannelEditContext&)>& change);
     void storeListSelection(int column, int index);
     void storeBankMark(int bank, bool marked);

@@ -2,7 +2,6 @@
 
 #include "core/ChannelFind.h"
 #include "grid/ChannelGrid.h"
-#include "grid/ChannelTableModel.h"
 #include "grid/ChannelViews.h"
 #include "lang/TextIds.h"
 #include "ui/ApplyLanguage.h"
@@ -22,14 +21,13 @@ namespace {
 constexpr int kFindChars = 16;
 constexpr int kGoToChars = 9;
 
-QLabel* AddLabelled(QHBoxLayout& layout, QWidget& parent, int textId, QLineEdit& field)
+void AddLabelled(QHBoxLayout& layout, QWidget& parent, int textId, QLineEdit& field)
 {
     auto* label = new QLabel(&parent);
     SetTextId(*label, textId);
     label->setBuddy(&field);
     layout.addWidget(label);
     layout.addWidget(&field);
-    return label;
 }
 
 QPushButton* AddButton(QHBoxLayout& layout, QWidget& parent, const char* name, int textId)
@@ -108,9 +106,7 @@ void ChannelFindBar::findNext(bool forward)
         startFind();
         return;
     }
-    const QModelIndex current = m_grid.currentIndex();
-    const int from = current.isValid() ? ChannelTableModel::ChannelOfRow(current.row()) : 0;
-    if (const std::optional<int> found = FindChannel(m_state.data.working, m_findText->text(), from, forward))
+    if (const std::optional<int> found = FindChannel(m_state.data.working, m_findText->text(), m_grid.currentChannel(), forward))
         moveToChannel(*found);
     else
         showOutcome(m_state.texts.LanguageText(TextId::Dialog::FindNothing).arg(m_findText->text().trimmed()));
@@ -132,11 +128,7 @@ void ChannelFindBar::moveToChannel(int chNum)
     const int view = ViewOfChannel(chNum);
     if (view != m_grid.ChannelView())
         m_showView(view);
-    const QModelIndex current = m_grid.currentIndex();
-    const int column = current.isValid() && !m_grid.isColumnHidden(current.column()) ? current.column() : int(ColFreRx);
-    const QModelIndex target = m_grid.channelModel().index(ChannelTableModel::RowOfChannel(chNum), column);
-    m_grid.setCurrentIndex(target);
-    m_grid.scrollTo(target);
+    m_grid.goToChannel(chNum);
 }
 
 void ChannelFindBar::showOutcome(const QString& text)

@@ -89,10 +89,22 @@ void ChannelGrid::setChannelView(int view)
     m_channelView = view;
     showCurrentView();
     // The current cell moves to the view's first row, so that no key acts on a row out of sight.
+    goToChannel(kChannelViews[view].firstChannel);
+}
+
+int ChannelGrid::currentChannel() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? ChannelTableModel::ChannelOfRow(current.row()) : 0;
+}
+
+void ChannelGrid::goToChannel(int chNum)
+{
     const QModelIndex current = currentIndex();
     const int column = current.isValid() && !isColumnHidden(current.column()) ? current.column() : int(ColFreRx);
-    setCurrentIndex(m_model.index(ChannelTableModel::RowOfChannel(kChannelViews[view].firstChannel), column));
-    scrollToTop();
+    const QModelIndex target = m_model.index(ChannelTableModel::RowOfChannel(chNum), column);
+    setCurrentIndex(target);
+    scrollTo(target);
 }
 
 void ChannelGrid::showCurrentView()
@@ -119,9 +131,9 @@ std::vector<int> ChannelGrid::selectedChannels() const
         if (!isRowHidden(row) && selectionModel()->isSelected(m_model.index(row, ColFreRx)))
             chosen.push_back(chNum);
     }
-    const QModelIndex current = currentIndex();
-    if (chosen.empty() && current.isValid() && !isRowHidden(current.row()))
-        chosen.push_back(ChannelTableModel::ChannelOfRow(current.row()));
+    const int current = currentChannel();
+    if (chosen.empty() && current && !isRowHidden(ChannelTableModel::RowOfChannel(current)))
+        chosen.push_back(current);
     return chosen;
 }
 
@@ -150,8 +162,7 @@ void ChannelGrid::selectAll()
     std::vector<int> all;
     for (int chNum = view.firstChannel; chNum <= view.lastChannel; ++chNum)
         all.push_back(chNum);
-    const QModelIndex current = currentIndex();
-    selectChannels(all, current.isValid() ? ChannelTableModel::ChannelOfRow(current.row()) : 0);
+    selectChannels(all, currentChannel());
 }
 
 void ChannelGrid::FitFillerColumn()

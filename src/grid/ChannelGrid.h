@@ -27,6 +27,11 @@ public:
     void setChannelView(int view);
     // Shows the rows and columns of the current view.
     void showCurrentView();
+    // The channel of the current row, or 0 when there is no current cell.
+    int currentChannel() const;
+    // Moves the current cell to the row of `chNum` (which the current view shows), in the same
+    // column while the view shows it, else the receive frequency, and scrolls it into sight.
+    void goToChannel(int chNum);
     // Gives the filler column the width the others leave over, or 0 when there is none.
     void FitFillerColumn();
 

@@ -4,10 +4,9 @@
 #include "core/Prompter.h"
 #include "grid/ChannelEditing.h"
 #include "grid/ChannelGrid.h"
-#include "grid/ChannelTableModel.h"
 #include "interchange/ChannelClipboardForms.h"
 #include "lang/TextIds.h"
-#include "shell/EditHistory.h"
+#include "shell/ManyChannelCommands.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -30,14 +29,14 @@ std::vector<int> TargetsOf(const std::vector<CopiedRow>& rows, int at)
 
 } // namespace
 
-ChannelClipboardCommands::ChannelClipboardCommands(AppState& state, Prompter& prompter, EditHistory& history,
-    ChannelGrid& grid, ChannelEditing& editing)
+ChannelClipboardCommands::ChannelClipboardCommands(AppState& state, Prompter& prompter, ChannelGrid& grid,
+    ChannelEditing& editing, ManyChannelCommands& steps)
     : QObject(&grid)
     , m_state(state)
     , m_prompter(prompter)
-    , m_history(history)
     , m_grid(grid)
     , m_editing(editing)
+    , m_steps(steps)
 {
 }
 
@@ -49,15 +48,6 @@ std::vector<int> ChannelClipboardCommands::selectedRows() const
             rows.push_back(chNum);
     }
     return rows;
-}
-
-int ChannelClipboardCommands::pasteTarget() const
-{
-    const QModelIndex current = m_grid.currentIndex();
-    if (!current.isValid() || m_grid.isRowHidden(current.row()))
-        return 0;
-    const int chNum = ChannelTableModel::ChannelOfRow(current.row());
-    return chNum <= kLastBankChannel ? chNum : 0;
 }
 
 void ChannelClipboardCommands::putOnClipboard(const std::vector<int>& chNums)
@@ -121,17 +111,13 @@ void ChannelClipboardCommands::clearRows(int stepTextId, const std::vector<int>&
     CopiedRows empties;
     for (const int chNum : chNums)
         empties.push_back(CopiedRow{chNum, false, {}, 0.0, std::nullopt});
-    ManyChannelResult result;
-    m_history.Apply(m_state.texts.LanguageText(stepTextId),
-        [&] { result = PasteRows(m_state.data.working, empties, chNums.front()); });
-    if (!result.refusal.isEmpty())
-        m_prompter.message(result.refusal);
-    m_grid.channelModel().refreshAllRows();
+    m_steps.runStep(stepTextId, [&](DataCopy& copy) { return PasteRows(copy, empties, chNums.front()); }, chNums,
+        m_grid.currentChannel());
 }
 
 void ChannelClipboardCommands::paste()
 {
-    const int at = pasteTarget();
+    const int at = m_editing.clipboardChannel();
     if (!at)
         return;
     const QMimeData* forms = QGuiApplication::clipboard()->mimeData();
@@ -174,15 +160,8 @@ void ChannelClipboardCommands::pasteRows(const std::vector<CopiedRow>& rows, int
         m_editing.pasteChannel();
         return;
     }
-    ManyChannelResult result;
-    m_history.Apply(m_state.texts.LanguageText(TextId::Grid::PasteChannelsStep),
-        [&] { result = PasteRows(m_state.data.working, rows, at); });
-    if (!result.refusal.isEmpty()) {
-        m_prompter.message(result.refusal);
-        return;
-    }
-    m_grid.channelModel().refreshAllRows();
-    m_grid.selectChannels(TargetsOf(rows, at), at);
+    m_steps.runStep(TextId::Grid::PasteChannelsStep, [&](DataCopy& copy) { return PasteRows(copy, rows, at); },
+        TargetsOf(rows, at), at);
 }
 
 } // namespace zw7j

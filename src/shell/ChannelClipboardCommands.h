@@ -8,7 +8,7 @@ namespace zw7j {
 
 class ChannelEditing;
 class ChannelGrid;
-class EditHistory;
+class ManyChannelCommands;
 class Prompter;
 struct CopiedRow;
 
@@ -21,8 +21,9 @@ struct CopiedRow;
 class ChannelClipboardCommands : public QObject {
     Q_OBJECT
 public:
-    ChannelClipboardCommands(AppState& state, Prompter& prompter, EditHistory& history, ChannelGrid& grid,
-        ChannelEditing& editing);
+    // Several rows are pasted and cleared as `steps` runs its commands.
+    ChannelClipboardCommands(AppState& state, Prompter& prompter, ChannelGrid& grid, ChannelEditing& editing,
+        ManyChannelCommands& steps);
 
     void copy();
     void cut();
@@ -32,8 +33,6 @@ public:
 private:
     // The selected memory or PMS rows the current view shows.
     std::vector<int> selectedRows() const;
-    // The channel of the current row when a paste may land there, or 0.
-    int pasteTarget() const;
     void putOnClipboard(const std::vector<int>& chNums);
     void actOnRowAlone(int chNum);
     void pasteRows(const std::vector<CopiedRow>& rows, int at);
@@ -41,9 +40,9 @@ private:
 
     AppState& m_state;
     Prompter& m_prompter;
-    EditHistory& m_history;
     ChannelGrid& m_grid;
     ChannelEditing& m_editing;
+    ManyChannelCommands& m_steps;
 };
 
 } // namespace zw7j

@@ -121,7 +121,7 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     reloadGrid();
     m_editing = new ChannelEditing(*m_grid, state, prompter,
         [this](const QString& name, const std::function<void()>& change, int mergeKey) { m_history.Apply(name, change, mergeKey); });
-    m_clipboard = new ChannelClipboardCommands(state, prompter, m_history, *m_grid, *m_editing);
+    m_clipboard = new ChannelClipboardCommands(state, prompter, *m_grid, *m_editing, *m_manyChannels);
     m_checks = new CheckCommands(state, m_history, *m_grid,
         {[this](int view) { m_editing->commitOpenEditor(); showChannelView(view); },
             [this] { showFunctionSettings(); }, [this] { showBankDialog(); }},

@@ -57,13 +57,7 @@ std::vector<int> ManyChannelCommands::selectedMemoryChannels() const
     return MemoryChannelSet(m_grid.selectedChannels());
 }
 
-int ManyChannelCommands::currentChannel() const
-{
-    const QModelIndex current = m_grid.currentIndex();
-    return current.isValid() ? ChannelTableModel::ChannelOfRow(current.row()) : 0;
-}
-
-void ManyChannelCommands::run(int stepTextId, const Operation& operation, const std::vector<int>& selectAfter,
+void ManyChannelCommands::runStep(int stepTextId, const Operation& operation, const std::vector<int>& selectAfter,
     int currentAfter)
 {
     ManyChannelResult result;
@@ -112,8 +106,8 @@ void ManyChannelCommands::sort()
         return;
     const std::vector<int> places = selected.size() > 1 ? selected : AllMemoryChannels();
     const ChannelSortKey key = dialog.sortKey();
-    run(TextId::Grid::SortStep, [&](DataCopy& copy) { return SortChannels(copy, places, key); },
-        selected.size() > 1 ? selected : std::vector<int>{}, currentChannel());
+    runStep(TextId::Grid::SortStep, [&](DataCopy& copy) { return SortChannels(copy, places, key); },
+        selected.size() > 1 ? selected : std::vector<int>{}, m_grid.currentChannel());
 }
 
 void ManyChannelCommands::moveUp()
@@ -121,8 +115,8 @@ void ManyChannelCommands::moveUp()
     if (!arrangesInView())
         return;
     const std::vector<int> selected = selectedMemoryChannels();
-    run(TextId::Grid::MoveUpStep, [&](DataCopy& copy) { return MoveChannelsUp(copy, selected); },
-        Shifted(selected, -1), CurrentAfterMove(currentChannel(), selected, -1));
+    runStep(TextId::Grid::MoveUpStep, [&](DataCopy& copy) { return MoveChannelsUp(copy, selected); },
+        Shifted(selected, -1), CurrentAfterMove(m_grid.currentChannel(), selected, -1));
 }
 
 void ManyChannelCommands::moveDown()
@@ -130,16 +124,16 @@ void ManyChannelCommands::moveDown()
     if (!arrangesInView())
         return;
     const std::vector<int> selected = selectedMemoryChannels();
-    run(TextId::Grid::MoveDownStep, [&](DataCopy& copy) { return MoveChannelsDown(copy, selected); },
-        Shifted(selected, 1), CurrentAfterMove(currentChannel(), selected, 1));
+    runStep(TextId::Grid::MoveDownStep, [&](DataCopy& copy) { return MoveChannelsDown(copy, selected); },
+        Shifted(selected, 1), CurrentAfterMove(m_grid.currentChannel(), selected, 1));
 }
 
 void ManyChannelCommands::insertEmpty()
 {
-    const int at = currentChannel();
+    const int at = m_grid.currentChannel();
     if (!arrangesInView() || at < 1 || at > kLastMemoryChannel)
         return;
-    run(TextId::Grid::InsertEmptyStep, [&](DataCopy& copy) { return InsertEmptyChannel(copy, at); }, {at}, at);
+    runStep(TextId::Grid::InsertEmptyStep, [&](DataCopy& copy) { return InsertEmptyChannel(copy, at); }, {at}, at);
 }
 
 void ManyChannelCommands::deleteClosingGap()
@@ -147,9 +141,9 @@ void ManyChannelCommands::deleteClosingGap()
     if (!arrangesInView())
         return;
     const std::vector<int> selected = selectedMemoryChannels();
-    run(TextId::Grid::DeleteChannelsStep, [&](DataCopy& copy) { return DeleteChannelsClosingGap(copy, selected); },
+    runStep(TextId::Grid::DeleteChannelsStep, [&](DataCopy& copy) { return DeleteChannelsClosingGap(copy, selected); },
         selected.empty() ? std::vector<int>{} : std::vector<int>{selected.front()},
-        selected.empty() ? currentChannel() : selected.front());
+        selected.empty() ? m_grid.currentChannel() : selected.front());
 }
 
 } // namespace zw7j

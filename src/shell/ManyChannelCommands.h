@@ -34,13 +34,14 @@ public:
     // Whether the current view holds memory channels, where sorting and arranging apply.
     bool arrangesInView() const;
 
-private:
     using Operation = std::function<ManyChannelResult(DataCopy&)>;
     // Runs `operation` as one step named by `stepTextId`, shows its refusal, then shows the data
-    // set again with `selectAfter` selected and the current cell on `currentAfter`'s row.
-    void run(int stepTextId, const Operation& operation, const std::vector<int>& selectAfter, int currentAfter);
+    // set again with `selectAfter` selected and the current cell on `currentAfter`'s row. The
+    // clipboard's commands on several rows run the same way.
+    void runStep(int stepTextId, const Operation& operation, const std::vector<int>& selectAfter, int currentAfter);
+
+private:
     std::vector<int> selectedMemoryChannels() const;
-    int currentChannel() const;
 
     AppState& m_state;
     Prompter& m_prompter;
