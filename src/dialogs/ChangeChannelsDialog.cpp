@@ -2,6 +2,7 @@
 
 #include "dialogs/EnterMovesFocus.h"
 #include "dialogs/KeyFilteredEdit.h"
+#include "interchange/BulkChangeNotes.h"
 #include "interchange/ChannelColumns.h"
 #include "lang/LanguageTexts.h"
 #include "lang/TextIds.h"
@@ -10,6 +11,7 @@
 #include "ui/Mnemonics.h"
 #include "values/ChannelName.h"
 #include "values/ChoiceLists.h"
+#include "values/Frequency.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -24,13 +26,11 @@ namespace zw7j {
 
 namespace {
 
-// The typed fields take what the grid's editors take: a frequency or shift of digits and the
-// decimal point, up to 9 characters; a name of the radio's characters.
-constexpr int kFrequencyLength = 9;
-
+// The typed fields take what the grid's editors take: a frequency or shift, a name of the
+// radio's characters.
 QChar FrequencyChar(QChar typed)
 {
-    return typed.isDigit() || typed == QLatin1Char('.') ? typed : QChar();
+    return IsFrequencyChar(typed) ? typed : QChar();
 }
 
 QChar NameChar(QChar typed)
@@ -62,11 +62,7 @@ int StoredPosition(int code, const QStringList& choices, int entry)
 
 QString FieldObjectName(int code, const char* kind)
 {
-    for (const BulkField& field : kBulkFields) {
-        if (field.code == code)
-            return QLatin1String(field.name) + QLatin1String(kind);
-    }
-    return QString();
+    return BulkFieldName(code) + QLatin1String(kind);
 }
 
 } // namespace
@@ -173,7 +169,7 @@ QGroupBox* ChangeChannelsDialog::fieldBox(int code, const QString& caption)
     const QStringList choices = BulkFieldChoices(code, m_texts);
     if (choices.isEmpty()) {
         control.text = code == FieldName ? new KeyFilteredEdit(kRadioNameLength, NameChar, box)
-                                         : new KeyFilteredEdit(kFrequencyLength, FrequencyChar, box);
+                                         : new KeyFilteredEdit(kTypedFrequencyLength, FrequencyChar, box);
         connect(control.text, &QLineEdit::textChanged, this, &ChangeChannelsDialog::updateOk);
         value = control.text;
     } else {

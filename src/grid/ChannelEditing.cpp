@@ -24,7 +24,6 @@ namespace zw7j {
 
 namespace {
 
-constexpr int kFrequencyLength = 9;
 constexpr int kBankListTwips = 2760;    // ten items
 constexpr int kWheelNotch = 120;
 constexpr char16_t kFirstPrintable = 32;
@@ -135,8 +134,8 @@ ChannelEditing::ChannelEditing(ChannelGrid& grid, AppState& state, Prompter& pro
         return combo;
     };
 
-    m_frequencyEditor = makeText("frequencyEditor", kFrequencyLength, IsFrequencyChar);
-    m_offsetEditor = makeText("offsetEditor", kFrequencyLength, IsFrequencyChar);
+    m_frequencyEditor = makeText("frequencyEditor", kTypedFrequencyLength, IsFrequencyChar);
+    m_offsetEditor = makeText("offsetEditor", kTypedFrequencyLength, IsFrequencyChar);
     m_editors = {m_frequencyEditor, m_offsetEditor};
     for (const ListColumn& entry : kCodeCombos)
         m_editors.push_back(makeCombo(entry));

@@ -12,11 +12,6 @@ constexpr char16_t kDelete = 127;
 
 } // namespace
 
-bool IsFrequencyChar(QChar c)
-{
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.');
-}
-
 GridTextEditor::GridTextEditor(const QString& name, int maxLength, std::function<bool(QChar)> accepts, QWidget* parent)
     : GuardedLineEdit(maxLength, parent)
     , m_accepts(std::move(accepts))

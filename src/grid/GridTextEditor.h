@@ -30,7 +30,4 @@ private:
     std::function<bool(QChar)> m_accepts;
 };
 
-// The characters of a frequency or shift: digits and the decimal point.
-bool IsFrequencyChar(QChar c);
-
 } // namespace zw7j

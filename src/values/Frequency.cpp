@@ -242,6 +242,11 @@ double AdjustOffset(double shift, int dup, double freRx, const BandLimits& limit
     return FromTenHertzUnits(n - n % kShiftGridUnits);
 }
 
+bool IsFrequencyChar(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.');
+}
+
 QString FormatFrequency(double mhz)
 {
     return FormatFixed(mhz, 5, 2);

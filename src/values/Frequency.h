@@ -77,6 +77,11 @@ double ParseOffset(const QString& text);
 // frequency lies in no band or dup is no ShiftCode.
 double AdjustOffset(double shift, int dup, double freRx, const BandLimits& limits);
 
+// What a typed frequency or shift may hold: digits 0-9 and the decimal point, at most
+// kTypedFrequencyLength of them.
+bool IsFrequencyChar(QChar c);
+constexpr int kTypedFrequencyLength = 9;
+
 // "#00.00000": at least two integer digits, five decimals ("95.00000", "430.00000").
 QString FormatFrequency(double mhz);
 // "#0.000": at least one integer digit, three decimals ("5.000", "0.600").
