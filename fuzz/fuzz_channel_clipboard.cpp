@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const AppState& started = StartedState();
     FuzzInput input(data, size);
     const int at = input.takeByte() + 1;
-    const QByteArray bytes = input.take(input.left());
+    const QByteArray bytes = input.take(input.left()).toByteArray();
 
     if (const std::optional<CopiedRows> rows = DecodeCopiedRows(bytes)) {
         const QByteArray encoded = EncodeCopiedRows(*rows);

@@ -1,5 +1,5 @@
 #pragma once
-#include <QByteArray>
+#include <QByteArrayView>
 #include <cstddef>
 #include <cstdint>
 
@@ -15,10 +15,11 @@ public:
     // The next byte, or 0 when none is left.
     uint8_t takeByte() { return empty() ? 0 : m_data[m_at++]; }
 
-    QByteArray take(size_t count)
+    // A view of the fuzzer's own bytes, valid while the input runs: nothing is copied.
+    QByteArrayView take(size_t count)
     {
         const size_t n = count < left() ? count : left();
-        QByteArray bytes(reinterpret_cast<const char*>(m_data + m_at), static_cast<qsizetype>(n));
+        const QByteArrayView bytes(m_data + m_at, static_cast<qsizetype>(n));
         m_at += n;
         return bytes;
     }

@@ -31,17 +31,22 @@ ScriptedRadioTransport::Step ScriptedRadioTransport::deliverNext()
             hand(std::exchange(m_echo, QByteArray()));
         return Step::Silent;
     }
-    const QByteArray answer = std::exchange(m_echo, QByteArray()) + m_input.take(header & kLengthBits);
+    const QByteArray echo = std::exchange(m_echo, QByteArray());
+    const QByteArrayView answer = m_input.take(header & kLengthBits);
+    // Straight from the input into the received bytes: a run hands over thousands of them.
     if (header & kOneByteAtATime) {
-        for (const char byte : answer)
-            hand(QByteArray(1, byte));
+        for (const QByteArrayView part : {QByteArrayView(echo), answer}) {
+            for (qsizetype at = 0; at < part.size(); ++at)
+                hand(part.sliced(at, 1));
+        }
     } else {
+        m_received.append(echo);
         hand(answer);
     }
     return Step::Answered;
 }
 
-void ScriptedRadioTransport::hand(const QByteArray& bytes)
+void ScriptedRadioTransport::hand(QByteArrayView bytes)
 {
     if (!m_open)
         return;

@@ -35,7 +35,7 @@ public:
     Step deliverNext();
 
 private:
-    void hand(const QByteArray& bytes);
+    void hand(QByteArrayView bytes);
 
     FuzzInput& m_input;
     QByteArray m_received;

@@ -20,9 +20,11 @@ const QByteArray kUtf8Mark("\xEF\xBB\xBF");
 const QByteArray kUtf16LEMark("\xFF\xFE");
 const QByteArray kUtf16BEMark("\xFE\xFF");
 
-bool IsSectionHeader(const QString& line, QString* name = nullptr)
+// Lines are looked at through views, so that a lookup in a language file of thousands of lines
+// allocates nothing.
+bool IsSectionHeader(QStringView line, QStringView* name = nullptr)
 {
-    const QString trimmed = line.trimmed();
+    const QStringView trimmed = line.trimmed();
     if (!trimmed.startsWith(QLatin1Char('[')))
         return false;
     const qsizetype close = trimmed.indexOf(QLatin1Char(']'));
@@ -33,9 +35,27 @@ bool IsSectionHeader(const QString& line, QString* name = nullptr)
     return true;
 }
 
-bool IsComment(const QString& trimmed)
+bool IsComment(QStringView trimmed)
 {
     return trimmed.startsWith(QLatin1Char(';')) || trimmed.startsWith(QLatin1Char('#'));
+}
+
+struct Entry {
+    QStringView key;
+    QStringView value;
+};
+
+// A line "key = value" inside a section, both without surrounding blanks; nothing for a blank
+// line, a comment or a line without a key.
+std::optional<Entry> EntryOf(QStringView line)
+{
+    const QStringView trimmed = line.trimmed();
+    if (trimmed.isEmpty() || IsComment(trimmed))
+        return std::nullopt;
+    const qsizetype equals = trimmed.indexOf(QLatin1Char('='));
+    if (equals <= 0)
+        return std::nullopt;
+    return Entry{trimmed.first(equals).trimmed(), trimmed.sliced(equals + 1).trimmed()};
 }
 
 // The whole file; empty when there is none, nothing when it exists but cannot be read whole.
@@ -129,7 +149,7 @@ IniFile IniFile::FromText(const QString& text)
 
 int IniFile::findSection(const QString& section) const
 {
-    QString name;
+    QStringView name;
     for (int i = 0; i < m_lines.size(); ++i) {
         if (IsSectionHeader(m_lines[i].text, &name) && name.compare(section, Qt::CaseInsensitive) == 0)
             return i;
@@ -147,13 +167,11 @@ int IniFile::sectionEnd(int sectionLine) const
 
 int IniFile::findKey(int sectionLine, const QString& key) const
 {
+    const QStringView wanted = QStringView(key).trimmed();
     const int end = sectionEnd(sectionLine);
     for (int i = sectionLine + 1; i < end; ++i) {
-        const QString trimmed = m_lines[i].text.trimmed();
-        if (trimmed.isEmpty() || IsComment(trimmed))
-            continue;
-        const qsizetype equals = trimmed.indexOf(QLatin1Char('='));
-        if (equals > 0 && trimmed.left(equals).trimmed().compare(key.trimmed(), Qt::CaseInsensitive) == 0)
+        const auto entry = EntryOf(m_lines[i].text);
+        if (entry && entry->key.compare(wanted, Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;
@@ -167,8 +185,21 @@ QString IniFile::value(const QString& section, const QString& key, const QString
     const int keyLine = findKey(sectionLine, key);
     if (keyLine < 0)
         return fallback;
-    const QString& line = m_lines[keyLine].text;
-    return line.mid(line.indexOf(QLatin1Char('=')) + 1).trimmed();
+    return EntryOf(m_lines[keyLine].text)->value.toString();
+}
+
+QList<std::pair<QString, QString>> IniFile::entries(const QString& section) const
+{
+    QList<std::pair<QString, QString>> found;
+    const int sectionLine = findSection(section);
+    if (sectionLine < 0)
+        return found;
+    const int end = sectionEnd(sectionLine);
+    for (int i = sectionLine + 1; i < end; ++i) {
+        if (const auto entry = EntryOf(m_lines[i].text))
+            found.append({entry->key.toString(), entry->value.toString()});
+    }
+    return found;
 }
 
 void IniFile::insertLine(int at, const QString& text)
@@ -191,7 +222,7 @@ bool IniFile::setValue(const QString& section, const QString& key, const QString
     const int keyLine = findKey(sectionLine, key);
     if (keyLine >= 0) {
         QString& line = m_lines[keyLine].text;
-        if (line.mid(line.indexOf(QLatin1Char('=')) + 1).trimmed() == value.trimmed())
+        if (EntryOf(line)->value == QStringView(value).trimmed())
             return false;
         line = line.left(line.indexOf(QLatin1Char('=')) + 1) + value;
         return true;

@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <utility>
 
 namespace zw7j {
 
@@ -23,6 +24,9 @@ public:
 
     bool HasSection(const QString& section) const { return findSection(section) >= 0; }
     QString value(const QString& section, const QString& key, const QString& fallback = QString()) const;
+    // The keys of the first section of that name and their values, as value() gives them, in the
+    // file's order (a key written twice comes twice).
+    QList<std::pair<QString, QString>> entries(const QString& section) const;
     // False when the key already held that value and nothing changed.
     bool setValue(const QString& section, const QString& key, const QString& value);
     QString text() const;

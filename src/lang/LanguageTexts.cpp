@@ -38,18 +38,33 @@ LanguageTexts::LanguageTexts(const QString& languageFile)
 
 LanguageTexts LanguageTexts::FromBytes(const QByteArray& bytes)
 {
-    IniFile ini = IniFile::FromBytes(bytes);
-    return FromIni(HoldsTexts(ini) ? std::move(ini) : BuiltInEnglish());
+    const IniFile ini = IniFile::FromBytes(bytes);
+    return FromIni(HoldsTexts(ini) ? ini : BuiltInEnglish());
+}
+
+LanguageTexts LanguageTexts::FromIni(const IniFile& ini)
+{
+    LanguageTexts texts;
+    for (const auto& [key, value] : ini.entries(kTextSection)) {
+        // Text 101 is the key "101" alone, as the file's own lookup has it ("0101" is another
+        // key); the first of a key written twice counts.
+        bool isNumber = false;
+        const int id = key.toInt(&isNumber);
+        if (isNumber && key == QString::number(id) && !texts.m_texts.contains(id))
+            texts.m_texts.insert(id, value.left(kTextLength).trimmed());
+    }
+    texts.m_message = ini.value(kMessageSection, kMessageKey).left(kMessageLength).trimmed();
+    return texts;
 }
 
 QString LanguageTexts::LanguageText(int id) const
 {
-    return m_file.value(kTextSection, QString::number(id)).left(kTextLength).trimmed();
+    return m_texts.value(id);
 }
 
 QString LanguageTexts::LanguageMessage() const
 {
-    return m_file.value(kMessageSection, kMessageKey).left(kMessageLength).trimmed();
+    return m_message;
 }
 
 } // namespace zw7j

@@ -2,6 +2,7 @@
 #include "lang/IniFile.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 namespace zw7j {
@@ -15,7 +16,7 @@ public:
     // No texts at all: every text is empty.
     LanguageTexts() = default;
     explicit LanguageTexts(const QString& languageFile);
-    static LanguageTexts FromIni(IniFile ini) { LanguageTexts texts; texts.m_file = std::move(ini); return texts; }
+    static LanguageTexts FromIni(const IniFile& ini);
     // The language file's bytes as read from disk (empty for a missing file).
     static LanguageTexts FromBytes(const QByteArray& bytes);
 
@@ -24,7 +25,9 @@ public:
     QString LanguageMessage() const;
 
 private:
-    IniFile m_file;
+    // Looked up once when the file is read: the program asks for texts by the hundred.
+    QHash<int, QString> m_texts;
+    QString m_message;
 };
 
 } // namespace zw7j

@@ -3,6 +3,7 @@
 #include "values/FixedText.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace zw7j {
 
@@ -23,12 +24,14 @@ uint8_t ByteAt(const QByteArray& bytes, int index)
     return static_cast<uint8_t>(bytes[index]);
 }
 
-uint8_t Sum(const QByteArray& frame, int first)
+// The bytes from `first` up to the checksum and the end mark, added up as unsigned bytes.
+uint8_t Sum(QByteArrayView frame, int first)
 {
-    unsigned sum = 0;
-    for (int i = first; i < frame.size() - 2; ++i)
-        sum += ByteAt(frame, i);
-    return static_cast<uint8_t>(sum);
+    if (frame.size() - 2 <= first)
+        return 0;
+    const QByteArrayView summed = frame.sliced(first, frame.size() - 2 - first);
+    return static_cast<uint8_t>(std::accumulate(summed.begin(), summed.end(), 0u,
+        [](unsigned sum, char byte) { return sum + static_cast<uint8_t>(byte); }));
 }
 
 bool IsSingleByteAnswer(const QByteArray& received, int echoLength, uint8_t answer)

@@ -192,10 +192,17 @@ private slots:
         const QString longText(254, QLatin1Char('x'));
         // A cut that falls just after a blank leaves no blank at the end.
         const QString cutAtBlank = QString(253, QLatin1Char('w')) + QStringLiteral(" tail");
+        // Texts are found as the file's own lookup finds keys: the section's name in any case,
+        // blanks around a key, the first of a key written twice, and "0105" is not text 105.
         const LanguageTexts texts = LanguageTexts::FromIni(IniFile::FromText(
-            QStringLiteral("[OTHER]\n101=OK\n102=") + longText + QStringLiteral("yz\n103=") + cutAtBlank
-            + QStringLiteral("\n[MSG]\n9001=Save first?\n")));
+            QStringLiteral("[other]\n101=OK\n102=") + longText + QStringLiteral("yz\n103=") + cutAtBlank
+            + QStringLiteral("\n 104 = Spaced \n104=Second\n0105=Padded\n;106=Comment\n")
+            + QStringLiteral("[MSG]\n9001=Save first?\n[OTHER]\n107=Second section\n")));
         QCOMPARE(texts.LanguageText(101), QStringLiteral("OK"));
+        QCOMPARE(texts.LanguageText(104), QStringLiteral("Spaced"));
+        QCOMPARE(texts.LanguageText(105), QString());
+        QCOMPARE(texts.LanguageText(106), QString());
+        QCOMPARE(texts.LanguageText(107), QString());
         QCOMPARE(texts.LanguageText(102), longText);
         QCOMPARE(texts.LanguageText(103), QString(253, QLatin1Char('w')));
         QCOMPARE(texts.LanguageText(8900), QString());
