@@ -1,16 +1,17 @@
 #include "codec/ImageText.h"
 
+#include <algorithm>
+
 namespace zw7j {
 
 bool WriteImageText(CloneImage& image, int address, int width, const QString& text, QChar pad)
 {
-    const QString field = text.left(width).leftJustified(width, pad);
-    for (const QChar c : field) {
-        if (c.unicode() > 0xFF)
-            return false;
-    }
+    const QStringView field = QStringView(text).left(width);
+    const auto fitsAByte = [](QChar c) { return c.unicode() <= 0xFF; };
+    if (!std::all_of(field.begin(), field.end(), fitsAByte) || (field.size() < width && !fitsAByte(pad)))
+        return false;
     for (int i = 0; i < width; ++i)
-        image[address + i] = static_cast<uint8_t>(field.at(i).unicode());
+        image[address + i] = static_cast<uint8_t>((i < field.size() ? field[i] : pad).unicode());
     return true;
 }
 

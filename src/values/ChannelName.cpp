@@ -3,6 +3,8 @@
 #include "values/ChannelNumbers.h"
 #include "values/FixedText.h"
 
+#include <algorithm>
+
 namespace zw7j {
 
 bool IsNameChar(QChar c)
@@ -32,14 +34,10 @@ QString ShowName(const QString& field)
 
 QString NameFromBytes(QByteArrayView bytes)
 {
-    QString name;
-    for (qsizetype i = 0; i < bytes.size() && i < kRadioNameLength; ++i) {
-        const auto byte = static_cast<uint8_t>(bytes[i]);
-        if (!IsNameChar(byte))
-            break;
-        name.append(QLatin1Char(static_cast<char>(byte)));
-    }
-    return name;
+    const QByteArrayView stored = bytes.first(std::min<qsizetype>(bytes.size(), kRadioNameLength));
+    const auto end = std::find_if_not(stored.begin(), stored.end(),
+        [](char byte) { return IsNameChar(static_cast<uint8_t>(byte)); });
+    return QString::fromLatin1(stored.first(end - stored.begin()));
 }
 
 } // namespace zw7j
