@@ -126,6 +126,7 @@ IniFile IniFile::FromBytes(const QByteArray& bytes)
 IniFile IniFile::FromText(const QString& text)
 {
     IniFile ini;
+    ini.m_lines.reserve(text.count(QLatin1Char('\n')) + 1);
     QStringView rest(text);
     if (rest.startsWith(QChar(0xFEFF))) {
         rest = rest.sliced(1);
@@ -188,16 +189,16 @@ QString IniFile::value(const QString& section, const QString& key, const QString
     return EntryOf(m_lines[keyLine].text)->value.toString();
 }
 
-QList<std::pair<QString, QString>> IniFile::entries(const QString& section) const
+QList<std::pair<QStringView, QStringView>> IniFile::entries(const QString& section) const
 {
-    QList<std::pair<QString, QString>> found;
+    QList<std::pair<QStringView, QStringView>> found;
     const int sectionLine = findSection(section);
     if (sectionLine < 0)
         return found;
     const int end = sectionEnd(sectionLine);
     for (int i = sectionLine + 1; i < end; ++i) {
         if (const auto entry = EntryOf(m_lines[i].text))
-            found.append({entry->key.toString(), entry->value.toString()});
+            found.append({entry->key, entry->value});
     }
     return found;
 }
@@ -237,9 +238,15 @@ bool IniFile::setValue(const QString& section, const QString& key, const QString
 
 QString IniFile::text() const
 {
-    QString text;
+    qsizetype length = 0;
     for (const Line& line : m_lines)
-        text += line.text + line.end;
+        length += line.text.size() + line.end.size();
+    QString text;
+    text.reserve(length);
+    for (const Line& line : m_lines) {
+        text += line.text;
+        text += line.end;
+    }
     return text;
 }
 

@@ -25,8 +25,9 @@ public:
     bool HasSection(const QString& section) const { return findSection(section) >= 0; }
     QString value(const QString& section, const QString& key, const QString& fallback = QString()) const;
     // The keys of the first section of that name and their values, as value() gives them, in the
-    // file's order (a key written twice comes twice).
-    QList<std::pair<QString, QString>> entries(const QString& section) const;
+    // file's order (a key written twice comes twice). They are views of this file's lines, good
+    // until the file is changed or goes.
+    QList<std::pair<QStringView, QStringView>> entries(const QString& section) const;
     // False when the key already held that value and nothing changed.
     bool setValue(const QString& section, const QString& key, const QString& value);
     QString text() const;

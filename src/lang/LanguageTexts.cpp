@@ -3,6 +3,7 @@
 #include "storage/RegularFileRead.h"
 
 #include <QFile>
+#include <algorithm>
 
 namespace zw7j {
 
@@ -22,6 +23,13 @@ IniFile BuiltInEnglish()
 {
     QFile file(QStringLiteral(":/zw7j/language/english.ini"));
     return file.open(QIODevice::ReadOnly) ? IniFile::FromBytes(file.readAll()) : IniFile();
+}
+
+// Digits without a leading zero: the only way a text's number is written as a key.
+bool IsTextNumber(QStringView key)
+{
+    return !key.startsWith(QLatin1Char('0'))
+        && std::all_of(key.begin(), key.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }
 
 bool HoldsTexts(const IniFile& ini)
@@ -50,8 +58,8 @@ LanguageTexts LanguageTexts::FromIni(const IniFile& ini)
         // key); the first of a key written twice counts.
         bool isNumber = false;
         const int id = key.toInt(&isNumber);
-        if (isNumber && key == QString::number(id) && !texts.m_texts.contains(id))
-            texts.m_texts.insert(id, value.left(kTextLength).trimmed());
+        if (isNumber && IsTextNumber(key) && !texts.m_texts.contains(id))
+            texts.m_texts.insert(id, value.left(kTextLength).trimmed().toString());
     }
     texts.m_message = ini.value(kMessageSection, kMessageKey).left(kMessageLength).trimmed();
     return texts;
