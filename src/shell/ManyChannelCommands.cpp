@@ -112,20 +112,23 @@ void ManyChannelCommands::sort()
 
 void ManyChannelCommands::moveUp()
 {
-    if (!arrangesInView())
-        return;
-    const std::vector<int> selected = selectedMemoryChannels();
-    runStep(TextId::Grid::MoveUpStep, [&](DataCopy& copy) { return MoveChannelsUp(copy, selected); },
-        Shifted(selected, -1), CurrentAfterMove(m_grid.currentChannel(), selected, -1));
+    moveBy(-1);
 }
 
 void ManyChannelCommands::moveDown()
 {
+    moveBy(1);
+}
+
+void ManyChannelCommands::moveBy(int by)
+{
     if (!arrangesInView())
         return;
     const std::vector<int> selected = selectedMemoryChannels();
-    runStep(TextId::Grid::MoveDownStep, [&](DataCopy& copy) { return MoveChannelsDown(copy, selected); },
-        Shifted(selected, 1), CurrentAfterMove(m_grid.currentChannel(), selected, 1));
+    const auto move = by < 0 ? MoveChannelsUp : MoveChannelsDown;
+    runStep(by < 0 ? TextId::Grid::MoveUpStep : TextId::Grid::MoveDownStep,
+        [&](DataCopy& copy) { return move(copy, selected); },
+        Shifted(selected, by), CurrentAfterMove(m_grid.currentChannel(), selected, by));
 }
 
 void ManyChannelCommands::insertEmpty()

@@ -42,6 +42,8 @@ public:
 
 private:
     std::vector<int> selectedMemoryChannels() const;
+    // The selected memory rows one place up (-1) or down (1).
+    void moveBy(int by);
 
     AppState& m_state;
     Prompter& m_prompter;

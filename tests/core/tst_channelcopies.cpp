@@ -9,7 +9,6 @@
 #include "values/FixedText.h"
 
 #include <QtTest>
-#include <algorithm>
 
 using namespace zw7j;
 
@@ -46,13 +45,9 @@ DataCopy Sample()
 // Every channel by number as "10:A@145.1/145.7[1,4]" and the scan setting, in one line.
 QString Layout(const DataCopy& copy)
 {
-    QList<int> numbers;
-    for (int slot = 0; slot < copy.RowCount(); ++slot)
-        numbers.append(copy.rows[slot].ChNum);
-    std::sort(numbers.begin(), numbers.end());
     QStringList parts;
-    for (int chNum : numbers) {
-        const int slot = copy.FindRow(chNum);
+    for (const int slot : SlotsByChannelNumber(copy)) {
+        const int chNum = copy.rows[slot].ChNum;
         parts.append(QStringLiteral("%1:%2@%3/%4[%5]").arg(chNum).arg(TrimFixedText(copy.rows[slot].Name))
                          .arg(copy.rows[slot].FreRx).arg(copy.FreTx[slot]).arg(BankListText(copy.header.Banks, chNum)));
     }

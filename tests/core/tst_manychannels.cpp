@@ -10,7 +10,6 @@
 #include "values/FixedText.h"
 
 #include <QtTest>
-#include <algorithm>
 
 using namespace zw7j;
 
@@ -54,14 +53,9 @@ DataCopy CopyWith(std::initializer_list<Channel> channels, std::initializer_list
 // channels and the scan setting: everything a move has to carry along, in one line.
 QString Layout(const DataCopy& copy)
 {
-    QList<int> numbers;
-    for (int slot = 0; slot < copy.RowCount(); ++slot)
-        numbers.append(copy.rows[slot].ChNum);
-    std::sort(numbers.begin(), numbers.end());
     QStringList parts;
-    for (int chNum : numbers) {
-        const int slot = copy.FindRow(chNum);
-        parts.append(QStringLiteral("%1:%2@%3").arg(chNum).arg(TrimFixedText(copy.rows[slot].Name))
+    for (const int slot : SlotsByChannelNumber(copy)) {
+        parts.append(QStringLiteral("%1:%2@%3").arg(copy.rows[slot].ChNum).arg(TrimFixedText(copy.rows[slot].Name))
             .arg(copy.rows[slot].FreRx));
     }
     QStringList bank;
