@@ -25,25 +25,32 @@ SUDO      := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: run test build deps clean install package test-sanitize fuzz fuzz-smoke sanitize-configure
+.PHONY: run test build programs configure deps clean install package test-sanitize fuzz fuzz-smoke sanitize-configure
 
-run: build
+# Running needs the three programs and their resources only, not the tests and benches.
+run: programs
 	$(BUILD_DIR)/bin/zw7j
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
-build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+programs: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target zw7j-programs
+
+# Everything: the programs, the tests, the benches and the tools.
+build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+configure: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
 # `make install PREFIX=~/.local` (DESTDIR is honoured for staging).
-install: build
+install: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target zw7j-installed
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 # A Debian package in $(BUILD_DIR)/, built from the programs and files it holds (not the tests).
-package: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+package: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target zw7j-installed
 	cd $(BUILD_DIR) && cpack -G DEB
 

@@ -8,7 +8,14 @@ file(RELATIVE_PATH ZW7J_DATA_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTA
 set_source_files_properties(${CMAKE_SOURCE_DIR}/src/core/ProgramFolder.cpp PROPERTIES
     COMPILE_DEFINITIONS ZW7J_DATA_FROM_BIN="${ZW7J_DATA_FROM_BIN}")
 
+# The programs' own shared libraries are private to them: they go to a folder of their own, and
+# the programs find them there relative to their own folder, under any prefix.
+set(ZW7J_LIBRARY_DIR ${CMAKE_INSTALL_LIBDIR}/zw7j)
+file(RELATIVE_PATH ZW7J_LIBRARIES_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_PREFIX}/${ZW7J_LIBRARY_DIR})
+set_target_properties(zw7j zw7j-cli zw7j-radio-sim PROPERTIES INSTALL_RPATH "$ORIGIN/${ZW7J_LIBRARIES_FROM_BIN}")
+set_target_properties(zw7j_report zw7j_widgets PROPERTIES INSTALL_RPATH "$ORIGIN")
 install(TARGETS zw7j zw7j-cli zw7j-radio-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS zw7j_core zw7j_report zw7j_widgets LIBRARY DESTINATION ${ZW7J_LIBRARY_DIR} NAMELINK_SKIP)
 install(DIRECTORY resources/language resources/Init DESTINATION ${ZW7J_DATA_DIR})
 
 set(ZW7J_APP_ID org.zw7j.zw7j)
@@ -62,6 +69,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 # The libraries the programs load come from dpkg-shlibdeps (dpkg-dev); the platform plugins are
 # loaded by name at run time, and without them the window cannot open.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR})
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils")
 include(CPack)
