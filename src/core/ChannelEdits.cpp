@@ -118,7 +118,7 @@ void CreateChannelFromRx(const ChannelEditContext& edit, int chNum, const QStrin
     ChannelRecord& row = edit.copy.rows[slot];
     row.FreRx = ParseFrequency(text, true, chNum, edit.limits, edit.prompter, edit.texts);
     edit.copy.FreTx[slot] = row.FreRx;
-    row.Offset = AdjustOffset(DefaultShift(row.FreRx, edit.limits), row.DUP, row.FreRx, edit.limits);
+    row.Offset = AdjustOffset(DefaultOffset(row.FreRx, edit.limits), row.DUP, row.FreRx, edit.limits);
 }
 
 bool DeleteChannel(const ChannelEditContext& edit, int chNum)
