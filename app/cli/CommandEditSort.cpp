@@ -8,8 +8,8 @@
 #include "startup/Startup.h"
 #include "files/DataFile.h"
 #include "interchange/BulkChangeNotes.h"
+#include "interchange/ChannelFieldValues.h"
 #include "values/ChannelLabel.h"
-#include "values/ChoiceLists.h"
 
 #include <array>
 #include <cstdio>
@@ -83,53 +83,13 @@ LanguageTexts ShippedEnglish()
     return LanguageTexts::FromBytes(QByteArray());
 }
 
-std::optional<BulkField> FieldNamed(const QString& name)
-{
-    for (const BulkField& field : kBulkFields) {
-        if (name.compare(QLatin1String(field.name), Qt::CaseInsensitive) == 0)
-            return field;
-    }
-    return std::nullopt;
-}
-
-QString FieldNames()
-{
-    QStringList names;
-    for (const BulkField& field : kBulkFields)
-        names.append(QLatin1String(field.name));
-    return names.join(QStringLiteral(", "));
-}
-
 // "FIELD=VALUE" as a request, or the usage error that names what is wrong.
-std::variant<BulkFieldValue, QString> ParseSet(const QString& set, const LanguageTexts& english)
+ChannelFieldValueParse ParseSet(const QString& set, const LanguageTexts& english)
 {
     const qsizetype equals = set.indexOf(QLatin1Char('='));
     if (equals < 0)
         return QStringLiteral("--set needs FIELD=VALUE, not \"%1\"").arg(set);
-    const QString name = set.left(equals);
-    const QString value = set.mid(equals + 1);
-    const std::optional<BulkField> field = FieldNamed(name);
-    if (!field)
-        return QStringLiteral("unknown field \"%1\" (fields: %2)").arg(name, FieldNames());
-    const QStringList choices = BulkFieldChoices(field->code, english);
-    if (choices.isEmpty()) {
-        const BulkFieldValue typed{field->code, FieldValue::Text(value)};
-        if (!BulkFieldTakes(typed, english)) {
-            return field->code == FieldName
-                ? QStringLiteral("Name \"%1\" is not a channel name (at most 6 of 0-9, A-Z, a-z, blank, - + * / @)").arg(value)
-                : QStringLiteral("%1 \"%2\" is not a number of MHz").arg(QLatin1String(field->name), value);
-        }
-        return typed;
-    }
-    for (qsizetype i = 0; i < choices.size(); ++i) {
-        if (choices[i].compare(value.trimmed(), Qt::CaseInsensitive) != 0)
-            continue;
-        // The step editor offers a shorter list than the field's; the field keeps the full list's position.
-        const int stored = field->code == FieldStep ? ListIndexOfText(StepList(), choices[i]) : int(i);
-        return BulkFieldValue{field->code, FieldValue::Index(stored)};
-    }
-    return QStringLiteral("%1 \"%2\" is not in its list (%3)").arg(QLatin1String(field->name), value,
-        choices.join(QStringLiteral(", ")));
+    return ParseChannelFieldValue(set.left(equals), set.mid(equals + 1), english);
 }
 
 std::optional<int> BankNumber(const QString& text)

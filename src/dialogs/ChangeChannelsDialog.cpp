@@ -73,7 +73,7 @@ ChangeChannelsDialog::ChangeChannelsDialog(const LanguageTexts& texts, int chann
     , m_enterMoves(new EnterMovesFocus(this))
 {
     setObjectName(QStringLiteral("ChangeChannelsDialog"));
-    setWindowTitle(texts.LanguageText(TextId::Dialog::ChangeChannelsCaption));
+    SetTextId(*this, TextId::Dialog::ChangeChannelsCaption);
 
     auto* intro = new QLabel(texts.LanguageText(TextId::Dialog::ChangeChannelsIntro).arg(channelCount), this);
     intro->setObjectName(QStringLiteral("introLabel"));
@@ -129,6 +129,7 @@ ChangeChannelsDialog::ChangeChannelsDialog(const LanguageTexts& texts, int chann
     outer->addWidget(area, 1);
     outer->addLayout(buttons);
     SetOkCancelCaptions(*this, texts);
+    ApplyLanguageTexts(*this, texts);
     // The fields whole where the screen has room for them: a window's first size would otherwise
     // be at most two thirds of the screen, and the wrapped line above them could squeeze them.
     // Sizes are asked after the style has polished every control, as they will be shown.
@@ -180,7 +181,7 @@ QGroupBox* ChangeChannelsDialog::fieldBox(int code, const QString& caption)
     }
     // A screen reader names the control by its field, and a list also through the box's title.
     value->setObjectName(FieldObjectName(code, choices.isEmpty() ? "Edit" : "Choice"));
-    value->setAccessibleName(HeaderText(m_texts, code));
+    SetAccessibleNameId(*value, kGridColumns[code].headerTextId);
     row->addWidget(value);
     connect(box, &QGroupBox::toggled, this, &ChangeChannelsDialog::updateOk);
     m_fields.push_back(control);
@@ -197,7 +198,7 @@ QGroupBox* ChangeChannelsDialog::bankBox(int textId, bool member, const QString&
     auto* bank = new QComboBox(box);
     bank->setObjectName(member ? QStringLiteral("addToBankChoice") : QStringLiteral("removeFromBankChoice"));
     bank->addItems(BankList());
-    bank->setAccessibleName(m_texts.LanguageText(textId));
+    SetAccessibleNameId(*bank, textId);
     m_enterMoves->watch(*bank);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(kBoxMargins);

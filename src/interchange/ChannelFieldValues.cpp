@@ -1,0 +1,56 @@
+#include "interchange/ChannelFieldValues.h"
+
+#include "values/ChoiceLists.h"
+
+#include <optional>
+
+namespace zw7j {
+
+namespace {
+
+std::optional<BulkField> FieldNamed(const QString& name)
+{
+    for (const BulkField& field : kBulkFields) {
+        if (name.compare(QLatin1String(field.name), Qt::CaseInsensitive) == 0)
+            return field;
+    }
+    return std::nullopt;
+}
+
+QString FieldNames()
+{
+    QStringList names;
+    for (const BulkField& field : kBulkFields)
+        names.append(QLatin1String(field.name));
+    return names.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+ChannelFieldValueParse ParseChannelFieldValue(const QString& fieldName, const QString& text, const LanguageTexts& texts)
+{
+    const std::optional<BulkField> field = FieldNamed(fieldName);
+    if (!field)
+        return QStringLiteral("unknown field \"%1\" (fields: %2)").arg(fieldName, FieldNames());
+    const QStringList choices = BulkFieldChoices(field->code, texts);
+    if (choices.isEmpty()) {
+        const BulkFieldValue typed{field->code, FieldValue::Text(text)};
+        if (!BulkFieldTakes(typed, texts)) {
+            return field->code == FieldName
+                ? QStringLiteral("Name \"%1\" is not a channel name (at most 6 of 0-9, A-Z, a-z, blank, - + * / @)").arg(text)
+                : QStringLiteral("%1 \"%2\" is not a number of MHz").arg(QLatin1String(field->name), text);
+        }
+        return typed;
+    }
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        if (choices[i].compare(text.trimmed(), Qt::CaseInsensitive) != 0)
+            continue;
+        // The step editor offers a shorter list than the field's; the field keeps the full list's position.
+        const int stored = field->code == FieldStep ? ListIndexOfText(StepList(), choices[i]) : int(i);
+        return BulkFieldValue{field->code, FieldValue::Index(stored)};
+    }
+    return QStringLiteral("%1 \"%2\" is not in its list (%3)").arg(QLatin1String(field->name), text,
+        choices.join(QStringLiteral(", ")));
+}
+
+} // namespace zw7j
