@@ -41,10 +41,10 @@ CopiedRows CopyRows(const DataCopy& copy, const std::vector<int>& chNums);
 // Pastes `rows` (ascending by chNum) from row `at` down: row i lands on
 // at + (rows[i].chNum - rows[0].chNum), so the order and the gaps of the copy are kept. An in-use
 // row replaces or creates its target with the whole copied record (reserved words included, as
-// the one-channel paste does) and its transmit frequency, and, when it carries banks, takes
-// exactly those bank memberships. An empty row deletes its target as an empty one-channel paste
-// does: the channel leaves every bank, and a deleted PMS limit of the scan pair sets the scan
-// setting back to "Band".
+// PasteRow does) and its transmit frequency, and, when it carries banks, takes exactly those bank
+// memberships. An empty row deletes its target as DeleteRow does, without its retain rule: the
+// channel leaves every bank, and a deleted PMS limit of the scan pair sets the scan setting back
+// to "Band".
 // Refused whole, with one message and nothing changed, when a target would run past 200 from a
 // memory row, when several rows are pasted into a PMS row, when no memory channel would be left
 // ("Must retain the one channels!"), or when a full bank cannot take a channel. Nothing happens

@@ -1,6 +1,5 @@
 #pragma once
 #include "core/AppState.h"
-#include "core/ChannelFieldRules.h"
 #include "interchange/ChannelColumns.h"
 
 #include <QObject>

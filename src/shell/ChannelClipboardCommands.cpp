@@ -107,7 +107,7 @@ void ChannelClipboardCommands::deleteSelected()
 void ChannelClipboardCommands::actOnRowAlone(int chNum)
 {
     // A row selected alone, with the current cell elsewhere (Ctrl+click), becomes the current one,
-    // as a paste would start there.
+    // so that the row a command acts on is the one the user sees marked.
     m_grid.selectChannels({chNum}, chNum);
 }
 
