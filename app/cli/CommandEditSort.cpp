@@ -2,12 +2,12 @@
 #include "CliPrompter.h"
 
 #include "core/AppState.h"
-#include "core/BulkChange.h"
+#include "core/ManyChannelChange.h"
 #include "core/ChannelListText.h"
-#include "core/ChannelSort.h"
+#include "core/ManyChannelArrange.h"
 #include "startup/Startup.h"
 #include "files/DataFile.h"
-#include "interchange/BulkChangeNotes.h"
+#include "interchange/ManyChannelChangeNotes.h"
 #include "interchange/ChannelFieldValues.h"
 #include "values/ChannelLabel.h"
 
@@ -133,15 +133,15 @@ int RunEdit(const QStringList& args)
         return UsageError(*error);
 
     const LanguageTexts english = ShippedEnglish();
-    BulkChangeRequest request;
+    ManyChannelChangeRequest request;
     for (const QString& set : parsed->sets) {
         auto field = ParseSet(set, english);
         if (const auto* error = std::get_if<QString>(&field))
             return UsageError(*error);
-        const BulkFieldValue value = std::get<BulkFieldValue>(field);
-        for (const BulkFieldValue& earlier : request.fields) {
-            if (earlier.code == value.code)
-                return UsageError(QStringLiteral("%1 is set twice").arg(BulkFieldName(value.code)));
+        const ManyChannelFieldValue value = std::get<ManyChannelFieldValue>(field);
+        for (const ManyChannelFieldValue& earlier : request.fields) {
+            if (earlier.fieldId == value.fieldId)
+                return UsageError(QStringLiteral("%1 is set twice").arg(ManyChannelFieldName(value.fieldId)));
         }
         request.fields.push_back(value);
     }
@@ -162,11 +162,11 @@ int RunEdit(const QStringList& args)
     CliPrompter prompter;
     if (!OpenInput(state, prompter, parsed->input))
         return kUsage;
-    const BulkChangeReport report = ApplyBulkChange(state.data.working, state.identity.limits, english,
+    const ManyChannelChangeReport report = ApplyManyChannelChange(state.data.working, state.identity.limits, english,
         std::get<std::vector<int>>(channels), request);
     if (!SaveDataFile(state, prompter, parsed->output))
         return kUsage;
-    for (const QString& line : BulkChangeNoteLines(state.data.working, report, english))
+    for (const QString& line : ManyChannelChangeNoteLines(state.data.working, report, english))
         std::fprintf(stderr, "%s\n", qPrintable(line));
     return report.notes.empty() ? kOk : kFailed;
 }

@@ -1,6 +1,6 @@
 #include "core/GreyedCells.h"
 
-#include "core/ChannelEdits.h"
+#include "core/ChannelFieldRules.h"
 
 #include <cstdint>
 #include <initializer_list>

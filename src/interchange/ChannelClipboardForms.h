@@ -1,5 +1,5 @@
 #pragma once
-#include "core/ChannelCopies.h"
+#include "core/ChannelClipboardRules.h"
 #include "interchange/CsvExchange.h"
 #include "values/Bands.h"
 

@@ -8,9 +8,9 @@ namespace zw7j {
 
 namespace {
 
-std::optional<BulkField> FieldNamed(const QString& name)
+std::optional<ManyChannelField> FieldNamed(const QString& name)
 {
-    for (const BulkField& field : kBulkFields) {
+    for (const ManyChannelField& field : kManyChannelFields) {
         if (name.compare(QLatin1String(field.name), Qt::CaseInsensitive) == 0)
             return field;
     }
@@ -20,7 +20,7 @@ std::optional<BulkField> FieldNamed(const QString& name)
 QString FieldNames()
 {
     QStringList names;
-    for (const BulkField& field : kBulkFields)
+    for (const ManyChannelField& field : kManyChannelFields)
         names.append(QLatin1String(field.name));
     return names.join(QStringLiteral(", "));
 }
@@ -29,14 +29,14 @@ QString FieldNames()
 
 ChannelFieldValueParse ParseChannelFieldValue(const QString& fieldName, const QString& text, const LanguageTexts& texts)
 {
-    const std::optional<BulkField> field = FieldNamed(fieldName);
+    const std::optional<ManyChannelField> field = FieldNamed(fieldName);
     if (!field)
         return QStringLiteral("unknown field \"%1\" (fields: %2)").arg(fieldName, FieldNames());
-    const QStringList choices = BulkFieldChoices(field->code, texts);
+    const QStringList choices = ManyChannelFieldChoices(field->fieldId, texts);
     if (choices.isEmpty()) {
-        const BulkFieldValue typed{field->code, FieldValue::Text(text)};
-        if (!BulkFieldTakes(typed, texts)) {
-            return field->code == FieldName
+        const ManyChannelFieldValue typed{field->fieldId, FieldValue::Text(text)};
+        if (!ManyChannelFieldTakes(typed, texts)) {
+            return field->fieldId == FieldName
                 ? QStringLiteral("Name \"%1\" is not a channel name (at most 6 of 0-9, A-Z, a-z, blank, - + * / @)").arg(text)
                 : QStringLiteral("%1 \"%2\" is not a number of MHz").arg(QLatin1String(field->name), text);
         }
@@ -46,8 +46,8 @@ ChannelFieldValueParse ParseChannelFieldValue(const QString& fieldName, const QS
         if (choices[i].compare(text.trimmed(), Qt::CaseInsensitive) != 0)
             continue;
         // The step editor offers a shorter list than the field's; the field keeps the full list's position.
-        const int stored = field->code == FieldStep ? ListIndexOfText(StepList(), choices[i]) : int(i);
-        return BulkFieldValue{field->code, FieldValue::Index(stored)};
+        const int stored = field->fieldId == FieldStep ? ListIndexOfText(StepList(), choices[i]) : int(i);
+        return ManyChannelFieldValue{field->fieldId, FieldValue::Index(stored)};
     }
     return QStringLiteral("%1 \"%2\" is not in its list (%3)").arg(QLatin1String(field->name), text,
         choices.join(QStringLiteral(", ")));

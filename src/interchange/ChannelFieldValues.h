@@ -1,5 +1,5 @@
 #pragma once
-#include "core/BulkChange.h"
+#include "core/ManyChannelChange.h"
 
 #include <QString>
 #include <variant>
@@ -15,7 +15,7 @@ class LanguageTexts;
 // power, scan and offset mode. The value is one the field takes as its editor in the grid could
 // give it, or the message (in English) says why there is none: an unknown field, a typed value it
 // does not take, an entry not in its list.
-using ChannelFieldValueParse = std::variant<BulkFieldValue, QString>;
+using ChannelFieldValueParse = std::variant<ManyChannelFieldValue, QString>;
 
 ChannelFieldValueParse ParseChannelFieldValue(const QString& fieldName, const QString& text, const LanguageTexts& texts);
 

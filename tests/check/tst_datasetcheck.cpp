@@ -5,7 +5,7 @@
 #include "check/FindingPlace.h"
 #include "check/FindingsModel.h"
 #include "check/FindingsOutput.h"
-#include "core/ChannelEdits.h"
+#include "core/ChannelFieldRules.h"
 #include "files/NewDataSet.h"
 #include "support/TestChannels.h"
 #include "values/ChannelName.h"

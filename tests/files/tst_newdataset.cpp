@@ -51,7 +51,6 @@ private slots:
     {
         ProgramFolderFixture folder;
         AppState& state = folder.state;
-        state.clipboard.ClipboardArmed = true;
         state.file = {QStringLiteral("/data/old.dat"), false};
         state.data.working.header.Options.Beep = 1;
         state.data.working.header.Banks[2][0] = 5;
@@ -73,7 +72,6 @@ private slots:
         QCOMPARE(working.header.Options, OptionSettings{});
         QCOMPARE(working.header.Banks, BankTable{});
         QVERIFY(!state.data.IsModified(state.identity.BandVariant));
-        QVERIFY(!state.clipboard.ClipboardArmed);
         QCOMPARE(state.file.CurrentFileName, QStringLiteral("new.dat"));
         QVERIFY(state.file.IsUntitled);
         // Without a template the P keys fall back on the built-in P rows.

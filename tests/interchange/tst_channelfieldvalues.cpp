@@ -1,4 +1,4 @@
-#include "interchange/BulkChangeNotes.h"
+#include "interchange/ManyChannelChangeNotes.h"
 #include "interchange/ChannelFieldValues.h"
 #include "lang/LanguageTexts.h"
 
@@ -13,11 +13,11 @@ QString Outcome(const ChannelFieldValueParse& parsed)
 {
     if (const auto* message = std::get_if<QString>(&parsed))
         return QStringLiteral("refused: ") + *message;
-    const BulkFieldValue& field = std::get<BulkFieldValue>(parsed);
-    const QString value = BulkFieldChoices(field.code, LanguageTexts()).isEmpty()
+    const ManyChannelFieldValue& field = std::get<ManyChannelFieldValue>(parsed);
+    const QString value = ManyChannelFieldChoices(field.fieldId, LanguageTexts()).isEmpty()
         ? QLatin1Char('"') + field.value.text + QLatin1Char('"')
         : QStringLiteral("#%1").arg(field.value.index);
-    return BulkFieldName(field.code) + QLatin1Char(' ') + value;
+    return ManyChannelFieldName(field.fieldId) + QLatin1Char(' ') + value;
 }
 
 } // namespace
