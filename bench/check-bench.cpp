@@ -4,7 +4,7 @@
 // the check write a message per channel.
 
 #include "check/DataSetCheck.h"
-#include "values/BandLimits.h"
+#include "values/Bands.h"
 #include "values/Frequency.h"
 #include "values/ChannelNumbers.h"
 
@@ -30,7 +30,7 @@ DataCopy FullDataSet()
         row.InUse = 1;
         row.DUP = 2;
         row.Name = QStringLiteral("CH%1").arg(n).leftJustified(kNameWidth);
-        const int fixedBand = BandOfSpecialChannel(n);
+        const std::optional<int> fixedBand = FixedBandOfChannel(n);
         row.FreRx = fixedBand == BandVhf ? 145.0 : fixedBand == BandFm ? 95.0 : 430.0 + n * 0.0125;
         row.SQLType = 3;
         row.EnCTCSS = row.DeCTCSS = static_cast<int16_t>(1 + n % 50);

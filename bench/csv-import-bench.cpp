@@ -5,7 +5,7 @@
 #include "core/DataSet.h"
 #include "interchange/Csv.h"
 #include "interchange/CsvExchange.h"
-#include "values/BandLimits.h"
+#include "values/Bands.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 // shown again and painted) and a full refresh of all 232 rows (every cell's text and colour
 // formed, and the visible part painted). Runs offscreen.
 
-#include "core/ChannelEdits.h"
+#include "core/ChannelFieldRules.h"
 #include "core/ProgramFolder.h"
 #include "core/Prompter.h"
 #include "interchange/ChannelColumns.h"

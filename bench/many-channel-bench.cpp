@@ -4,9 +4,9 @@
 // before and after) with the grid showing the rows again and painted.
 
 #include "core/BankOps.h"
-#include "core/BulkChange.h"
-#include "core/ChannelEdits.h"
-#include "core/ChannelSort.h"
+#include "core/ManyChannelChange.h"
+#include "core/ChannelFieldRules.h"
+#include "core/ManyChannelArrange.h"
 #include "core/ProgramFolder.h"
 #include "core/Prompter.h"
 #include "startup/Startup.h"
@@ -78,9 +78,9 @@ int main(int argc, char* argv[])
 
     constexpr int kRuns = 200;
     const auto [changeMedian, changeWorst] = Time(kRuns, [&](int run) {
-        const BulkChangeRequest request{{{FieldPower, FieldValue::Index(run % 3)}}, {}};
+        const ManyChannelChangeRequest request{{{FieldPower, FieldValue::Index(run % 3)}}, {}};
         history.Apply(QStringLiteral("Change Selected Channels"),
-            [&] { ApplyBulkChange(copy, state.identity.limits, state.texts, all, request); });
+            [&] { ApplyManyChannelChange(copy, state.identity.limits, state.texts, all, request); });
         showAgain();
     });
     constexpr std::array kKeys{ChannelSortKey::Frequency, ChannelSortKey::Name};

@@ -27,14 +27,14 @@ constexpr int16_t kHighPower = 2;
 constexpr int16_t kTone885 = 9;        // CTCSS list position of 88.5 Hz
 constexpr int16_t kTone1000 = 13;      // 100.0 Hz
 constexpr int16_t kTransmitTone = 2;   // squelch type "T-Tone": the tone is sent, not decoded
-constexpr double kRepeaterShiftV = 0.6;
+constexpr double kRepeaterOffsetV = 0.6;
 
 struct Channel {
     int16_t ChNum;
     double FreRx;
     const char* name;
     int16_t DUP = kSimplex;
-    double Offset = -1.0;   // below 0: the band's usual shift
+    double Offset = -1.0;   // below 0: the band's usual offset
     int16_t EnCTCSS = 0;
     int16_t SQLType = 0;
     int16_t Power = kHighPower;
@@ -48,8 +48,8 @@ const Channel kChannels[] = {
     {2, 433.500, "U CALL"},
     {3, 446.000, "UHF446"},
     {4, 144.800, "APRS"},
-    {5, 145.600, "RPT V1", kMinus, kRepeaterShiftV, kTone885, kTransmitTone},
-    {6, 145.725, "RPT V2", kMinus, kRepeaterShiftV, kTone1000, kTransmitTone},
+    {5, 145.600, "RPT V1", kMinus, kRepeaterOffsetV, kTone885, kTransmitTone},
+    {6, 145.725, "RPT V2", kMinus, kRepeaterOffsetV, kTone1000, kTransmitTone},
     {7, 98.100, "FM 981", kSimplex, -1.0, 0, 0, kLowPower},
     {201, 144.000, ""},
     {202, 146.000, ""},
@@ -77,8 +77,8 @@ std::optional<DataCopy> FactoryDataSet()
     copy.header.ModelCode = PadFixedText(kSupportedModel, kModelCodeWidth);
     copy.header.Options = DefaultOptions(OptionSettings{});
     for (const Channel& channel : kChannels) {
-        const int band = BandIndexOf(channel.FreRx, limits);
-        if (BandCodeOf(channel.FreRx, limits) == kNoBandCode || SnapToGrid(channel.FreRx, band, limits) != channel.FreRx) {
+        const std::optional<int> band = BandIndexOf(channel.FreRx, limits);
+        if (!band || SnapToGrid(channel.FreRx, *band, limits) != channel.FreRx) {
             std::fprintf(stderr, "channel %d: %s MHz is not a channel frequency\n", channel.ChNum,
                 qPrintable(FormatFrequency(channel.FreRx)));
             return std::nullopt;
@@ -88,7 +88,7 @@ std::optional<DataCopy> FactoryDataSet()
         row.InUse = 1;
         row.Scan = channel.ChNum <= kLastBankChannel ? 1 : 0;
         row.FreRx = channel.FreRx;
-        row.Offset = channel.Offset >= 0 ? channel.Offset : DefaultShift(channel.FreRx, limits);
+        row.Offset = channel.Offset >= 0 ? channel.Offset : DefaultOffset(channel.FreRx, limits);
         row.Power = channel.Power;
         row.EnCTCSS = channel.EnCTCSS;
         row.DUP = channel.DUP;

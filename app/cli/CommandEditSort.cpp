@@ -2,14 +2,14 @@
 #include "CliPrompter.h"
 
 #include "core/AppState.h"
-#include "core/BulkChange.h"
+#include "core/ManyChannelChange.h"
 #include "core/ChannelListText.h"
-#include "core/ChannelSort.h"
+#include "core/ManyChannelArrange.h"
 #include "startup/Startup.h"
 #include "files/DataFile.h"
-#include "interchange/BulkChangeNotes.h"
+#include "interchange/ManyChannelChangeNotes.h"
+#include "interchange/ChannelFieldValues.h"
 #include "values/ChannelLabel.h"
-#include "values/ChoiceLists.h"
 
 #include <array>
 #include <cstdio>
@@ -83,53 +83,13 @@ LanguageTexts ShippedEnglish()
     return LanguageTexts::FromBytes(QByteArray());
 }
 
-std::optional<BulkField> FieldNamed(const QString& name)
-{
-    for (const BulkField& field : kBulkFields) {
-        if (name.compare(QLatin1String(field.name), Qt::CaseInsensitive) == 0)
-            return field;
-    }
-    return std::nullopt;
-}
-
-QString FieldNames()
-{
-    QStringList names;
-    for (const BulkField& field : kBulkFields)
-        names.append(QLatin1String(field.name));
-    return names.join(QStringLiteral(", "));
-}
-
 // "FIELD=VALUE" as a request, or the usage error that names what is wrong.
-std::variant<BulkFieldValue, QString> ParseSet(const QString& set, const LanguageTexts& english)
+ChannelFieldValueParse ParseSet(const QString& set, const LanguageTexts& english)
 {
     const qsizetype equals = set.indexOf(QLatin1Char('='));
     if (equals < 0)
         return QStringLiteral("--set needs FIELD=VALUE, not \"%1\"").arg(set);
-    const QString name = set.left(equals);
-    const QString value = set.mid(equals + 1);
-    const std::optional<BulkField> field = FieldNamed(name);
-    if (!field)
-        return QStringLiteral("unknown field \"%1\" (fields: %2)").arg(name, FieldNames());
-    const QStringList choices = BulkFieldChoices(field->code, english);
-    if (choices.isEmpty()) {
-        const BulkFieldValue typed{field->code, FieldValue::Text(value)};
-        if (!BulkFieldTakes(typed, english)) {
-            return field->code == FieldName
-                ? QStringLiteral("Name \"%1\" is not a channel name (at most 6 of 0-9, A-Z, a-z, blank, - + * / @)").arg(value)
-                : QStringLiteral("%1 \"%2\" is not a number of MHz").arg(QLatin1String(field->name), value);
-        }
-        return typed;
-    }
-    for (qsizetype i = 0; i < choices.size(); ++i) {
-        if (choices[i].compare(value.trimmed(), Qt::CaseInsensitive) != 0)
-            continue;
-        // The step editor offers a shorter list than the field's; the field keeps the full list's position.
-        const int stored = field->code == FieldStep ? ListIndexOfText(StepList(), choices[i]) : int(i);
-        return BulkFieldValue{field->code, FieldValue::Index(stored)};
-    }
-    return QStringLiteral("%1 \"%2\" is not in its list (%3)").arg(QLatin1String(field->name), value,
-        choices.join(QStringLiteral(", ")));
+    return ParseChannelFieldValue(set.left(equals), set.mid(equals + 1), english);
 }
 
 std::optional<int> BankNumber(const QString& text)
@@ -173,15 +133,15 @@ int RunEdit(const QStringList& args)
         return UsageError(*error);
 
     const LanguageTexts english = ShippedEnglish();
-    BulkChangeRequest request;
+    ManyChannelChangeRequest request;
     for (const QString& set : parsed->sets) {
         auto field = ParseSet(set, english);
         if (const auto* error = std::get_if<QString>(&field))
             return UsageError(*error);
-        const BulkFieldValue value = std::get<BulkFieldValue>(field);
-        for (const BulkFieldValue& earlier : request.fields) {
-            if (earlier.code == value.code)
-                return UsageError(QStringLiteral("%1 is set twice").arg(BulkFieldName(value.code)));
+        const ManyChannelFieldValue value = std::get<ManyChannelFieldValue>(field);
+        for (const ManyChannelFieldValue& earlier : request.fields) {
+            if (earlier.fieldId == value.fieldId)
+                return UsageError(QStringLiteral("%1 is set twice").arg(ManyChannelFieldName(value.fieldId)));
         }
         request.fields.push_back(value);
     }
@@ -202,11 +162,11 @@ int RunEdit(const QStringList& args)
     CliPrompter prompter;
     if (!OpenInput(state, prompter, parsed->input))
         return kUsage;
-    const BulkChangeReport report = ApplyBulkChange(state.data.working, state.identity.limits, english,
+    const ManyChannelChangeReport report = ApplyManyChannelChange(state.data.working, state.identity.limits, english,
         std::get<std::vector<int>>(channels), request);
     if (!SaveDataFile(state, prompter, parsed->output))
         return kUsage;
-    for (const QString& line : BulkChangeNoteLines(state.data.working, report, english))
+    for (const QString& line : ManyChannelChangeNoteLines(state.data.working, report, english))
         std::fprintf(stderr, "%s\n", qPrintable(line));
     return report.notes.empty() ? kOk : kFailed;
 }

@@ -30,7 +30,7 @@ struct SimOptions {
     QString saveTo;
     QByteArray model = QByteArrayLiteral("QN-80K");
     QByteArray version = QByteArrayLiteral("V100");
-    uint8_t band = 0;
+    uint8_t bandVariant = 0;
     uint8_t type = 0;
     bool paced = false;
     bool once = false;
@@ -96,7 +96,7 @@ std::optional<int> ParseOptions(const QCoreApplication& app, SimOptions& options
         if (options.version.size() > kVersionBytes)
             return Usage(QStringLiteral("the version has at most 4 characters"));
     }
-    for (const auto& [option, target] : {std::pair{&band, &options.band}, std::pair{&type, &options.type}}) {
+    for (const auto& [option, target] : {std::pair{&band, &options.bandVariant}, std::pair{&type, &options.type}}) {
         if (!parser.isSet(*option))
             continue;
         const auto value = ByteValue(parser.value(*option));
@@ -130,7 +130,7 @@ int main(int argc, char* argv[])
     radio.setImage(options.image);
     radio.setModelCode(options.model);
     radio.setVersion(options.version);
-    radio.setBandCode(options.band);
+    radio.setBandVariant(options.bandVariant);
     radio.setTypeCode(options.type);
     radio.setPaced(options.paced);
     for (const RadioFault& fault : options.faults)

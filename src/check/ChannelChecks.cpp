@@ -2,7 +2,7 @@
 
 #include "codec/MemoryMap.h"
 #include "lang/LanguageTexts.h"
-#include "values/BandLimits.h"
+#include "values/Bands.h"
 #include "values/ChannelLabel.h"
 #include "values/ChannelName.h"
 #include "values/ChoiceLists.h"
@@ -13,6 +13,7 @@
 #include <array>
 #include <bitset>
 #include <cmath>
+#include <optional>
 #include <tuple>
 
 namespace zw7j::check_parts {
@@ -22,9 +23,6 @@ namespace {
 using memory_map::slot::kMHzPerOffsetUnit;
 using memory_map::slot::kOffsetUnitsPerMHz;
 
-constexpr int kNoBand = -1;
-// The radio transmits on UHF and VHF; broadcast FM it only receives.
-constexpr std::array<int, 2> kTransmitBands{BandUhf, BandVhf};
 // An offset read back from the radio carries binary noise far below this part of a 25 kHz unit.
 constexpr double kOffsetUnitNoise = 1e-6;
 constexpr int kLargestOffsetUnits = 0xFFFF;
@@ -71,24 +69,18 @@ QString MHz(double mhz)
     return FormatFrequency(mhz) + QStringLiteral(" MHz");
 }
 
-bool InBand(double mhz, int band, const BandLimits& limits)
-{
-    return limits.BandLow[band] <= mhz && mhz <= limits.BandHigh[band];
-}
-
 QString BandRange(int band, const BandLimits& limits)
 {
     return QStringLiteral("%1 (%2 to %3 MHz)").arg(BandName(band)).arg(limits.BandLow[band]).arg(limits.BandHigh[band]);
 }
 
 // The band a receive frequency lies in among those its row may hold: the fixed band of a VFO or
-// home channel, any band for the others (as the receive-frequency editor allows); kNoBand when none.
-int ReceiveBand(const ChannelRecord& row, const BandLimits& limits)
+// home channel, any band for the others (as the receive-frequency editor allows); empty when none.
+std::optional<int> ReceiveBand(const ChannelRecord& row, const BandLimits& limits)
 {
-    const int fixed = BandOfSpecialChannel(row.ChNum);
-    if (fixed != kNoBand)
-        return InBand(row.FreRx, fixed, limits) ? fixed : kNoBand;
-    return BandCodeOf(row.FreRx, limits) - 1;   // band code 0 (no band) gives kNoBand
+    if (const std::optional<int> fixed = FixedBandOfChannel(row.ChNum))
+        return InBand(row.FreRx, *fixed, limits) ? fixed : std::nullopt;
+    return BandIndexOf(row.FreRx, limits);
 }
 
 // A frequency the frequency editor would move onto the band's channel grid. The image carries
@@ -121,16 +113,16 @@ void CheckCodedFields(QList<Finding>& out, const ChannelRecord& row)
     }
 }
 
-void CheckReceive(QList<Finding>& out, const ChannelRecord& row, int band, const BandLimits& limits)
+void CheckReceive(QList<Finding>& out, const ChannelRecord& row, std::optional<int> band, const BandLimits& limits)
 {
     const QString what = QStringLiteral("Receive frequency");
-    if (band != kNoBand) {
-        CheckOnGrid(out, row.ChNum, QStringLiteral("FreRx"), what, row.FreRx, band, limits);
+    if (band) {
+        CheckOnGrid(out, row.ChNum, QStringLiteral("FreRx"), what, row.FreRx, *band, limits);
         return;
     }
-    const int fixed = BandOfSpecialChannel(row.ChNum);
-    const QString where = fixed != kNoBand
-        ? QStringLiteral("outside %1, the band of this channel").arg(BandRange(fixed, limits))
+    const std::optional<int> fixed = FixedBandOfChannel(row.ChNum);
+    const QString where = fixed
+        ? QStringLiteral("outside %1, the band of this channel").arg(BandRange(*fixed, limits))
         : QStringLiteral("in none of the radio's bands");
     Add(out, Severity::Error, row.ChNum, QStringLiteral("FreRx"), QStringLiteral("%1 %2 is %3").arg(what, MHz(row.FreRx), where));
 }
@@ -138,12 +130,13 @@ void CheckReceive(QList<Finding>& out, const ChannelRecord& row, int band, const
 // The transmit frequency of a channel 1-220: the one given when it differs from the receive
 // frequency (a split channel), else the receive frequency moved by the offset in the shift's
 // direction.
-void CheckTransmit(QList<Finding>& out, const ChannelRecord& row, double freTx, int rxBand, const BandLimits& limits)
+void CheckTransmit(QList<Finding>& out, const ChannelRecord& row, double freTx, std::optional<int> rxBand,
+    const BandLimits& limits)
 {
-    if (rxBand == BandFm)
+    if (rxBand && !IsTransmitBand(*rxBand))
         return;     // a broadcast channel only receives
     const bool given = freTx != row.FreRx;
-    if (!given && rxBand == kNoBand)
+    if (!given && !rxBand)
         return;     // the receive frequency is reported already
     double tx = freTx;
     QString field = QStringLiteral("FreTx");
@@ -159,16 +152,16 @@ void CheckTransmit(QList<Finding>& out, const ChannelRecord& row, double freTx, 
                    .arg(MHz(tx), FormatFrequency(row.FreRx), row.DUP == plus ? QStringLiteral("plus") : QStringLiteral("minus"),
                        FormatOffset(row.Offset));
     }
-    const int txBand = BandCodeOf(tx, limits) - 1;
-    if (txBand == BandFm) {
-        Add(out, Severity::Error, row.ChNum, field,
-            QStringLiteral("%1 lies in the broadcast band, where the radio only receives").arg(what));
-    } else if (txBand == kNoBand) {
+    const std::optional<int> txBand = BandIndexOf(tx, limits);
+    if (!txBand) {
         Add(out, Severity::Error, row.ChNum, field,
             QStringLiteral("%1 is outside the transmit bands %2 and %3")
                 .arg(what, BandRange(kTransmitBands[0], limits), BandRange(kTransmitBands[1], limits)));
+    } else if (!IsTransmitBand(*txBand)) {
+        Add(out, Severity::Error, row.ChNum, field,
+            QStringLiteral("%1 lies in the broadcast band, where the radio only receives").arg(what));
     } else if (given) {
-        CheckOnGrid(out, row.ChNum, field, QStringLiteral("Transmit frequency"), tx, txBand, limits);
+        CheckOnGrid(out, row.ChNum, field, QStringLiteral("Transmit frequency"), tx, *txBand, limits);
     }
 }
 
@@ -214,7 +207,7 @@ void CheckName(QList<Finding>& out, const ChannelRecord& row)
 void CheckRow(QList<Finding>& out, const ChannelRecord& row, double freTx, const BandLimits& limits)
 {
     CheckCodedFields(out, row);
-    const int rxBand = ReceiveBand(row, limits);
+    const std::optional<int> rxBand = ReceiveBand(row, limits);
     CheckReceive(out, row, rxBand, limits);
     CheckOffset(out, row);
     CheckToneSquelch(out, row);

@@ -2,7 +2,7 @@
 // The parts of the data set check, each adding its findings to the list.
 #include "check/Finding.h"
 #include "core/DataSet.h"
-#include "values/BandLimits.h"
+#include "values/Bands.h"
 
 #include <QList>
 #include <QString>

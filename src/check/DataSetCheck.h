@@ -1,7 +1,7 @@
 #pragma once
 #include "check/Finding.h"
 #include "core/DataSet.h"
-#include "values/BandLimits.h"
+#include "values/Bands.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #include "check/FindingPlace.h"
 
-#include "core/ChannelEdits.h"
+#include "core/ChannelFieldRules.h"
 
 #include <array>
 #include <utility>

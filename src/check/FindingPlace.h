@@ -14,7 +14,7 @@ enum class FindingHolder {
 struct FindingPlace {
     FindingHolder holder = FindingHolder::ChannelCell;
     int channel = kNoChannel;
-    int column = 0;     // the grid column, which is also the field code; 0 (the label) for a
+    int column = 0;     // the grid column, which is also the field id; 0 (the label) for a
                         // finding on the whole channel
     int item = 0;       // the bank or DTMF memory of the finding
 };

@@ -79,7 +79,7 @@ constexpr int kUsedBytes = 15;
 constexpr uint8_t kOffsetModeMask = 0x01;
 constexpr int kDupShift = 1;
 constexpr uint8_t kDupMask = 0x03;
-// The shift is stored in 25 kHz units: written as MHz × 40, rounded, and read back as units ×
+// The offset is stored in 25 kHz units: written as MHz × 40, rounded, and read back as units ×
 // 0.025. The two are not inverse to the last bit (24 units read as 0.6000000000000001 MHz), and
 // files and the change check keep exactly what the radio's own reading gives.
 constexpr double kOffsetUnitsPerMHz = 40.0;

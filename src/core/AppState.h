@@ -17,13 +17,6 @@ struct FileState {
     bool IsUntitled = true;
 };
 
-// The grid's one-channel clipboard. InUse 1 in the record means it holds a channel.
-struct ChannelClipboard {
-    ChannelRecord record;
-    double FreTx = 0.0;
-    bool ClipboardArmed = false;    // set by copy and cut, cleared by a new data set
-};
-
 // Everything the program keeps for the whole run. Code receives what it needs by reference.
 struct AppState {
     ProgramPaths paths;
@@ -34,7 +27,6 @@ struct AppState {
     FileState file;
     // The P1-P4 rows a read uses for keys not in "Frequency" mode; refreshed from every template.
     std::array<ChannelRecord, kPKeyCount> PChannelDefaults{};
-    ChannelClipboard clipboard;
     // True only on Windows 6.0, where the port list is not trusted and never checked.
     bool OsIsVista = false;
 };

@@ -1,6 +1,6 @@
 #include "core/ChannelListText.h"
 
-#include "core/ManyChannelSet.h"
+#include "core/ChannelNumberList.h"
 #include "values/ChannelNumbers.h"
 
 #include <QStringList>
@@ -63,7 +63,7 @@ ChannelListParse ParseChannelList(const QString& text)
         for (int chNum = *first; chNum <= *last; ++chNum)
             channels.push_back(chNum);
     }
-    return ChannelSet(channels);
+    return ChannelNumberList(channels);
 }
 
 } // namespace zw7j

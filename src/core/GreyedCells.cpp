@@ -1,7 +1,6 @@
 #include "core/GreyedCells.h"
 
-#include "core/ChannelEdits.h"
-#include "values/Frequency.h"
+#include "core/ChannelFieldRules.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -30,26 +29,6 @@ constexpr uint32_t kGreyedAboveBankChannels = FieldMask({FieldName, kBanksColumn
 
 } // namespace
 
-bool InBroadcastBand(const QString& text, const BandLimits& limits)
-{
-    const std::optional<double> value = ParseDecimalText(text);
-    return value && *value >= limits.BandLow[BandFm] && *value <= limits.BandHigh[BandFm];
-}
-
-bool InBroadcastBand(double mhz, const BandLimits& limits)
-{
-    // The rule reads the frequency as the grid shows it, rounded to five decimals. Only values
-    // within that rounding of a band edge need the text; the others are decided by the number.
-    constexpr double kShownPrecision = 1e-4;
-    const double low = limits.BandLow[BandFm];
-    const double high = limits.BandHigh[BandFm];
-    if (mhz > low + kShownPrecision && mhz < high - kShownPrecision)
-        return true;
-    if (mhz < low - kShownPrecision || mhz > high + kShownPrecision)
-        return false;
-    return InBroadcastBand(FormatFrequency(mhz), limits);
-}
-
 bool TxEqualsRx(const DataCopy& copy, int chNum, double rx, double tx)
 {
     if (chNum > kLastBankChannel)
@@ -68,18 +47,18 @@ double RxOfChannel(const DataCopy& copy, int chNum)
     return slot >= 0 ? copy.rows[slot].FreRx : 0.0;
 }
 
-bool IsGreyedCell(const DataCopy& copy, const BandLimits& limits, int chNum, int column)
+bool IsGreyedCell(const DataCopy& copy, const BandLimits& limits, int chNum, int fieldId)
 {
-    if (chNum > kLastBankChannel && MaskHas(kGreyedAboveBankChannels, column))
+    if (chNum > kLastBankChannel && MaskHas(kGreyedAboveBankChannels, fieldId))
         return true;
     const int slot = copy.FindRow(chNum);
     if (slot < 0)
         return false;
     // The rule looks at the receive frequency as the grid shows it.
     if (InBroadcastBand(copy.rows[slot].FreRx, limits))
-        return MaskHas(kGreyedInBroadcastBand, column);
+        return MaskHas(kGreyedInBroadcastBand, fieldId);
     if (!TxEqualsRx(copy, chNum, copy.rows[slot].FreRx, copy.FreTx[slot]))
-        return MaskHas(kGreyedWhenSplit, column);
+        return MaskHas(kGreyedWhenSplit, fieldId);
     return false;
 }
 

@@ -1,15 +1,8 @@
 #pragma once
 #include "core/DataSet.h"
-#include "values/BandLimits.h"
-
-#include <QString>
+#include "values/Bands.h"
 
 namespace zw7j {
-
-// Whether a text is a number inside the broadcast FM band.
-bool InBroadcastBand(const QString& text, const BandLimits& limits);
-// The same for a stored frequency, read as the grid shows it (five decimals).
-bool InBroadcastBand(double mhz, const BandLimits& limits);
 
 // Above channel 220 always true. Otherwise whether rx equals tx exactly, where a negative rx or
 // tx asks about the channel's stored frequencies (both 0 for a channel number without a row).
@@ -19,7 +12,7 @@ bool TxEqualsRx(const DataCopy& copy, int chNum, double rx, double tx);
 double RxOfChannel(const DataCopy& copy, int chNum);
 
 // The banks follow the fields in the grid's column order: the fields are columns 1-15 (their
-// field codes), the banks column 16.
+// field ids), the banks column 16.
 constexpr int kBanksColumn = 16;
 
 // Whether a cell is greyed, that is shown dimmed and closed to editing. Computed from the data
@@ -28,8 +21,8 @@ constexpr int kBanksColumn = 16;
 //  - a channel up to 220 whose transmit frequency differs from its receive frequency: offset,
 //    offset mode and shift;
 //  - the name and banks of the channels above 220, whether they have a row or not.
-// `column` is a field code or kBanksColumn; the grid asks with its own column numbers, which are
+// `fieldId` is a field id or kBanksColumn; the grid asks with its own column numbers, which are
 // the same. A change of many channels skips a greyed field of a channel.
-bool IsGreyedCell(const DataCopy& copy, const BandLimits& limits, int chNum, int column);
+bool IsGreyedCell(const DataCopy& copy, const BandLimits& limits, int chNum, int fieldId);
 
 } // namespace zw7j

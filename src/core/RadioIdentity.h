@@ -1,5 +1,5 @@
 #pragma once
-#include "values/BandLimits.h"
+#include "values/Bands.h"
 
 #include <QString>
 #include <cstdint>

@@ -65,11 +65,11 @@ QPushButton* Button(const char* name, const QString& text, QWidget* parent)
 }
 
 // A button whose caption is an arrow: its tooltip says what it does, and so it is named.
-QPushButton* ArrowButton(const char* name, const QString& arrow, const QString& meaning, QWidget* parent)
+QPushButton* ArrowButton(const char* name, const QString& arrow, int meaningTextId, QWidget* parent)
 {
     QPushButton* button = Button(name, arrow, parent);
-    button->setToolTip(meaning);
-    button->setAccessibleName(meaning);
+    SetToolTipId(*button, meaningTextId);
+    SetAccessibleNameId(*button, meaningTextId);
     return button;
 }
 
@@ -99,8 +99,8 @@ BankDialog::BankDialog(const DataCopy& data, const LanguageTexts& texts, QWidget
     m_banks->setMinimumWidth(TwipsToPixels(kBankListWidthTwips));
     CopyBanksForEditing(data.header.Banks, m_work);
 
-    QPushButton* add = ArrowButton("addButton", QStringLiteral("<<"), texts.LanguageText(TextId::AccessibleName::AddToBank), this);
-    QPushButton* remove = ArrowButton("removeButton", QStringLiteral(">>"), texts.LanguageText(TextId::AccessibleName::RemoveFromBank), this);
+    QPushButton* add = ArrowButton("addButton", QStringLiteral("<<"), TextId::ToolTip::AddToBank, this);
+    QPushButton* remove = ArrowButton("removeButton", QStringLiteral(">>"), TextId::ToolTip::RemoveFromBank, this);
     auto* moves = new QVBoxLayout;
     moves->addStretch(1);
     moves->addWidget(add);
@@ -130,6 +130,7 @@ BankDialog::BankDialog(const DataCopy& data, const LanguageTexts& texts, QWidget
     layout->setColumnStretch(3, 3);
     layout->setRowStretch(1, 1);
     SetOkCancelCaptions(*this, texts);
+    ApplyLanguageTexts(*this, texts);
     MarkLabelMnemonics(*this);
     // Tab goes left to right: the banks, the bank's channels, the two arrows, the other channels.
     setTabOrder(m_banks, m_members);

@@ -52,7 +52,7 @@ DtmfMemoryDialog::DtmfMemoryDialog(OptionSettings& ownerWork, const LanguageText
     setWindowTitle(QStringLiteral("DTMF"));
 
     m_grid->setObjectName(QStringLiteral("memoryGrid"));
-    m_grid->setAccessibleName(texts.LanguageText(TextId::AccessibleName::DtmfMemories));
+    SetAccessibleNameId(*m_grid, TextId::AccessibleName::DtmfMemories);
     m_grid->setHorizontalHeaderLabels({QStringLiteral("DTMF")});
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::NoSelection);
@@ -110,6 +110,7 @@ DtmfMemoryDialog::DtmfMemoryDialog(OptionSettings& ownerWork, const LanguageText
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     SetOkCancelCaptions(*this, texts);
+    ApplyLanguageTexts(*this, texts);
     MarkLabelMnemonics(*this);
 }
 

@@ -3,6 +3,7 @@
 #include "check/FindingsModel.h"
 #include "lang/LanguageTexts.h"
 #include "lang/TextIds.h"
+#include "ui/ApplyLanguage.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -35,18 +36,18 @@ FindingsDialog::FindingsDialog(FindingsModel& model, const LanguageTexts& texts,
     , m_note(PlainLabel(this))
 {
     setObjectName(QStringLiteral("findingsDialog"));
-    setWindowTitle(texts.LanguageText(TextId::Dialog::FindingsCaption));
+    SetTextId(*this, TextId::Dialog::FindingsCaption);
     auto* layout = new QVBoxLayout(this);
     if (purpose == Purpose::BeforeWrite) {
         QLabel* question = PlainLabel(this);
-        question->setText(texts.LanguageText(TextId::Dialog::FindingsBeforeWrite));
+        SetTextId(*question, TextId::Dialog::FindingsBeforeWrite);
         layout->addWidget(question);
     }
     m_counts->setObjectName(QStringLiteral("findingsCounts"));
     layout->addWidget(m_counts);
 
     m_list->setObjectName(QStringLiteral("findingsList"));
-    m_list->setAccessibleName(windowTitle());
+    SetAccessibleNameId(*m_list, TextId::Dialog::FindingsCaption);
     m_list->setModel(&model);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -64,10 +65,12 @@ FindingsDialog::FindingsDialog(FindingsModel& model, const LanguageTexts& texts,
 
     auto* buttons = new QDialogButtonBox(this);
     if (purpose == Purpose::BeforeWrite) {
-        QPushButton* write = buttons->addButton(texts.LanguageText(TextId::Dialog::WriteAnyway), QDialogButtonBox::AcceptRole);
+        QPushButton* write = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
         write->setObjectName(QStringLiteral("writeAnywayButton"));
-        QPushButton* cancel = buttons->addButton(texts.LanguageText(TextId::Cancel), QDialogButtonBox::RejectRole);
+        SetTextId(*write, TextId::Dialog::WriteAnyway);
+        QPushButton* cancel = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
         cancel->setObjectName(QStringLiteral("cancelButton"));
+        SetTextId(*cancel, TextId::Cancel);
         // Errors are refused by the radio or changed on the way: going on takes a deliberate choice.
         (model.counts().errors > 0 ? cancel : write)->setDefault(true);
     } else {
@@ -76,6 +79,7 @@ FindingsDialog::FindingsDialog(FindingsModel& model, const LanguageTexts& texts,
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    ApplyLanguageTexts(*this, texts);
 
     connect(&model, &FindingsModel::countsChanged, this, &FindingsDialog::showCounts);
     connect(&model, &FindingsModel::modelReset, m_note, &QLabel::hide);

@@ -137,7 +137,7 @@ FunctionSettingsDialog::FunctionSettingsDialog(const DataCopy& data, const Langu
     , m_enterMoves(new EnterMovesFocus(this))
 {
     setObjectName(QStringLiteral("FunctionSettingsDialog"));
-    setWindowTitle(texts.LanguageText(TextId::Dialog::FunctionSettingsCaption));
+    SetTextId(*this, TextId::Dialog::FunctionSettingsCaption);
 
     auto* left = new QVBoxLayout;
     for (const Check& check : kLeftChecks)
@@ -192,6 +192,7 @@ FunctionSettingsDialog::FunctionSettingsDialog(const DataCopy& data, const Langu
     outer->addWidget(ScrollingWhenTooLarge(*fields, *this), 1);
     outer->addLayout(buttons);
     SetOkCancelCaptions(*this, texts);
+    ApplyLanguageTexts(*this, texts);
     MarkLabelMnemonics(*this);
 
     LoadControls();
@@ -261,7 +262,7 @@ QGroupBox* FunctionSettingsDialog::passwordFrame()
     row->addWidget(addCheck(kPasswordOn));
     m_password = new KeyFilteredEdit(kPasswordWidth, PasswordChar, frame);
     m_password->setObjectName(QStringLiteral("passwordEdit"));
-    m_password->setAccessibleName(m_texts.LanguageText(TextId::AccessibleName::Password));
+    SetAccessibleNameId(*m_password, TextId::AccessibleName::Password);
     connect(m_password, &KeyFilteredEdit::focusLost, this,
         [this] { m_password->setText(TrimFixedText(m_password->text())); });
     row->addWidget(m_password, 1);
@@ -279,7 +280,7 @@ QGroupBox* FunctionSettingsDialog::pagerFrame()
         QComboBox* first = addChoice(pager.tones[0]);
         QComboBox* second = addChoice(pager.tones[1]);
         second->setAccessibleDescription(
-            m_texts.LanguageText(TextId::AccessibleName::PagerSecondTone).arg(QLatin1String(pager.label)));
+            m_texts.LanguageText(TextId::AccessibleDescription::PagerSecondTone).arg(QLatin1String(pager.label)));
         grid->addWidget(FixedLabel(pager.label, first, frame), row, 0);
         grid->addWidget(first, row, 1);
         grid->addWidget(second, row++, 2);
@@ -295,7 +296,7 @@ QGroupBox* FunctionSettingsDialog::keyFrame()
     auto* grid = new QGridLayout(frame);
     auto addChannelList = [&](int key, int row) {
         QComboBox* list = addChoice(kKeyChannels[key]);
-        list->setToolTip(m_texts.LanguageText(TextId::AccessibleName::KeyChannel).arg(QStringLiteral("P%1").arg(key + 1)));
+        list->setToolTip(m_texts.LanguageText(TextId::ToolTip::KeyChannel).arg(QStringLiteral("P%1").arg(key + 1)));
         // Showing or hiding a channel list never moves the other controls.
         QSizePolicy policy = list->sizePolicy();
         policy.setRetainSizeWhenHidden(true);

@@ -68,7 +68,7 @@ PortDialog::PortDialog(AppState& state, QWidget* parent, PortLister listPorts)
     , m_demo(new QCheckBox(QStringLiteral("Built-in &demo radio (no cable needed)"), this))
 {
     setObjectName(QStringLiteral("PortDialog"));
-    setWindowTitle(state.texts.LanguageText(TextId::Dialog::PortCaption));
+    SetTextId(*this, TextId::Dialog::PortCaption);
     m_portChoice->setObjectName(QStringLiteral("portChoice"));
     m_portChoice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_portChoice->setMinimumContentsLength(24);
@@ -78,8 +78,9 @@ PortDialog::PortDialog(AppState& state, QWidget* parent, PortLister listPorts)
     m_device->setClearButtonEnabled(true);
     m_demo->setObjectName(QStringLiteral("demoCheck"));
 
-    auto* portLabel = new QLabel(state.texts.LanguageText(TextId::Dialog::PortLabel), this);
+    auto* portLabel = new QLabel(this);
     portLabel->setObjectName(QStringLiteral("portLabel"));
+    SetTextId(*portLabel, TextId::Dialog::PortLabel);
     auto* form = m_form = new QFormLayout;
     portLabel->setBuddy(m_portChoice);
     form->addRow(portLabel, m_portChoice);
@@ -100,6 +101,7 @@ PortDialog::PortDialog(AppState& state, QWidget* parent, PortLister listPorts)
     layout->addSpacing(8);
     layout->addLayout(buttons);
     SetOkCancelCaptions(*this, state.texts);
+    ApplyLanguageTexts(*this, state.texts);
     MarkLabelMnemonics(*this);
 
     m_ports = m_listPorts();

@@ -32,7 +32,8 @@ SortChannelsDialog::SortChannelsDialog(const LanguageTexts& texts, int selectedC
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("SortChannelsDialog"));
-    setWindowTitle(ToolTipOfMenuText(texts.LanguageText(TextId::Menu::EditSort)));
+    // Named as the menu entry that opens it.
+    SetTextId(*this, TextId::Menu::EditSort);
     auto* layout = new QVBoxLayout(this);
     const QString what = selectedCount > 1 ? texts.LanguageText(TextId::Dialog::SortSelected).arg(selectedCount)
                                            : texts.LanguageText(TextId::Dialog::SortAll);
@@ -41,12 +42,14 @@ SortChannelsDialog::SortChannelsDialog(const LanguageTexts& texts, int selectedC
     scope->setWordWrap(true);
     layout->addWidget(scope);
 
-    auto* keys = new QGroupBox(texts.LanguageText(TextId::Dialog::SortBy), this);
+    auto* keys = new QGroupBox(this);
     keys->setObjectName(QStringLiteral("sortKeyGroup"));
+    SetTextId(*keys, TextId::Dialog::SortBy);
     auto* keyLayout = new QVBoxLayout(keys);
     for (size_t i = 0; i < kSortChoices.size(); ++i) {
-        m_keys[i] = new QRadioButton(texts.LanguageText(kSortChoices[i].textId), keys);
+        m_keys[i] = new QRadioButton(keys);
         m_keys[i]->setObjectName(QLatin1String(kSortChoices[i].name));
+        SetTextId(*m_keys[i], kSortChoices[i].textId);
         keyLayout->addWidget(m_keys[i]);
     }
     m_keys[0]->setChecked(true);
@@ -59,6 +62,7 @@ SortChannelsDialog::SortChannelsDialog(const LanguageTexts& texts, int selectedC
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     SetOkCancelCaptions(*this, texts);
+    ApplyLanguageTexts(*this, texts);
     m_keys[0]->setFocus();
 }
 

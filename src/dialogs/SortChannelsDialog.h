@@ -1,5 +1,5 @@
 #pragma once
-#include "core/ChannelSort.h"
+#include "core/ManyChannelArrange.h"
 
 #include <QDialog>
 #include <array>

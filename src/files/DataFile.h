@@ -21,7 +21,7 @@ enum class DataFileError { None, ModelMismatch, Damaged };
 // ignored. The companion is found whatever the case of its name. Refused as damaged: a file that
 // cannot be read, is not a regular file or is shorter than its row count says, a row count
 // outside 0-232 or a band variant without a band plan, a channel number outside 1-232 or twice,
-// or a frequency or shift that is not a finite number. `expectedModel` empty skips the model check.
+// or a frequency or offset that is not a finite number. `expectedModel` empty skips the model check.
 struct DataFileRead {
     std::optional<DataCopy> copy;
     DataFileError error = DataFileError::None;     // None exactly when `copy` holds the data

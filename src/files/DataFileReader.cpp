@@ -3,7 +3,7 @@
 #include "files/DataFileLayout.h"
 #include "files/DataFileRecords.h"
 #include "storage/RegularFileRead.h"
-#include "values/BandLimits.h"
+#include "values/Bands.h"
 #include "values/FixedText.h"
 
 #include <QDir>

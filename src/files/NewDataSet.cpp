@@ -78,7 +78,6 @@ OptionSettings DefaultOptions(const OptionSettings& previous)
 
 void NewDataSet(AppState& state)
 {
-    state.clipboard.ClipboardArmed = false;
     state.file = FileState{};
     SeedPChannelDefaults(state.PChannelDefaults);
 

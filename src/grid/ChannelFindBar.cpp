@@ -133,9 +133,8 @@ void ChannelFindBar::moveToChannel(int chNum)
 
 void ChannelFindBar::showOutcome(const QString& text)
 {
-    m_outcome->setText(text);
     // A screen reader hears the outcome, not only sees it.
-    m_outcome->setAccessibleName(text);
+    SetRunTimeText(*m_outcome, text);
 }
 
 void ChannelFindBar::closeBar()

@@ -1,6 +1,6 @@
 #include "grid/ChannelGrid.h"
 
-#include "grid/ChannelEditing.h"
+#include "grid/CellEditorController.h"
 #include "grid/ChannelTableModel.h"
 #include "interchange/ChannelColumns.h"
 #include "ui/Twips.h"
@@ -182,7 +182,7 @@ void ChannelGrid::resizeEvent(QResizeEvent* event)
     FitFillerColumn();
 }
 
-void ChannelGrid::setEditing(ChannelEditing* editing)
+void ChannelGrid::setEditing(CellEditorController* editing)
 {
     m_editing = editing;
 }

@@ -7,7 +7,7 @@
 
 namespace zw7j {
 
-class ChannelEditing;
+class CellEditorController;
 class ChannelTableModel;
 
 // The channel grid: a fixed header row, the channel labels in a fixed column at the left (the
@@ -45,7 +45,7 @@ public:
     void selectAll() override;
 
     // The in-place editing that listens to the grid's current cell and keys, if any.
-    void setEditing(ChannelEditing* editing);
+    void setEditing(CellEditorController* editing);
     // True while the grid shows another view: the scroll position moving then is no scrolling.
     bool isRelayingOut() const { return m_relayingOut; }
 
@@ -66,7 +66,7 @@ private:
     int m_channelView = ViewNormal;
     QWidget* m_corner = nullptr;
     // Gone with the editing, which the grid owns as a child and outlives.
-    QPointer<ChannelEditing> m_editing;
+    QPointer<CellEditorController> m_editing;
     bool m_relayingOut = false;
 };
 

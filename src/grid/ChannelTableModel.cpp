@@ -92,7 +92,7 @@ QVariant ChannelTableModel::data(const QModelIndex& index, int role) const
         return isGreyed(index.row(), column);
     case Qt::AccessibleDescriptionRole:
         // The grey alone does not reach a screen reader.
-        return isGreyed(index.row(), column) ? m_state.texts.LanguageText(TextId::AccessibleName::ReadOnlyCell) : QString();
+        return isGreyed(index.row(), column) ? m_state.texts.LanguageText(TextId::AccessibleDescription::ReadOnlyCell) : QString();
     default:
         return QVariant();
     }

@@ -1,7 +1,7 @@
 #pragma once
-#include "core/ChannelCopies.h"
+#include "core/ChannelClipboardRules.h"
 #include "interchange/CsvExchange.h"
-#include "values/BandLimits.h"
+#include "values/Bands.h"
 
 #include <QByteArray>
 #include <QString>

@@ -8,7 +8,7 @@
 namespace zw7j {
 
 // The channel list's columns, as the grid shows them and the printed list prints them. A field
-// column's number is also the field code the editors store with.
+// column's number is also the field id the editors store with.
 enum GridColumn : int {
     ColLabel = 0,
     ColFreRx = 1,

@@ -1,7 +1,8 @@
 #include "interchange/ChannelCsv.h"
 
 #include "interchange/ChannelFieldTexts.h"
-#include "values/ChannelCodes.h"
+#include "values/Bands.h"
+#include "values/ChannelChoices.h"
 #include "values/ChannelLabel.h"
 #include "values/ChannelName.h"
 #include "values/ChoiceLists.h"
@@ -20,9 +21,9 @@ const std::array<const char*, kCsvColumnCount> kCsvHeader{
 
 namespace {
 
-// Written where the layout wants a tone or code that the channel does not use.
+// Written where the layout wants a tone or DCS code that the channel does not use.
 const QString kUnusedTone = QStringLiteral("88.5");
-const QString kUnusedCode = QStringLiteral("023");
+const QString kUnusedDcsCode = QStringLiteral("023");
 const QString kDefaultCrossMode = QStringLiteral("Tone->Tone");
 
 
@@ -95,10 +96,10 @@ std::optional<int> DcsIndex(const QString& text)
                                                                 : positions.of(trimmed.toString().rightJustified(3, QLatin1Char('0')));
 }
 
-// A tone or code column: the list position it names. A column the tone mode does not use and
+// A tone or DCS code column: the list position it names. A column the tone mode does not use and
 // that holds the layout's filler (88.5, 023) means Off. A column the mode uses that names
 // nothing on the radio gives nothing: the caller turns the squelch off.
-std::optional<int16_t> ReadCode(const QString& text, bool isDcs, bool used, const char* what, QStringList& changes)
+std::optional<int16_t> ReadToneOrDcsCode(const QString& text, bool isDcs, bool used, const char* what, QStringList& changes)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) {
@@ -108,10 +109,10 @@ std::optional<int16_t> ReadCode(const QString& text, bool isDcs, bool used, cons
         }
         return int16_t(0);
     }
-    static const std::optional<int> unusedCode = DcsIndex(kUnusedCode);
+    static const std::optional<int> unusedDcsCode = DcsIndex(kUnusedDcsCode);
     static const std::optional<int> unusedTone = CtcssIndex(kUnusedTone);
     const std::optional<int> index = isDcs ? DcsIndex(trimmed) : CtcssIndex(trimmed);
-    if (!used && index == (isDcs ? unusedCode : unusedTone))
+    if (!used && index == (isDcs ? unusedDcsCode : unusedTone))
         return int16_t(0);
     if (!index) {
         changes << QStringLiteral("%1 %2 is not in the radio's list: Off%3")
@@ -122,7 +123,7 @@ std::optional<int16_t> ReadCode(const QString& text, bool isDcs, bool used, cons
     return static_cast<int16_t>(*index);
 }
 
-QString CodeText(const QStringList& list, int index, const QString& unused)
+QString ToneOrDcsCodeText(const QStringList& list, int index, const QString& unused)
 {
     return index > 0 && index < list.size() ? list.at(index) : unused;
 }
@@ -130,9 +131,9 @@ QString CodeText(const QStringList& list, int index, const QString& unused)
 // Which of the four tone columns the squelch type reads, and how the fields follow from them.
 struct ToneMode {
     int16_t sqlType = SquelchOff;
-    bool txTone = false, rxTone = false, txCode = false, rxCode = false;
-    bool toneBothWays = false;  // the receive tone is also sent
-    bool codeBothWays = false;  // the transmit code is also expected
+    bool txTone = false, rxTone = false, txDcsCode = false, rxDcsCode = false;
+    bool toneBothWays = false;     // the receive tone is also sent
+    bool dcsCodeBothWays = false;  // the transmit DCS code is also expected
 };
 
 std::optional<ToneMode> ToneModeOf(const QString& tone, const QString& cross)
@@ -170,21 +171,21 @@ void ReadTones(const CsvChannelFields& f, ChannelRecord& row, QStringList& chang
         changes << QStringLiteral("tone mode %1 has no squelch type on the radio: Off").arg(EchoedCsvField(given));
         mode = ToneMode{};
     }
-    const std::optional<int16_t> txTone = ReadCode(f[CsvRToneFreq], false, mode->txTone, "rToneFreq", changes);
-    const std::optional<int16_t> rxTone = ReadCode(f[CsvCToneFreq], false, mode->rxTone, "cToneFreq", changes);
-    const std::optional<int16_t> txCode = ReadCode(f[CsvDtcsCode], true, mode->txCode, "DtcsCode", changes);
-    const std::optional<int16_t> rxCode = ReadCode(f[CsvRxDtcsCode], true, mode->rxCode, "RxDtcsCode", changes);
+    const std::optional<int16_t> txTone = ReadToneOrDcsCode(f[CsvRToneFreq], false, mode->txTone, "rToneFreq", changes);
+    const std::optional<int16_t> rxTone = ReadToneOrDcsCode(f[CsvCToneFreq], false, mode->rxTone, "cToneFreq", changes);
+    const std::optional<int16_t> txDcsCode = ReadToneOrDcsCode(f[CsvDtcsCode], true, mode->txDcsCode, "DtcsCode", changes);
+    const std::optional<int16_t> rxDcsCode = ReadToneOrDcsCode(f[CsvRxDtcsCode], true, mode->rxDcsCode, "RxDtcsCode", changes);
     row.EnCTCSS = txTone.value_or(0);
     row.DeCTCSS = rxTone.value_or(0);
-    row.EnCDCSS = txCode.value_or(0);
-    row.DeCDCSS = rxCode.value_or(0);
+    row.EnCDCSS = txDcsCode.value_or(0);
+    row.DeCDCSS = rxDcsCode.value_or(0);
     if (mode->toneBothWays)
         row.EnCTCSS = row.DeCTCSS;
-    if (mode->codeBothWays)
+    if (mode->dcsCodeBothWays)
         row.DeCDCSS = row.EnCDCSS;
-    // A squelch type without its tone or code would be half set: the radio would squelch on
+    // A squelch type without its tone or DCS code would be half set: the radio would squelch on
     // nothing, and an export would write the layout's filler as if it were chosen.
-    row.SQLType = txTone && rxTone && txCode && rxCode ? mode->sqlType : int16_t(SquelchOff);
+    row.SQLType = txTone && rxTone && txDcsCode && rxDcsCode ? mode->sqlType : int16_t(SquelchOff);
 
     const QString polarity = f[CsvDtcsPolarity].trimmed();
     if (row.SQLType == SquelchDcs && !polarity.isEmpty() && !Same(polarity, "NN")) {
@@ -195,10 +196,10 @@ void ReadTones(const CsvChannelFields& f, ChannelRecord& row, QStringList& chang
 
 void WriteTones(const ChannelRecord& row, CsvChannelFields& f)
 {
-    f[CsvRToneFreq] = CodeText(CtcssList(), row.EnCTCSS, kUnusedTone);
-    f[CsvCToneFreq] = CodeText(CtcssList(), row.DeCTCSS, kUnusedTone);
-    f[CsvDtcsCode] = CodeText(DcsList(), row.EnCDCSS, kUnusedCode);
-    f[CsvRxDtcsCode] = CodeText(DcsList(), row.DeCDCSS, kUnusedCode);
+    f[CsvRToneFreq] = ToneOrDcsCodeText(CtcssList(), row.EnCTCSS, kUnusedTone);
+    f[CsvCToneFreq] = ToneOrDcsCodeText(CtcssList(), row.DeCTCSS, kUnusedTone);
+    f[CsvDtcsCode] = ToneOrDcsCodeText(DcsList(), row.EnCDCSS, kUnusedDcsCode);
+    f[CsvRxDtcsCode] = ToneOrDcsCodeText(DcsList(), row.DeCDCSS, kUnusedDcsCode);
     f[CsvDtcsPolarity] = QStringLiteral("NN");
     f[CsvCrossMode] = kDefaultCrossMode;
     const auto cross = [&](const char* crossMode) {
@@ -305,11 +306,12 @@ std::optional<double> ReadFrequency(const QString& text, const char* what, const
         skipReason = QStringLiteral("%1 \"%2\" is not a number").arg(QLatin1String(what), EchoedCsvField(text));
         return std::nullopt;
     }
-    if (BandCodeOf(*value, limits) == kNoBandCode) {
+    const std::optional<int> band = BandIndexOf(*value, limits);
+    if (!band) {
         skipReason = QStringLiteral("%1 %2 MHz lies in none of the radio's bands").arg(QLatin1String(what), EchoedCsvField(text.trimmed()));
         return std::nullopt;
     }
-    const double snapped = SnapToGrid(*value, BandIndexOf(*value, limits), limits);
+    const double snapped = SnapToGrid(*value, *band, limits);
     if (ToTenHertzUnits(snapped) != ToTenHertzUnits(*value))
         changes << QStringLiteral("%1 %2 moved onto the channel grid: %3").arg(QLatin1String(what), EchoedCsvField(text.trimmed()), SixDecimals(snapped));
     return snapped;
@@ -355,9 +357,9 @@ CsvChannelFields ChannelToCsv(const ChannelRecord& row, double freTx, const Band
         f[CsvOffset] = SixDecimals(row.Offset);
     }
     WriteTones(row, f);
-    f[CsvMode] = BandCodeOf(row.FreRx, limits) == BandFm + 1 ? QStringLiteral("WFM")
-        : row.WN == BandwidthNarrow                                 ? QStringLiteral("NFM")
-                                                                    : QStringLiteral("FM");
+    f[CsvMode] = BandIndexOf(row.FreRx, limits) == BandFm ? QStringLiteral("WFM")
+        : row.WN == BandwidthNarrow                          ? QStringLiteral("NFM")
+                                                             : QStringLiteral("FM");
     // Auto has no size of its own; the radio's smallest step stands in for it.
     f[CsvTStep] = QString::number(StepKhz(row.Step).value_or(*StepKhz(1)), 'f', 2);
     f[CsvSkip] = row.Scan == ScanSkip ? QStringLiteral("S") : QString();
@@ -395,7 +397,7 @@ CsvChannelRead ChannelFromCsv(const CsvChannelFields& f, const ChannelRecord& ba
         result.FreTx = *tx;
         row.OffsetMode = OffsetModeSplit;
         row.DUP = ShiftSimplex;
-        row.Offset = DefaultShift(row.FreRx, limits);
+        row.Offset = DefaultOffset(row.FreRx, limits);
     } else {
         std::optional<int16_t> dup;
         if (duplex.isEmpty()) {
@@ -408,16 +410,16 @@ CsvChannelRead ChannelFromCsv(const CsvChannelFields& f, const ChannelRecord& ba
             dup = ShiftSimplex;
             result.changes << QStringLiteral("duplex off (transmit inhibited) becomes Simplex");
         }
-        const std::optional<double> shift = offsetText.isEmpty() ? 0.0 : ParseDecimalText(offsetText);
-        if (!dup || !shift) {
+        const std::optional<double> offset = offsetText.isEmpty() ? 0.0 : ParseDecimalText(offsetText);
+        if (!dup || !offset) {
             result.skipReason = !dup ? QStringLiteral("duplex \"%1\" is not understood").arg(EchoedCsvField(duplex))
                                      : QStringLiteral("offset \"%1\" is not a number").arg(EchoedCsvField(offsetText));
             return result;
         }
         row.OffsetMode = OffsetModeShift;
         row.DUP = *dup;
-        row.Offset = AdjustOffset(std::min(*shift, kMaxOffset), row.DUP, row.FreRx, limits);
-        if (ToTenHertzUnits(row.Offset) != ToTenHertzUnits(*shift))
+        row.Offset = AdjustOffset(std::min(*offset, kMaxOffset), row.DUP, row.FreRx, limits);
+        if (ToTenHertzUnits(row.Offset) != ToTenHertzUnits(*offset))
             result.changes << QStringLiteral("offset %1 becomes %2").arg(EchoedCsvField(offsetText), SixDecimals(row.Offset));
     }
 

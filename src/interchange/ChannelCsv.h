@@ -1,6 +1,6 @@
 #pragma once
 #include "core/ChannelRecord.h"
-#include "values/BandLimits.h"
+#include "values/Bands.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/DataSet.h"
-#include "values/BandLimits.h"
+#include "values/Bands.h"
 
 #include <QString>
 #include <QStringList>

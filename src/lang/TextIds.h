@@ -94,23 +94,32 @@ constexpr int FileMissing = 4403;
 constexpr int PdfWriteFailed = 4405;
 } // namespace Message
 
-// Names a screen reader gives controls that have no label of their own. New names: 5400-5599.
+// Names a screen reader gives controls that have no label of their own. The names, tooltips and
+// descriptions below share one block for new texts: 5400-5599.
 namespace AccessibleName {
 constexpr int ChannelTable = 5400;          // the channel grid
 constexpr int ViewChoice = 5401;            // the group of the six view buttons
 constexpr int StatusBar = 5402;
-constexpr int StatusDate = 5403;            // description of the status bar's date panel
-constexpr int StatusTime = 5404;            // description of the status bar's time panel
-constexpr int ReadOnlyCell = 5405;          // description of a greyed grid cell
 constexpr int DtmfMemories = 5406;          // the DTMF memory table
 constexpr int DtmfMemory = 5407;            // its edit box; %1: the memory's number
-constexpr int AddToBank = 5408;             // the bank dialog's << button
-constexpr int RemoveFromBank = 5409;        // the bank dialog's >> button
-constexpr int PagerSecondTone = 5410;       // %1: the pager row's label
-constexpr int KeyChannel = 5411;            // %1: the programmable key, P1 … P4
 constexpr int Password = 5412;              // the password box
 constexpr int FindBar = 5420;               // the find and go-to bar over the grid
 } // namespace AccessibleName
+
+// Tooltips of controls whose caption does not say what they do.
+namespace ToolTip {
+constexpr int AddToBank = 5408;             // the bank dialog's << button, also its name
+constexpr int RemoveFromBank = 5409;        // the bank dialog's >> button, also its name
+constexpr int KeyChannel = 5411;            // %1: the programmable key, P1 … P4
+} // namespace ToolTip
+
+// What a screen reader says of a control after its name.
+namespace AccessibleDescription {
+constexpr int StatusDate = 5403;            // the status bar's date panel
+constexpr int StatusTime = 5404;            // the status bar's time panel
+constexpr int ReadOnlyCell = 5405;          // a greyed grid cell
+constexpr int PagerSecondTone = 5410;       // %1: the pager row's label
+} // namespace AccessibleDescription
 
 // The channel grid: column headers, the row label header and the names of its edit steps.
 // New texts: 5600-5699.

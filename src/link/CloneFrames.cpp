@@ -79,14 +79,14 @@ QByteArray BuildBlockFrame(const CloneImage& image, int address)
     return block;
 }
 
-QByteArray BuildIdentFrame(const QByteArray& modelCode, uint8_t bandCode, const QByteArray& version,
+QByteArray BuildIdentFrame(const QByteArray& modelCode, uint8_t bandVariant, const QByteArray& version,
     uint8_t typeCode, char padding)
 {
     QByteArray ident(kIdentFrameSize, '\0');
     ident[0] = static_cast<char>(kIdentMarker);
     const QByteArray model = modelCode.left(kIdentModelSize).leftJustified(kIdentModelSize, padding);
     std::copy(model.begin(), model.end(), ident.begin() + kIdentModel);
-    ident[kIdentBand] = static_cast<char>(bandCode);
+    ident[kIdentBand] = static_cast<char>(bandVariant);
     const QByteArray versionBytes = version.left(kIdentVersionSize).leftJustified(kIdentVersionSize, padding);
     std::copy(versionBytes.begin(), versionBytes.end(), ident.begin() + kIdentVersion);
     ident[kIdentType] = static_cast<char>(typeCode);
@@ -121,8 +121,8 @@ std::optional<RadioIdent> ParseIdent(const QByteArray& received, int echoLength)
     const QByteArray modelField = ident.mid(kIdentModel, kIdentModelSize);
     const auto modelEnd = std::find_if(modelField.begin(), modelField.end(), isBlank);
     radio.RadioModelCode = TrimFixedText(QString::fromLatin1(modelField.left(int(modelEnd - modelField.begin()))));
-    radio.RadioBandCode = ByteAt(ident, kIdentBand);
-    radio.RadioBandText = BandTextOfVariant(radio.RadioBandCode);
+    radio.RadioBandVariant = ByteAt(ident, kIdentBand);
+    radio.RadioBandText = BandTextOfVariant(radio.RadioBandVariant);
     QByteArray version = ident.mid(kIdentVersion, kIdentVersionSize);
     version.removeIf(isBlank);
     radio.RadioVersion = QString::fromLatin1(version);

@@ -1,6 +1,6 @@
 #pragma once
 #include "codec/CloneImage.h"
-#include "values/BandLimits.h"
+#include "values/Bands.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -53,7 +53,7 @@ inline constexpr int kBlockFrameOverhead = kBlockFrameSize - kCloneBlockSize;
 // Identity frame, the answer to 0x02:
 //   0     'I'
 //   1-7   model code; ends before the first 0x00 or 0xFF
-//   8     band code
+//   8     band variant: the radio's band plan
 //   9-12  version; bytes 0x00 and 0xFF are left out
 //   13    not used
 //   14    type code
@@ -84,7 +84,7 @@ RequestRule RuleOf(Request request);
 // The radio's identity as its frame gave it.
 struct RadioIdent {
     QString RadioModelCode = QStringLiteral("QN-80K");
-    uint8_t RadioBandCode = 0;
+    uint8_t RadioBandVariant = 0;
     QString RadioBandText = kBandTextVariant0;
     QString RadioVersion = QStringLiteral("V100");
     uint8_t RadioTypeCode = 0;
@@ -97,7 +97,7 @@ bool VerifyChecksum(const QByteArray& frame, int first);
 
 QByteArray ReadBlockRequest(int address);
 QByteArray BuildBlockFrame(const CloneImage& image, int address);
-QByteArray BuildIdentFrame(const QByteArray& modelCode, uint8_t bandCode, const QByteArray& version,
+QByteArray BuildIdentFrame(const QByteArray& modelCode, uint8_t bandVariant, const QByteArray& version,
     uint8_t typeCode, char padding = '\0');
 
 // The checks on everything received after a request; `echoLength` is the request's length.

@@ -37,7 +37,7 @@ bool CheckIdent(const RadioIdent& radio, int exchangeMode, const RadioIdentity& 
     }
 
     if (exchangeMode == kWriteMode) {
-        if (radio.RadioBandCode != data.BandVariant) {
+        if (radio.RadioBandVariant != data.BandVariant) {
             prompter.message(BuiltInText::FrequencysWrong, Prompter::Icon::Warning);
             accepted = false;
         }
@@ -45,7 +45,7 @@ bool CheckIdent(const RadioIdent& radio, int exchangeMode, const RadioIdentity& 
         // The data set could hold no frequency of a band plan we have no limits for.
         prompter.message(BuiltInText::FrequencysWrong
                 + QStringLiteral("\r\nThe radio reports band plan %1, which this program does not support.")
-                      .arg(radio.RadioBandCode),
+                      .arg(radio.RadioBandVariant),
             Prompter::Icon::Warning);
         accepted = false;
     }
@@ -57,7 +57,7 @@ void AdoptRadioIdentity(RadioIdentity& data, const RadioIdent& radio)
     data.SupportedModel = radio.RadioModelCode;
     data.ModelName = ModelNameFromCode(data.SupportedModel);
     data.BandText = radio.RadioBandText;
-    data.BandVariant = radio.RadioBandCode;
+    data.BandVariant = radio.RadioBandVariant;
     if (const auto limits = DeriveBandLimits(data.BandText))
         data.limits = *limits;
 }

@@ -126,7 +126,7 @@ QByteArray VirtualRadio::answerTo(Request request, const QByteArray& bytes, std:
         m_cloneMode = true;
         return kProgramAck.toByteArray();
     case Request::Ident:
-        return BuildIdentFrame(m_modelCode, m_bandCode, m_version, m_typeCode, m_padding);
+        return BuildIdentFrame(m_modelCode, m_bandVariant, m_version, m_typeCode, m_padding);
     case Request::ReadBlock:
         return readBlockAnswer(bytes, fault);
     case Request::WriteBlock:

@@ -33,7 +33,7 @@ public:
     // (0x00 or 0xFF), the version bytes are sent as given (up to four).
     void setModelCode(const QByteArray& modelCode) { m_modelCode = modelCode; }
     void setVersion(const QByteArray& version) { m_version = version; }
-    void setBandCode(uint8_t bandCode) { m_bandCode = bandCode; }
+    void setBandVariant(uint8_t bandVariant) { m_bandVariant = bandVariant; }
     void setTypeCode(uint8_t typeCode) { m_typeCode = typeCode; }
     void setIdentPadding(char padding) { m_padding = padding; }
     void setPaced(bool paced) { m_line.setPaced(paced); }
@@ -69,7 +69,7 @@ private:
     CloneImage m_image{};
     QByteArray m_modelCode = QByteArrayLiteral("QN-80K");
     QByteArray m_version = QByteArrayLiteral("V100");
-    uint8_t m_bandCode = 0;
+    uint8_t m_bandVariant = 0;
     uint8_t m_typeCode = 0;
     char m_padding = '\0';
     QList<RadioFault> m_faults;

@@ -1,9 +1,9 @@
 #include "shell/ChannelClipboardCommands.h"
 
-#include "core/ChannelCopies.h"
+#include "core/ChannelClipboardRules.h"
 #include "core/Prompter.h"
-#include "grid/ChannelEditing.h"
 #include "grid/ChannelGrid.h"
+#include "grid/ChannelTableModel.h"
 #include "interchange/ChannelClipboardForms.h"
 #include "lang/TextIds.h"
 #include "shell/ManyChannelCommands.h"
@@ -30,12 +30,11 @@ std::vector<int> TargetsOf(const std::vector<CopiedRow>& rows, int at)
 } // namespace
 
 ChannelClipboardCommands::ChannelClipboardCommands(AppState& state, Prompter& prompter, ChannelGrid& grid,
-    ChannelEditing& editing, ManyChannelCommands& steps)
+    ManyChannelCommands& steps)
     : QObject(&grid)
     , m_state(state)
     , m_prompter(prompter)
     , m_grid(grid)
-    , m_editing(editing)
     , m_steps(steps)
 {
 }
@@ -48,6 +47,16 @@ std::vector<int> ChannelClipboardCommands::selectedRows() const
             rows.push_back(chNum);
     }
     return rows;
+}
+
+int ChannelClipboardCommands::pasteTarget() const
+{
+    // A row the current view hides is never changed: the user could not see it happen.
+    const QModelIndex current = m_grid.currentIndex();
+    if (!current.isValid() || m_grid.isRowHidden(current.row()))
+        return 0;
+    const int chNum = ChannelTableModel::ChannelOfRow(current.row());
+    return chNum >= 1 && chNum <= kLastBankChannel ? chNum : 0;
 }
 
 void ChannelClipboardCommands::putOnClipboard(const std::vector<int>& chNums)
@@ -65,10 +74,8 @@ void ChannelClipboardCommands::copy()
     const std::vector<int> chNums = selectedRows();
     if (chNums.empty())
         return;
-    if (chNums.size() == 1) {
+    if (chNums.size() == 1)
         actOnRowAlone(chNums.front());
-        m_editing.copyChannel();
-    }
     putOnClipboard(chNums);
 }
 
@@ -80,7 +87,7 @@ void ChannelClipboardCommands::cut()
     putOnClipboard(chNums);
     if (chNums.size() == 1) {
         actOnRowAlone(chNums.front());
-        m_editing.cutChannel();
+        m_steps.applyStep(TextId::Grid::CutChannelStep, [&](DataCopy& copy) { return CutRow(copy, chNums.front()); });
     } else {
         clearRows(TextId::Grid::CutChannelsStep, chNums);
     }
@@ -91,7 +98,7 @@ void ChannelClipboardCommands::deleteSelected()
     const std::vector<int> chNums = selectedRows();
     if (chNums.size() == 1) {
         actOnRowAlone(chNums.front());
-        m_editing.deleteChannel();
+        m_steps.applyStep(TextId::Grid::DeleteChannelStep, [&](DataCopy& copy) { return DeleteRow(copy, chNums.front()); });
     } else if (chNums.size() > 1) {
         clearRows(TextId::Grid::DeleteChannelsStep, chNums);
     }
@@ -99,8 +106,8 @@ void ChannelClipboardCommands::deleteSelected()
 
 void ChannelClipboardCommands::actOnRowAlone(int chNum)
 {
-    // The one-channel commands act on the current row; a row selected alone, with the current
-    // cell elsewhere (Ctrl+click), becomes the current one.
+    // A row selected alone, with the current cell elsewhere (Ctrl+click), becomes the current one,
+    // so that the row a command acts on is the one the user sees marked.
     m_grid.selectChannels({chNum}, chNum);
 }
 
@@ -117,7 +124,7 @@ void ChannelClipboardCommands::clearRows(int stepTextId, const std::vector<int>&
 
 void ChannelClipboardCommands::paste()
 {
-    const int at = m_editing.clipboardChannel();
+    const int at = pasteTarget();
     if (!at)
         return;
     const QMimeData* forms = QGuiApplication::clipboard()->mimeData();
@@ -142,9 +149,7 @@ void ChannelClipboardCommands::paste()
         if (pasted.import.skipped > 0 || pasted.import.changedValues > 0)
             m_prompter.showReport(m_state.texts.LanguageText(TextId::Dialog::PasteTitle),
                 CsvImportSummary(pasted.import), pasted.import.report);
-        return;
     }
-    m_editing.pasteChannel();
 }
 
 void ChannelClipboardCommands::pasteRows(const std::vector<CopiedRow>& rows, int at)
@@ -152,12 +157,7 @@ void ChannelClipboardCommands::pasteRows(const std::vector<CopiedRow>& rows, int
     if (rows.empty())
         return;
     if (rows.size() == 1) {
-        // One row keeps the one-channel clipboard's rules, and arms it with that channel.
-        const CopiedRow& row = rows.front();
-        m_state.clipboard.record = row.inUse ? row.record : ChannelRecord{};
-        m_state.clipboard.FreTx = row.FreTx;
-        m_state.clipboard.ClipboardArmed = true;
-        m_editing.pasteChannel();
+        m_steps.applyStep(TextId::Grid::PasteChannelStep, [&](DataCopy& copy) { return PasteRow(copy, rows.front(), at); });
         return;
     }
     m_steps.runStep(TextId::Grid::PasteChannelsStep, [&](DataCopy& copy) { return PasteRows(copy, rows, at); },

@@ -6,7 +6,6 @@
 
 namespace zw7j {
 
-class ChannelEditing;
 class ChannelGrid;
 class ManyChannelCommands;
 class Prompter;
@@ -15,15 +14,14 @@ struct CopiedRow;
 // Cut, Copy, Paste and Delete on the rows selected in the grid, shared with other programs
 // through the system clipboard. A copy puts three forms there: the program's own, which carries
 // whole records and banks to another window; CSV text; and tab-separated text for spreadsheets.
-// A paste prefers the program's own form, then takes text another program put there, then the
-// one-channel clipboard. One row keeps the one-channel clipboard's rules; several rows are one
-// step of the history, or refused whole with a message.
+// A paste prefers the program's own form, then takes text another program put there. One row
+// keeps the rules of a single channel; several rows are one step of the history, or refused whole
+// with a message.
 class ChannelClipboardCommands : public QObject {
     Q_OBJECT
 public:
-    // Several rows are pasted and cleared as `steps` runs its commands.
-    ChannelClipboardCommands(AppState& state, Prompter& prompter, ChannelGrid& grid, ChannelEditing& editing,
-        ManyChannelCommands& steps);
+    // The commands run as `steps` runs its commands, each one step of the history.
+    ChannelClipboardCommands(AppState& state, Prompter& prompter, ChannelGrid& grid, ManyChannelCommands& steps);
 
     void copy();
     void cut();
@@ -33,6 +31,9 @@ public:
 private:
     // The selected memory or PMS rows the current view shows.
     std::vector<int> selectedRows() const;
+    // The row a paste starts at: the current row when it is a memory or PMS row the current view
+    // shows, or 0.
+    int pasteTarget() const;
     void putOnClipboard(const std::vector<int>& chNums);
     void actOnRowAlone(int chNum);
     void pasteRows(const std::vector<CopiedRow>& rows, int at);
@@ -41,7 +42,6 @@ private:
     AppState& m_state;
     Prompter& m_prompter;
     ChannelGrid& m_grid;
-    ChannelEditing& m_editing;
     ManyChannelCommands& m_steps;
 };
 

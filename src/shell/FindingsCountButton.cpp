@@ -2,6 +2,7 @@
 
 #include "lang/LanguageTexts.h"
 #include "lang/TextIds.h"
+#include "ui/ApplyLanguage.h"
 
 #include <QStyle>
 
@@ -15,15 +16,14 @@ FindingsCountButton::FindingsCountButton(const LanguageTexts& texts, QWidget* pa
     setFlat(true);
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
+    SetToolTipId(*this, TextId::Dialog::FindingsCaption);
+    ApplyLanguageTexts(*this, m_texts);
     showCounts({});
 }
 
 void FindingsCountButton::showCounts(const FindingCounts& counts)
 {
-    const QString text = m_texts.LanguageText(TextId::Dialog::FindingsCount).arg(counts.errors).arg(counts.warnings);
-    setText(text);
-    setAccessibleName(text);
-    setToolTip(m_texts.LanguageText(TextId::Dialog::FindingsCaption));
+    SetRunTimeText(*this, m_texts.LanguageText(TextId::Dialog::FindingsCount).arg(counts.errors).arg(counts.warnings));
     const QStyle::StandardPixmap icon = counts.errors > 0 ? QStyle::SP_MessageBoxCritical
         : counts.warnings > 0                             ? QStyle::SP_MessageBoxWarning
                                                           : QStyle::SP_DialogApplyButton;

@@ -6,7 +6,7 @@
 #include "dialogs/PortDialog.h"
 #include "dialogs/FunctionSettingsDialog.h"
 #include "dialogs/ProgressWindow.h"
-#include "grid/ChannelEditing.h"
+#include "grid/CellEditorController.h"
 #include "grid/ChannelFindBar.h"
 #include "grid/ChannelGrid.h"
 #include "grid/ChannelTableModel.h"
@@ -119,9 +119,9 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     setMinimumWidth(std::max(TwipsToPixels(kMinimumWidthTwips), m_viewBar->minimumSizeHint().width()));
     restorePlacement();
     reloadGrid();
-    m_editing = new ChannelEditing(*m_grid, state, prompter,
+    m_editing = new CellEditorController(*m_grid, state, prompter,
         [this](const QString& name, const std::function<void()>& change, int mergeKey) { m_history.Apply(name, change, mergeKey); });
-    m_clipboard = new ChannelClipboardCommands(state, prompter, *m_grid, *m_editing, *m_manyChannels);
+    m_clipboard = new ChannelClipboardCommands(state, prompter, *m_grid, *m_manyChannels);
     m_checks = new CheckCommands(state, m_history, *m_grid,
         {[this](int view) { m_editing->commitOpenEditor(); showChannelView(view); },
             [this] { showFunctionSettings(); }, [this] { showBankDialog(); }},

@@ -13,7 +13,7 @@ class QToolBar;
 
 namespace zw7j {
 
-class ChannelEditing;
+class CellEditorController;
 class CheckCommands;
 class ChannelGrid;
 class ChannelTableModel;
@@ -36,7 +36,7 @@ public:
     ~MainWindow() override;
 
     ChannelGrid& grid() const { return *m_grid; }
-    ChannelEditing& editing() const { return *m_editing; }
+    CellEditorController& editing() const { return *m_editing; }
     // The check of the data set: its findings, their count on the status bar and their list.
     CheckCommands& checks() const { return *m_checks; }
     // The user's changes, one undo step per command.
@@ -109,7 +109,7 @@ private:
     int m_exchangeMode = CloneSession::Idle;   // of the exchange the progress window shows
     ChannelTableModel* m_model;
     ChannelGrid* m_grid;
-    ChannelEditing* m_editing = nullptr;
+    CellEditorController* m_editing = nullptr;
     CheckCommands* m_checks = nullptr;
     ManyChannelCommands* m_manyChannels = nullptr;
     ChannelClipboardCommands* m_clipboard = nullptr;

@@ -5,6 +5,7 @@
 #include "core/Prompter.h"
 #include "lang/TextIds.h"
 #include "shell/RecentFiles.h"
+#include "ui/ApplyLanguage.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -80,7 +81,8 @@ void MainWindow::fillRecentMenu()
     m_recentMenu->addSeparator();
     QAction* clear = m_recentMenu->addAction(QString());
     clear->setObjectName(QStringLiteral("fileRecentClear"));
-    clear->setText(m_state.texts.LanguageText(TextId::Menu::FileRecentClear));
+    SetTextId(*clear, TextId::Menu::FileRecentClear);
+    ApplyLanguageTexts(*clear, m_state.texts);
     clear->setEnabled(!files.isEmpty());
     connect(clear, &QAction::triggered, this, [] {
         QSettings settings;

@@ -1,7 +1,7 @@
 // The main window's menu bar and toolbar, built from the tables below.
 #include "shell/MainWindow.h"
 
-#include "grid/ChannelEditing.h"
+#include "grid/CellEditorController.h"
 #include "grid/ChannelViews.h"
 #include "lang/BuiltInTexts.h"
 #include "lang/TextIds.h"
@@ -12,7 +12,7 @@
 #include "shell/ManyChannelCommands.h"
 #include "shell/PrintCommands.h"
 #include "shell/RadioCommands.h"
-#include "grid/ChannelEditing.h"
+#include "grid/CellEditorController.h"
 #include "grid/ChannelGrid.h"
 #include "ui/ApplyLanguage.h"
 #include "ui/ItemViewContextMenu.h"

@@ -1,16 +1,15 @@
 #include "shell/ManyChannelCommands.h"
 
-#include "core/BulkChange.h"
-#include "core/ChannelArrange.h"
-#include "core/ChannelSort.h"
-#include "core/ManyChannelSet.h"
+#include "core/ChannelNumberList.h"
+#include "core/ManyChannelArrange.h"
+#include "core/ManyChannelChange.h"
 #include "core/Prompter.h"
-#include "dialogs/ChangeChannelsDialog.h"
+#include "dialogs/ChangeSelectedChannelsDialog.h"
 #include "dialogs/SortChannelsDialog.h"
-#include "interchange/BulkChangeNotes.h"
 #include "grid/ChannelGrid.h"
 #include "grid/ChannelTableModel.h"
 #include "grid/ChannelViews.h"
+#include "interchange/ManyChannelChangeNotes.h"
 #include "lang/TextIds.h"
 #include "shell/EditHistory.h"
 
@@ -54,21 +53,26 @@ bool ManyChannelCommands::arrangesInView() const
 
 std::vector<int> ManyChannelCommands::selectedMemoryChannels() const
 {
-    return MemoryChannelSet(m_grid.selectedChannels());
+    return MemoryChannelNumberList(m_grid.selectedChannels());
 }
 
 void ManyChannelCommands::runStep(int stepTextId, const Operation& operation, const std::vector<int>& selectAfter,
     int currentAfter)
 {
+    if (applyStep(stepTextId, operation))
+        m_grid.selectChannels(selectAfter, currentAfter);
+}
+
+bool ManyChannelCommands::applyStep(int stepTextId, const Operation& operation)
+{
     ManyChannelResult result;
     m_history.Apply(m_state.texts.LanguageText(stepTextId), [&] { result = operation(m_state.data.working); });
     if (!result.refusal.isEmpty()) {
         m_prompter.message(result.refusal);
-        return;
+        return false;
     }
     m_grid.channelModel().refreshAllRows();
-    if (result.changed)
-        m_grid.selectChannels(selectAfter, currentAfter);
+    return result.changed;
 }
 
 void ManyChannelCommands::changeSelected()
@@ -82,18 +86,18 @@ void ManyChannelCommands::changeSelected()
     if (selected.empty())
         return;
     const int count = static_cast<int>(selected.size());
-    ChangeChannelsDialog dialog(m_state.texts, count, &m_dialogParent);
+    ChangeSelectedChannelsDialog dialog(m_state.texts, count, &m_dialogParent);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const BulkChangeRequest request = dialog.request();
-    BulkChangeReport report;
+    const ManyChannelChangeRequest request = dialog.request();
+    ManyChannelChangeReport report;
     m_history.Apply(m_state.texts.LanguageText(TextId::Grid::ChangeSelectedStep), [&] {
-        report = ApplyBulkChange(m_state.data.working, m_state.identity.limits, m_state.texts, selected, request);
+        report = ApplyManyChannelChange(m_state.data.working, m_state.identity.limits, m_state.texts, selected, request);
     });
     m_grid.channelModel().refreshAllRows();
     if (!report.notes.empty())
         m_prompter.showReport(m_state.texts.LanguageText(TextId::Dialog::ChangeChannelsCaption),
-            BulkChangeSummary(report, count), BulkChangeNoteLines(m_state.data.working, report, m_state.texts));
+            ManyChannelChangeSummary(report, count), ManyChannelChangeNoteLines(m_state.data.working, report, m_state.texts));
 }
 
 void ManyChannelCommands::sort()

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/AppState.h"
-#include "core/ChannelRenumbering.h"
+#include "core/ManyChannelResult.h"
 
 #include <QObject>
 #include <functional>
@@ -39,6 +39,9 @@ public:
     // set again with `selectAfter` selected and the current cell on `currentAfter`'s row. The
     // clipboard's commands on several rows run the same way.
     void runStep(int stepTextId, const Operation& operation, const std::vector<int>& selectAfter, int currentAfter);
+    // As runStep, leaving the selection and the current cell as they are (the clipboard's
+    // commands on a single row). True when the operation was done.
+    bool applyStep(int stepTextId, const Operation& operation);
 
 private:
     std::vector<int> selectedMemoryChannels() const;

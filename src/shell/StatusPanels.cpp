@@ -26,8 +26,8 @@ StatusPanels::StatusPanels(QWidget* parent)
     m_date->setObjectName(QStringLiteral("statusDate"));
     m_time->setObjectName(QStringLiteral("statusTime"));
     SetAccessibleNameId(*this, TextId::AccessibleName::StatusBar);
-    SetAccessibleDescriptionId(*m_date, TextId::AccessibleName::StatusDate);
-    SetAccessibleDescriptionId(*m_time, TextId::AccessibleName::StatusTime);
+    SetAccessibleDescriptionId(*m_date, TextId::AccessibleDescription::StatusDate);
+    SetAccessibleDescriptionId(*m_time, TextId::AccessibleDescription::StatusTime);
     addWidget(status, 1);
     addPermanentWidget(m_date);
     addPermanentWidget(m_time);

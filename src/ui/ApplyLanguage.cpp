@@ -48,6 +48,8 @@ void ApplyText(QObject& object, const QString& text)
         button->setText(text);
     else if (auto* group = qobject_cast<QGroupBox*>(&object))
         group->setTitle(text);
+    else if (auto* window = qobject_cast<QWidget*>(&object); window && window->isWindow())
+        window->setWindowTitle(ToolTipOfMenuText(text));
 }
 
 void ApplyToolTip(QObject& object, const QString& text)
@@ -58,8 +60,12 @@ void ApplyToolTip(QObject& object, const QString& text)
         widget->setToolTip(text);
 }
 
-void ApplyAccessibleTexts(QObject& object, const LanguageTexts& texts)
+void ApplyTags(QObject& object, const LanguageTexts& texts)
 {
+    if (const int id = IdOf(object, kTextIdProperty))
+        ApplyText(object, texts.LanguageText(id));
+    if (const int id = IdOf(object, kToolTipIdProperty))
+        ApplyToolTip(object, ToolTipOfMenuText(texts.LanguageText(id)));
     auto* widget = qobject_cast<QWidget*>(&object);
     if (!widget)
         return;
@@ -106,26 +112,33 @@ QString ToolTipOfMenuText(const QString& text)
     return result;
 }
 
+void ApplyLanguageTexts(QObject& object, const LanguageTexts& texts)
+{
+    ApplyTags(object, texts);
+    for (QObject* child : object.findChildren<QObject*>())
+        ApplyTags(*child, texts);
+}
+
 void ApplyLanguage(QWidget& window, const LanguageTexts& texts)
 {
-    if (const int id = IdOf(window, kTextIdProperty))
-        window.setWindowTitle(texts.LanguageText(id));
+    ApplyLanguageTexts(window, texts);
     ApplyFont(window, texts);
-    for (QObject* object : window.findChildren<QObject*>()) {
-        if (const int id = IdOf(*object, kTextIdProperty))
-            ApplyText(*object, texts.LanguageText(id));
-        if (const int id = IdOf(*object, kToolTipIdProperty))
-            ApplyToolTip(*object, ToolTipOfMenuText(texts.LanguageText(id)));
-        ApplyAccessibleTexts(*object, texts);
-    }
 }
 
 void SetOkCancelCaptions(QWidget& dialog, const LanguageTexts& texts)
 {
-    if (auto* ok = dialog.findChild<QAbstractButton*>(QStringLiteral("okButton")))
-        ok->setText(texts.LanguageText(TextId::Ok));
-    if (auto* cancel = dialog.findChild<QAbstractButton*>(QStringLiteral("cancelButton")))
-        cancel->setText(texts.LanguageText(TextId::Cancel));
+    for (const auto& [name, textId] : {std::pair{"okButton", TextId::Ok}, std::pair{"cancelButton", TextId::Cancel}}) {
+        if (auto* button = dialog.findChild<QAbstractButton*>(QLatin1String(name))) {
+            SetTextId(*button, textId);
+            ApplyTags(*button, texts);
+        }
+    }
+}
+
+void SetRunTimeText(QWidget& widget, const QString& text)
+{
+    ApplyText(widget, text);
+    widget.setAccessibleName(text);
 }
 
 } // namespace zw7j

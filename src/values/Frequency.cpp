@@ -1,6 +1,6 @@
 #include "values/Frequency.h"
 
-#include "values/ChannelCodes.h"
+#include "values/ChannelChoices.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -17,17 +17,7 @@ constexpr double kUnitsPerMhz = 100000.0;   // 10 Hz units
 constexpr int64_t kFmGridUnits = 10000;     // 100 kHz
 constexpr int64_t kFineGridUnits = 500;     // 5 kHz
 constexpr int64_t kNarrowGridUnits = 1250;  // 12.5 kHz
-constexpr int64_t kShiftGridUnits = 2500;   // 25 kHz
-
-bool IsBandIndex(int band)
-{
-    return band >= 0 && band < kBandCount;
-}
-
-bool InBand(double mhz, const BandLimits& limits, int band)
-{
-    return limits.BandLow[band] <= mhz && mhz <= limits.BandHigh[band];
-}
+constexpr int64_t kOffsetGridUnits = 2500;  // 25 kHz
 
 double FromTenHertzUnits(int64_t units)
 {
@@ -113,76 +103,33 @@ int64_t ToTenHertzUnits(double mhz)
 {
     // std::nearbyint under the default rounding mode: halves go to the even neighbour.
     const double units = std::nearbyint(mhz * kUnitsPerMhz);
-    // No frequency or shift comes near the type's limits; a value beyond them, or not a number
-    // (as a damaged file's shift may be), counts as 0 instead of overflowing the conversion.
+    // No frequency or offset comes near the type's limits; a value beyond them, or not a number
+    // (as a damaged file's offset may be), counts as 0 instead of overflowing the conversion.
     constexpr double kLimit = 9.0e18;
     return std::fabs(units) < kLimit ? static_cast<int64_t>(units) : 0;
 }
 
-int BandCodeOf(double mhz, const BandLimits& limits)
-{
-    for (int band = 0; band < kBandCount; ++band) {
-        if (InBand(mhz, limits, band))
-            return band + 1;
-    }
-    return kNoBandCode;
-}
-
-int BandIndexOf(double mhz, const BandLimits& limits)
-{
-    const int code = BandCodeOf(mhz, limits);
-    return code == kNoBandCode ? BandUhf : code - 1;
-}
-
-int BandOfSpecialChannel(int chNum)
-{
-    switch (chNum) {
-    case 221: case 224: case 227:
-        return BandVhf;
-    case 222: case 225: case 228:
-        return BandUhf;
-    case 223: case 226:
-        return BandFm;
-    default:
-        return -1;
-    }
-}
-
-double DefaultShift(double freRx, const BandLimits& limits)
-{
-    switch (BandIndexOf(freRx, limits)) {
-    case BandVhf:
-        return 0.6;
-    case BandFm:
-        return 0.0;
-    default:
-        return 5.0;
-    }
-}
-
 FrequencyCheck CheckFrequency(const QString& text, int chNum, const BandLimits& limits)
 {
-    const int band = BandOfSpecialChannel(chNum);
+    const std::optional<int> fixedBand = FixedBandOfChannel(chNum);
     const std::optional<double> value = ParseDecimalText(text);
     if (!value)
-        return {limits.BandLow[band < 0 ? BandUhf : band], FrequencyOutcome::NotANumber};
+        return {limits.BandLow[fixedBand.value_or(BandUhf)], FrequencyOutcome::NotANumber};
     const double f = *value;
 
     const auto onGrid = [&](int inBand) {
         const double snapped = SnapToGrid(f, inBand, limits);
         return FrequencyCheck{snapped, snapped == f ? FrequencyOutcome::OnGrid : FrequencyOutcome::Snapped};
     };
-    if (band >= 0) {
-        if (f < limits.BandLow[band])
-            return {limits.BandLow[band], FrequencyOutcome::OutOfBand};
-        if (f > limits.BandHigh[band])
-            return {limits.BandHigh[band], FrequencyOutcome::OutOfBand};
-        return onGrid(band);
+    if (fixedBand) {
+        if (f < limits.BandLow[*fixedBand])
+            return {limits.BandLow[*fixedBand], FrequencyOutcome::OutOfBand};
+        if (f > limits.BandHigh[*fixedBand])
+            return {limits.BandHigh[*fixedBand], FrequencyOutcome::OutOfBand};
+        return onGrid(*fixedBand);
     }
-    for (int candidate = 0; candidate < kBandCount; ++candidate) {
-        if (InBand(f, limits, candidate))
-            return onGrid(candidate);
-    }
+    if (const std::optional<int> band = BandIndexOf(f, limits))
+        return onGrid(*band);
     return {NearestBandLimit(f, limits), FrequencyOutcome::OutOfBand};
 }
 
@@ -209,25 +156,24 @@ double ParseOffset(const QString& text)
     return *value > kMaxOffset ? kMaxOffset : *value;
 }
 
-double AdjustOffset(double shift, int dup, double freRx, const BandLimits& limits)
+double AdjustOffset(double offset, int dup, double freRx, const BandLimits& limits)
 {
-    const int code = BandCodeOf(freRx, limits);
-    if (code == kNoBandCode)
+    const std::optional<int> band = BandIndexOf(freRx, limits);
+    if (!band)
         return 0.0;
-    const int band = code - 1;
     switch (dup) {
     case ShiftPlus: {
-        double tx = freRx + shift;
-        if (tx > limits.BandHigh[band])
-            tx = limits.BandHigh[band];
-        shift = tx - freRx;
+        double tx = freRx + offset;
+        if (tx > limits.BandHigh[*band])
+            tx = limits.BandHigh[*band];
+        offset = tx - freRx;
         break;
     }
     case ShiftMinus: {
-        double tx = freRx - shift;
-        if (tx < limits.BandLow[band])
-            tx = limits.BandLow[band];
-        shift = freRx - tx;
+        double tx = freRx - offset;
+        if (tx < limits.BandLow[*band])
+            tx = limits.BandLow[*band];
+        offset = freRx - tx;
         break;
     }
     case ShiftSimplex:
@@ -236,10 +182,10 @@ double AdjustOffset(double shift, int dup, double freRx, const BandLimits& limit
         return 0.0;
     }
     // Written as text with 15 significant digits and read back: drops the binary noise of the
-    // subtraction (480 - 478.0001 …) before the shift is rounded towards zero to 25 kHz.
-    shift = RoundedToFifteenDigits(shift);
-    const int64_t n = ToTenHertzUnits(shift);
-    return FromTenHertzUnits(n - n % kShiftGridUnits);
+    // subtraction (480 - 478.0001 …) before the offset is rounded towards zero to 25 kHz.
+    offset = RoundedToFifteenDigits(offset);
+    const int64_t n = ToTenHertzUnits(offset);
+    return FromTenHertzUnits(n - n % kOffsetGridUnits);
 }
 
 bool IsFrequencyChar(QChar c)

@@ -1,5 +1,5 @@
 #pragma once
-#include "values/BandLimits.h"
+#include "values/Bands.h"
 
 #include <QString>
 #include <cstdint>
@@ -7,32 +7,15 @@
 
 namespace zw7j {
 
-// Band code: band index + 1 (1 UHF, 2 VHF, 3 broadcast FM), 0 for no band.
-constexpr int kNoBandCode = 0;
-
 // A plain decimal number with "." as the decimal point ("145", "145.5", "145.", ".5"),
 // surrounding blanks ignored. Signs, exponents, group separators and anything else are not
 // numbers. Used wherever the rules ask whether a text "is a number".
 std::optional<double> ParseDecimalText(const QString& text);
 
-// A frequency or shift in MHz as a whole number of 10 Hz units: f × 100000 rounded to the
+// A frequency or offset in MHz as a whole number of 10 Hz units: f × 100000 rounded to the
 // nearest whole number, halves to the even neighbour. 0 for a value that is not a number or lies
 // beyond any 64-bit count.
 int64_t ToTenHertzUnits(double mhz);
-
-// Band code 1, 2, 3 of the first band (UHF, VHF, FM in this order) whose limits contain the
-// frequency, or 0 when no band does.
-int BandCodeOf(double mhz, const BandLimits& limits);
-
-// Band index 0, 1, 2 of the first band containing the frequency; 0 also when none does.
-int BandIndexOf(double mhz, const BandLimits& limits);
-
-// The fixed band of the VFO and home channels 221-228, or -1 for every other number.
-int BandOfSpecialChannel(int chNum);
-
-// The shift a channel created from a typed frequency starts with: 5.0 MHz for UHF and for a
-// frequency in no band, 0.6 MHz for VHF, 0 for broadcast FM.
-double DefaultShift(double freRx, const BandLimits& limits);
 
 // What checking a typed frequency did to it. The two substitutions are what the user is warned
 // about (TextId::Message::FrequencySnapped); moving an in-band value onto the channel grid is not.
@@ -66,18 +49,15 @@ FrequencyCheck CheckFrequency(const QString& text, int chNum, const BandLimits& 
 // the frequency unchanged.
 double SnapToGrid(double mhz, int bandIndex, const BandLimits& limits);
 
-// Largest shift a typed text may give.
-constexpr double kMaxOffset = 99.975;
-
-// A typed shift: its value, at most 99.975 MHz; 0 for a text that is not a number.
+// A typed offset: its value, at most kMaxOffset; 0 for a text that is not a number.
 double ParseOffset(const QString& text);
 
-// The shift kept inside the receive frequency's band (dup a ShiftCode: ShiftPlus, ShiftMinus;
-// ShiftSimplex keeps it), then rounded towards zero to a multiple of 25 kHz. 0 when the receive
-// frequency lies in no band or dup is no ShiftCode.
-double AdjustOffset(double shift, int dup, double freRx, const BandLimits& limits);
+// The offset kept inside the receive frequency's band in the shift's direction (dup a
+// ShiftDirection: ShiftPlus, ShiftMinus; ShiftSimplex keeps it), then rounded towards zero to a
+// multiple of 25 kHz. 0 when the receive frequency lies in no band or dup is no ShiftDirection.
+double AdjustOffset(double offset, int dup, double freRx, const BandLimits& limits);
 
-// What a typed frequency or shift may hold: digits 0-9 and the decimal point, at most
+// What a typed frequency or offset may hold: digits 0-9 and the decimal point, at most
 // kTypedFrequencyLength of them.
 bool IsFrequencyChar(QChar c);
 constexpr int kTypedFrequencyLength = 9;

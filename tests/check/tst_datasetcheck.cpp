@@ -5,7 +5,7 @@
 #include "check/FindingPlace.h"
 #include "check/FindingsModel.h"
 #include "check/FindingsOutput.h"
-#include "core/ChannelEdits.h"
+#include "core/ChannelFieldRules.h"
 #include "files/NewDataSet.h"
 #include "support/TestChannels.h"
 #include "values/ChannelName.h"
@@ -227,7 +227,7 @@ private slots:
         QTest::addColumn<Plant>("plant");
         QTest::newRow("broadcast memory channel") << Plant([](DataCopy& c) { AddChannel(c, 7, 98.0); });
         QTest::newRow("12.5 kHz grid") << Plant([](DataCopy& c) { AddChannel(c, 1, 145.0125); });
-        QTest::newRow("repeater shift inside VHF") << Plant([](DataCopy& c) {
+        QTest::newRow("repeater offset inside VHF") << Plant([](DataCopy& c) {
             AddChannel(c, 1, 145.6);
             Row(c, 1).DUP = 1;
             Row(c, 1).Offset = 0.6;

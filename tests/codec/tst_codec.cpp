@@ -231,7 +231,7 @@ void TestCodec::channelSlotBytes()
     QCOMPARE(read.rows[0], expected);
 }
 
-// The shift read back is units × 0.025, which for 24 and 3999 units is not the number that was
+// The offset read back is units × 0.025, which for 24 and 3999 units is not the number that was
 // written to the last bit; the decoded doubles are compared bit for bit.
 void TestCodec::offsetFormat_data()
 {

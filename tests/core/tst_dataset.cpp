@@ -186,7 +186,7 @@ private slots:
 
     void modelTable_data()
     {
-        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("modelCode");
         QTest::addColumn<QString>("name");
         QTest::newRow("exact") << "QN-80K" << "ZW-7J";
         QTest::newRow("blank padded") << "QN-80K  " << "ZW-7J";
@@ -198,9 +198,9 @@ private slots:
 
     void modelTable()
     {
-        QFETCH(QString, code);
+        QFETCH(QString, modelCode);
         QFETCH(QString, name);
-        QCOMPARE(ModelNameFromCode(code), name);
+        QCOMPARE(ModelNameFromCode(modelCode), name);
     }
 };
 

@@ -1,9 +1,8 @@
 #include "core/BankOps.h"
-#include "core/BulkChange.h"
-#include "core/ChannelArrange.h"
 #include "core/ChannelListText.h"
-#include "core/ChannelSort.h"
 #include "core/GreyedCells.h"
+#include "core/ManyChannelArrange.h"
+#include "core/ManyChannelChange.h"
 #include "lang/LanguageTexts.h"
 #include "support/TestChannels.h"
 #include "values/ChoiceLists.h"
@@ -73,12 +72,12 @@ LanguageTexts English()
     return LanguageTexts::FromBytes(QByteArray());
 }
 
-QString NotesText(const BulkChangeReport& report)
+QString NotesText(const ManyChannelChangeReport& report)
 {
     static const QStringList outcomes{QStringLiteral("skipped"), QStringLiteral("refused"), QStringLiteral("differs")};
     QStringList notes;
-    for (const BulkChangeNote& note : report.notes) {
-        notes.append(QStringLiteral("%1:%2%3:%4").arg(note.chNum).arg(note.code)
+    for (const ManyChannelChangeNote& note : report.notes) {
+        notes.append(QStringLiteral("%1:%2%3:%4").arg(note.chNum).arg(note.fieldId)
             .arg(note.bank ? QStringLiteral("/%1").arg(note.bank) : QString(), outcomes[int(note.outcome)]));
     }
     return notes.join(QLatin1Char(' '));
@@ -97,9 +96,9 @@ private slots:
     void arrange_data();
     void arrange();
     void arrangeFullTable();
-    void bulkChangeOneField_data();
-    void bulkChangeOneField();
-    void bulkChangeFollowsColumnOrderAndBanks();
+    void manyChannelChangeOneField_data();
+    void manyChannelChangeOneField();
+    void manyChannelChangeFollowsColumnOrderAndBanks();
     void channelList_data();
     void channelList();
 };
@@ -268,9 +267,9 @@ void TestManyChannels::arrangeFullTable()
     QCOMPARE(copy.rows[copy.FindRow(200)].FreRx, 145.99);
 }
 
-void TestManyChannels::bulkChangeOneField_data()
+void TestManyChannels::manyChannelChangeOneField_data()
 {
-    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("fieldId");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("notes");
@@ -300,9 +299,9 @@ void TestManyChannels::bulkChangeOneField_data()
         << true << "tx 145 offset 0.6 dup 1 mode 0 power 2 name ";
 }
 
-void TestManyChannels::bulkChangeOneField()
+void TestManyChannels::manyChannelChangeOneField()
 {
-    QFETCH(int, code);
+    QFETCH(int, fieldId);
     QFETCH(QString, text);
     QFETCH(int, index);
     QFETCH(QString, notes);
@@ -318,8 +317,8 @@ void TestManyChannels::bulkChangeOneField()
     }
     const DataCopy before = copy;
     const BandLimits limits;
-    const BulkFieldValue field{code, text.isEmpty() ? FieldValue::Index(index) : FieldValue::Text(text)};
-    const BulkChangeReport report = ApplyBulkChange(copy, limits, English(), {201, 4, 3, 2, 1, 1}, {{field}, {}});
+    const ManyChannelFieldValue field{fieldId, text.isEmpty() ? FieldValue::Index(index) : FieldValue::Text(text)};
+    const ManyChannelChangeReport report = ApplyManyChannelChange(copy, limits, English(), {201, 4, 3, 2, 1, 1}, {{field}, {}});
     QCOMPARE(NotesText(report), notes);
     const ChannelRecord& one = copy.rows[copy.FindRow(1)];
     QCOMPARE(QStringLiteral("tx %1 offset %2 dup %3 mode %4 power %5 name %6").arg(copy.FreTx[copy.FindRow(1)])
@@ -332,7 +331,7 @@ void TestManyChannels::bulkChangeOneField()
     }
 }
 
-void TestManyChannels::bulkChangeFollowsColumnOrderAndBanks()
+void TestManyChannels::manyChannelChangeFollowsColumnOrderAndBanks()
 {
     DataCopy copy;
     copy.AppendRow(ChannelRow(1, 145.0), 145.0);
@@ -340,10 +339,10 @@ void TestManyChannels::bulkChangeFollowsColumnOrderAndBanks()
     AddToBank(copy.header.Banks, 1, 2);
     // Asked in another order, stored in the grid's: offset mode 1 (simplex), then Plus, whose rule
     // sets offset mode 0 again; the offset mode is then not as asked.
-    const BulkChangeRequest request{
+    const ManyChannelChangeRequest request{
         {{FieldDup, FieldValue::Index(0)}, {FieldOffsetMode, FieldValue::Index(1)}},
         {{3, true}, {2, false}}};
-    const BulkChangeReport report = ApplyBulkChange(copy, BandLimits(), English(), {1, 221}, request);
+    const ManyChannelChangeReport report = ApplyManyChannelChange(copy, BandLimits(), English(), {1, 221}, request);
     const ChannelRecord& one = copy.rows[copy.FindRow(1)];
     QCOMPARE(one.DUP, int16_t(0));
     QCOMPARE(one.OffsetMode, int16_t(0));

@@ -2,7 +2,7 @@
 #include "files/DataFile.h"
 #include "interchange/DataSetJson.h"
 #include "support/TestChannels.h"
-#include "values/BandLimits.h"
+#include "values/Bands.h"
 #include "values/Frequency.h"
 
 #include <QDir>
@@ -51,7 +51,6 @@ private slots:
     {
         ProgramFolderFixture folder;
         AppState& state = folder.state;
-        state.clipboard.ClipboardArmed = true;
         state.file = {QStringLiteral("/data/old.dat"), false};
         state.data.working.header.Options.Beep = 1;
         state.data.working.header.Banks[2][0] = 5;
@@ -73,7 +72,6 @@ private slots:
         QCOMPARE(working.header.Options, OptionSettings{});
         QCOMPARE(working.header.Banks, BankTable{});
         QVERIFY(!state.data.IsModified(state.identity.BandVariant));
-        QVERIFY(!state.clipboard.ClipboardArmed);
         QCOMPARE(state.file.CurrentFileName, QStringLiteral("new.dat"));
         QVERIFY(state.file.IsUntitled);
         // Without a template the P keys fall back on the built-in P rows.
@@ -137,10 +135,10 @@ private slots:
         const BandLimits limits;
         for (int slot = 0; slot < copy.RowCount(); ++slot) {
             const ChannelRecord& row = copy.rows[slot];
-            const int special = BandOfSpecialChannel(row.ChNum);
-            const int band = special >= 0 ? special : BandIndexOf(row.FreRx, limits);
-            QVERIFY(row.FreRx >= limits.BandLow[band] && row.FreRx <= limits.BandHigh[band]);
-            QCOMPARE(SnapToGrid(row.FreRx, band, limits), row.FreRx);
+            const std::optional<int> fixedBand = FixedBandOfChannel(row.ChNum);
+            const std::optional<int> band = fixedBand ? fixedBand : BandIndexOf(row.FreRx, limits);
+            QVERIFY(band && InBand(row.FreRx, *band, limits));
+            QCOMPARE(SnapToGrid(row.FreRx, *band, limits), row.FreRx);
             QVERIFY(row.Power >= 0 && row.Power <= 2);
         }
     }

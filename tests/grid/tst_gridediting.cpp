@@ -1,7 +1,7 @@
 #include "core/AppState.h"
 #include "core/BankOps.h"
-#include "core/ChannelEdits.h"
-#include "grid/ChannelEditing.h"
+#include "core/ChannelFieldRules.h"
+#include "grid/CellEditorController.h"
 #include "grid/ChannelGrid.h"
 #include "grid/ChannelTableModel.h"
 #include "interchange/ChannelColumns.h"
@@ -35,7 +35,7 @@ struct Rig {
     ScriptedPrompter prompter;
     std::unique_ptr<ChannelTableModel> model;
     std::unique_ptr<ChannelGrid> grid;
-    ChannelEditing* editing = nullptr;
+    CellEditorController* editing = nullptr;
 
     Rig()
     {
@@ -54,7 +54,7 @@ struct Rig {
         AddToBank(copy.header.Banks, 12, 10);
         model = std::make_unique<ChannelTableModel>(state);
         grid = std::make_unique<ChannelGrid>(*model);
-        editing = new ChannelEditing(*grid, state, prompter);
+        editing = new CellEditorController(*grid, state, prompter);
         grid->resize(1800, 500);
         grid->show();
         QApplication::setActiveWindow(grid.get());
@@ -102,7 +102,6 @@ private slots:
     void bankListMarksAndStores();
     void bankListStaysInsideTheGrid();
     void editorSitsOnItsCell();
-    void clipboardCommands();
     void typingOpensTheEditor_data();
     void typingOpensTheEditor();
     void f2AndEscape();
@@ -362,73 +361,6 @@ void TestGridEditing::editorSitsOnItsCell()
         if (column != ColPower)
             QCOMPARE(editor.height(), cell.height());
     }
-}
-
-void TestGridEditing::clipboardCommands()
-{
-    Rig rig;
-    ChannelEditing& edit = *rig.editing;
-    const auto at = [&](int chNum) { rig.grid->setCurrentIndex(rig.index(chNum, ColName)); };
-    const int rows = rig.state.data.working.RowCount();
-
-    // Paste before any copy does nothing.
-    at(15);
-    edit.pasteChannel();
-    QCOMPARE(rig.state.data.working.RowCount(), rows);
-
-    at(12);
-    edit.copyChannel();
-    at(15);
-    edit.pasteChannel();
-    QCOMPARE(rig.state.data.working.RowCount(), rows + 1);
-    QCOMPARE(rig.cell(15, ColFreRx), QStringLiteral("145.50000"));
-    QCOMPARE(rig.cell(15, ColBanks), QString());
-
-    // Rows above 220 take no part.
-    at(221);
-    edit.cutChannel();
-    edit.deleteChannel();
-    QVERIFY(rig.state.data.working.RowExists(221));
-
-    // Cut empties the row; an empty row's copy deletes where it is pasted; Delete deletes.
-    at(15);
-    edit.cutChannel();
-    QCOMPARE(rig.cell(15, ColFreRx), QString());
-    at(16);
-    edit.copyChannel();
-    at(200);
-    edit.pasteChannel();
-    QVERIFY(!rig.state.data.working.RowExists(200));
-    at(7);
-    edit.deleteChannel();
-    QVERIFY(!rig.state.data.working.RowExists(7));
-
-    // Row 220 (U10), the last a bank can hold, takes part as every PMS row does.
-    at(12);
-    edit.copyChannel();
-    rig.grid->setChannelView(ViewLimit);
-    at(220);
-    edit.pasteChannel();
-    QCOMPARE(rig.cell(220, ColFreRx), QStringLiteral("145.50000"));
-    edit.cutChannel();
-    QVERIFY(!rig.state.data.working.RowExists(220));
-    QCOMPARE(rig.prompter.asked.size(), 0);
-
-    // A row the view hides is out of reach: channel 12 stays current behind the VFO-A view.
-    rig.grid->setChannelView(ViewVfoA);
-    rig.grid->setCurrentIndex(rig.index(12, ColFreRx));
-    for (auto command : {&ChannelEditing::cutChannel, &ChannelEditing::deleteChannel, &ChannelEditing::pasteChannel})
-        (edit.*command)();
-    QVERIFY(rig.state.data.working.RowExists(12));
-
-    // Delete keeps the retain rules: the last memory channel stays, with its message.
-    rig.grid->setChannelView(ViewNormal);
-    for (int chNum : {1, 5, 12}) {
-        at(chNum);
-        edit.deleteChannel();
-    }
-    QVERIFY(rig.state.data.working.RowExists(12));
-    QCOMPARE(rig.prompter.texts(), QStringList{QStringLiteral("Must retain the one channels!")});
 }
 
 void TestGridEditing::typingOpensTheEditor_data()

@@ -118,10 +118,10 @@ void TestCloneFrames::parseIdent()
     if (!valid)
         return;
     QTEST(ident->RadioModelCode, "model");
-    QTEST(int(ident->RadioBandCode), "band");
+    QTEST(int(ident->RadioBandVariant), "band");
     QTEST(ident->RadioVersion, "version");
     QTEST(int(ident->RadioTypeCode), "type");
-    QCOMPARE(ident->RadioBandText.isEmpty(), ident->RadioBandCode != 0);
+    QCOMPARE(ident->RadioBandText.isEmpty(), ident->RadioBandVariant != 0);
 }
 
 void TestCloneFrames::faultSyntax_data()

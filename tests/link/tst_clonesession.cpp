@@ -408,7 +408,7 @@ void TestCloneSession::refusedIdentity()
     rig.radio->setModelCode(model);
     rig.radio->setIdentPadding(padding);
     rig.radio->setVersion(version);
-    rig.radio->setBandCode(uint8_t(band));
+    rig.radio->setBandVariant(uint8_t(band));
     const CloneImage radioImage = rig.radio->image();
 
     QVERIFY(!rig.run(CloneSession::Mode(mode)));
@@ -603,7 +603,7 @@ void TestCloneSession::portLostWhileAMessageIsOpen()
     QFETCH(QList<Request>, lastRequests);
     Rig rig;
     rig.radio->setModelCode(model);
-    rig.radio->setBandCode(uint8_t(band));
+    rig.radio->setBandVariant(uint8_t(band));
     for (const RadioFault& fault : faults)
         rig.radio->addFault(fault);
     // The cable is pulled while the message is open; its event loop runs as a message box's does.

@@ -3,13 +3,13 @@
 #include "support/WindowTestCase.h"
 
 #include "dialogs/BankDialog.h"
-#include "dialogs/ChangeChannelsDialog.h"
+#include "dialogs/ChangeSelectedChannelsDialog.h"
 #include "dialogs/SortChannelsDialog.h"
 #include "dialogs/DtmfMemoryDialog.h"
 #include "dialogs/FunctionSettingsDialog.h"
 #include "dialogs/PortDialog.h"
 #include "dialogs/ProgressWindow.h"
-#include "grid/ChannelEditing.h"
+#include "grid/CellEditorController.h"
 #include "grid/ChannelGrid.h"
 #include "grid/ChannelTableModel.h"
 #include "interchange/ChannelColumns.h"
@@ -70,7 +70,7 @@ private slots:
         });
         row("banks", [](AppState& state, Prompter&) { return std::make_unique<BankDialog>(state.data.working, state.texts); });
         row("change selected channels", [](AppState& state, Prompter&) {
-            auto dialog = std::make_unique<ChangeChannelsDialog>(state.texts, 3);
+            auto dialog = std::make_unique<ChangeSelectedChannelsDialog>(state.texts, 3);
             // Checked boxes too: a named control stays named once unlocked.
             for (QGroupBox* box : dialog->findChildren<QGroupBox*>())
                 box->setChecked(box->objectName() != QLatin1String("ScanBox"));

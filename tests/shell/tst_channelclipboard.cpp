@@ -20,7 +20,7 @@
 
 using namespace zw7j;
 
-// The clipboard of many channels in the window, driven by keys: the three forms a copy leaves
+// The channel clipboard in the window, driven by keys: the three forms a copy leaves
 // for other programs, pasting them back (one undo step), text from a spreadsheet, a copy between
 // two windows, and a paste refused whole.
 class TestChannelClipboard : public WindowTestCase {
@@ -203,6 +203,81 @@ private slots:
         QTest::keyClick(&window.grid(), Qt::Key_Delete);
         QVERIFY(!working().RowExists(4));
         QVERIFY(working().RowExists(1));
+    }
+
+    void oneRowKeepsTheRulesOfASingleChannel()
+    {
+        // Channels 1, 5 (broadcast), 7 (split), 12 (in banks 2 and 10), 200 and VFO-A-V.
+        working().header.RowCount = 0;
+        ClearBanks(working().header.Banks);
+        working().AppendRow(ChannelRow(1, 145.0), 145.0);
+        working().AppendRow(ChannelRow(5, 95.0), 95.0);
+        working().AppendRow(ChannelRow(7, 145.0), 146.0);
+        working().AppendRow(ChannelRow(12, 145.5), 145.5);
+        working().AppendRow(ChannelRow(200, 430.0), 430.0);
+        working().AppendRow(ChannelRow(221, 145.0), 145.0);
+        AddToBank(working().header.Banks, 12, 2);
+        AddToBank(working().header.Banks, 12, 10);
+        m_state.data.SavedCopy = working();
+        MainWindow window(m_state, m_prompter);
+        showActive(window);
+        const auto press = [&](int chNum, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+            goToRow(window, chNum);
+            QTest::keyClick(&window.grid(), key, modifiers);
+        };
+        const auto showView = [&](Qt::Key digit) { QTest::keyClick(&window.grid(), digit, Qt::ControlModifier); };
+        const int rows = working().RowCount();
+
+        // Paste before any copy does nothing.
+        press(15, Qt::Key_V);
+        QCOMPARE(working().RowCount(), rows);
+
+        // The copy lands with its record and transmit frequency; the target keeps its own banks.
+        press(12, Qt::Key_C);
+        press(15, Qt::Key_V);
+        QCOMPARE(working().RowCount(), rows + 1);
+        QCOMPARE(row(working(), 15).FreRx, 145.5);
+        QCOMPARE(BankListText(working().header.Banks, 15), QString());
+
+        // Rows above 220 take no part.
+        showView(Qt::Key_3);
+        press(221, Qt::Key_X);
+        press(221, Qt::Key_Delete, Qt::NoModifier);
+        QVERIFY(working().RowExists(221));
+        showView(Qt::Key_1);
+
+        // Cut empties the row; an empty row's copy deletes where it is pasted; Delete deletes.
+        press(15, Qt::Key_X);
+        QVERIFY(!working().RowExists(15));
+        press(16, Qt::Key_C);
+        press(200, Qt::Key_V);
+        QVERIFY(!working().RowExists(200));
+        press(7, Qt::Key_Delete, Qt::NoModifier);
+        QVERIFY(!working().RowExists(7));
+
+        // Row 220 (U10), the last a bank can hold, takes part as every PMS row does.
+        press(12, Qt::Key_C);
+        showView(Qt::Key_2);
+        press(220, Qt::Key_V);
+        QCOMPARE(row(working(), 220).FreRx, 145.5);
+        press(220, Qt::Key_X);
+        QVERIFY(!working().RowExists(220));
+        QCOMPARE(m_prompter.asked.size(), 0);
+
+        // A row the view hides is out of reach: channel 12 stays current behind the VFO-A view.
+        showView(Qt::Key_3);
+        window.grid().setCurrentIndex(window.grid().model()->index(ChannelTableModel::RowOfChannel(12), ColFreRx));
+        for (Qt::Key key : {Qt::Key_X, Qt::Key_V})
+            QTest::keyClick(&window.grid(), key, Qt::ControlModifier);
+        QTest::keyClick(&window.grid(), Qt::Key_Delete);
+        QVERIFY(working().RowExists(12));
+
+        // Delete keeps the retain rules: the last memory channel stays, with its message.
+        showView(Qt::Key_1);
+        for (int chNum : {1, 5, 12})
+            press(chNum, Qt::Key_Delete, Qt::NoModifier);
+        QVERIFY(working().RowExists(12));
+        QCOMPARE(m_prompter.texts(), QStringList{QStringLiteral("Must retain the one channels!")});
     }
 
     void cutTakesTheRowsAway()

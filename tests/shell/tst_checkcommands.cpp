@@ -1,7 +1,7 @@
 #include "support/WindowTestCase.h"
 
 #include "check/FindingsModel.h"
-#include "core/ChannelEdits.h"
+#include "core/ChannelFieldRules.h"
 #include "dialogs/FindingsDialog.h"
 #include "files/ImageBackup.h"
 #include "grid/ChannelGrid.h"

@@ -2,7 +2,7 @@
 
 #include "interchange/ChannelColumns.h"
 #include "startup/Startup.h"
-#include "grid/ChannelEditing.h"
+#include "grid/CellEditorController.h"
 #include "grid/ChannelGrid.h"
 #include "grid/ChannelTableModel.h"
 #include "shell/EditHistory.h"

@@ -1,7 +1,7 @@
 #include "support/WindowTestCase.h"
 #include "support/TestChannels.h"
 
-#include "grid/ChannelEditing.h"
+#include "grid/CellEditorController.h"
 #include "grid/ChannelGrid.h"
 #include "grid/ChannelTableModel.h"
 #include "interchange/ChannelColumns.h"

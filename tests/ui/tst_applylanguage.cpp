@@ -68,6 +68,29 @@ private slots:
         QCOMPARE(missing.font(), before);
     }
 
+    void dialogTagsKeepTheSystemFont()
+    {
+        const LanguageTexts texts = LanguageTexts::FromIni(IniFile::FromText(QStringLiteral(
+            "[OTHER]\n20=%1\n21=13\n600=Sort &Channels...\n601=Add to bank\n602=read-only\n")
+                .arg(QFontDatabase::families().value(0))));
+        QDialog dialog;
+        const QFont before = dialog.font();
+        SetTextId(dialog, 600);
+        auto* arrow = new QPushButton(QStringLiteral("<<"), &dialog);
+        SetToolTipId(*arrow, 601);
+        SetAccessibleNameId(*arrow, 601);
+        SetAccessibleDescriptionId(*arrow, 602);
+
+        ApplyLanguageTexts(dialog, texts);
+        // Named by the menu entry that opens it; the arrow keeps its caption and is named by its tooltip.
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Sort Channels"));
+        QCOMPARE(arrow->text(), QStringLiteral("<<"));
+        QCOMPARE(arrow->toolTip(), QStringLiteral("Add to bank"));
+        QCOMPARE(arrow->accessibleName(), QStringLiteral("Add to bank"));
+        QCOMPARE(arrow->accessibleDescription(), QStringLiteral("read-only"));
+        QCOMPARE(dialog.font(), before);
+    }
+
     void okCancelCaptions()
     {
         QDialog dialog;

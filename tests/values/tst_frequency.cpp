@@ -1,4 +1,3 @@
-#include "values/BandLimits.h"
 #include "values/Frequency.h"
 
 #include <QtTest>
@@ -19,8 +18,6 @@ private slots:
     void snapToGrid_data();
     void snapToGrid();
     void tenHertzUnits();
-    void bands();
-    void defaultShift();
     void adjustOffset_data();
     void adjustOffset();
     void parseOffset_data();
@@ -136,40 +133,9 @@ void TestFrequency::tenHertzUnits()
     QCOMPARE(ToTenHertzUnits(0.046875), int64_t(4688));  // 4687.5
 }
 
-void TestFrequency::bands()
-{
-    const BandLimits limits;
-    QCOMPARE(BandCodeOf(430.0, limits), 1);
-    QCOMPARE(BandCodeOf(136.0, limits), 2);
-    QCOMPARE(BandCodeOf(108.0, limits), 3);
-    QCOMPARE(BandCodeOf(120.0, limits), 0);
-    QCOMPARE(BandIndexOf(145.0, limits), 1);
-    QCOMPARE(BandIndexOf(65.0, limits), 2);
-    QCOMPARE(BandIndexOf(120.0, limits), 0);
-    QCOMPARE(BandOfSpecialChannel(221), 1);
-    QCOMPARE(BandOfSpecialChannel(222), 0);
-    QCOMPARE(BandOfSpecialChannel(223), 2);
-    QCOMPARE(BandOfSpecialChannel(224), 1);
-    QCOMPARE(BandOfSpecialChannel(225), 0);
-    QCOMPARE(BandOfSpecialChannel(226), 2);
-    QCOMPARE(BandOfSpecialChannel(227), 1);
-    QCOMPARE(BandOfSpecialChannel(228), 0);
-    QCOMPARE(BandOfSpecialChannel(220), -1);
-    QCOMPARE(BandOfSpecialChannel(229), -1);
-}
-
-void TestFrequency::defaultShift()
-{
-    const BandLimits limits;
-    QCOMPARE(DefaultShift(430.0, limits), 5.0);
-    QCOMPARE(DefaultShift(145.0, limits), 0.6);
-    QCOMPARE(DefaultShift(98.7, limits), 0.0);
-    QCOMPARE(DefaultShift(120.0, limits), 5.0);
-}
-
 void TestFrequency::adjustOffset_data()
 {
-    QTest::addColumn<double>("shift");
+    QTest::addColumn<double>("offset");
     QTest::addColumn<int>("dup");
     QTest::addColumn<double>("rx");
     QTest::addColumn<double>("expected");
@@ -183,7 +149,7 @@ void TestFrequency::adjustOffset_data()
     QTest::newRow("binary noise kept off") << 5.0 << 0 << 479.975 << 0.025;
     QTest::newRow("VHF plus near top") << 0.6 << 0 << 173.7125 << 0.275;
     QTest::newRow("rounded towards zero") << 1.2749 << 2 << 145.0 << 1.25;
-    // A damaged file's shift gives a shift of 0, never an overflowing conversion.
+    // A damaged file's offset gives an offset of 0, never an overflowing conversion.
     QTest::newRow("not a number, simplex") << qQNaN() << 2 << 145.0 << 0.0;
     QTest::newRow("not a number, plus") << qQNaN() << 0 << 145.0 << 0.0;
     QTest::newRow("infinite, simplex") << qInf() << 2 << 145.0 << 0.0;
@@ -192,11 +158,11 @@ void TestFrequency::adjustOffset_data()
 
 void TestFrequency::adjustOffset()
 {
-    QFETCH(double, shift);
+    QFETCH(double, offset);
     QFETCH(int, dup);
     QFETCH(double, rx);
     QFETCH(double, expected);
-    QCOMPARE(AdjustOffset(shift, dup, rx, BandLimits{}), expected);
+    QCOMPARE(AdjustOffset(offset, dup, rx, BandLimits{}), expected);
 }
 
 void TestFrequency::parseOffset_data()

@@ -1,8 +1,8 @@
-#include "core/ChannelCopies.h"
+#include "core/ChannelClipboardRules.h"
 
 #include "core/BankOps.h"
-#include "core/ChannelEdits.h"
-#include "core/ManyChannelSet.h"
+#include "core/ChannelFieldRules.h"
+#include "core/ChannelNumberList.h"
 
 #include <algorithm>
 
@@ -54,7 +54,7 @@ int FullBank(const DataCopy& copy, const CopiedRows& rows, int offset)
 CopiedRows CopyRows(const DataCopy& copy, const std::vector<int>& chNums)
 {
     CopiedRows rows;
-    for (int chNum : ChannelSet(chNums)) {
+    for (int chNum : ChannelNumberList(chNums)) {
         if (chNum > kLastBankChannel)
             break;
         CopiedRow row;
@@ -81,9 +81,9 @@ ManyChannelResult PasteRows(DataCopy& copy, const CopiedRows& rows, int at)
     const int offset = at - rows.front().chNum;
     const int last = rows.back().chNum + offset;
     if (at <= kLastMemoryChannel && last > kLastMemoryChannel)
-        return {false, CopiesText::PassesLastMemory};
+        return {false, PasteRefusalText::PassesLastMemory};
     if (at > kLastMemoryChannel && rows.size() > 1)
-        return {false, CopiesText::SeveralIntoLimits};
+        return {false, PasteRefusalText::SeveralIntoLimits};
 
     DataCopy pasted = copy;
     for (const CopiedRow& row : rows) {
@@ -96,9 +96,37 @@ ManyChannelResult PasteRows(DataCopy& copy, const CopiedRows& rows, int at)
     if (pasted.CountMemoryChannels() == 0)
         return {false, ChannelEditText::RetainOneChannel};
     if (const int bank = FullBank(pasted, rows, offset))
-        return {false, CopiesText::BankFull.arg(bank)};
+        return {false, PasteRefusalText::BankFull.arg(bank)};
     copy = std::move(pasted);
     return {true, QString()};
+}
+
+ManyChannelResult PasteRow(DataCopy& copy, const CopiedRow& row, int chNum)
+{
+    if (chNum < 1 || chNum > kLastBankChannel)
+        return {};
+    if (!row.inUse)
+        return DeleteRow(copy, chNum);
+    CopiedRow keepingTheTargetsBanks = row;
+    keepingTheTargetsBanks.banks.reset();
+    PlaceRow(copy, keepingTheTargetsBanks, chNum);
+    return {true, QString()};
+}
+
+ManyChannelResult DeleteRow(DataCopy& copy, int chNum)
+{
+    if (RetainRuleRefusesDelete(copy, chNum))
+        return {false, ChannelEditText::RetainOneChannel};
+    RemoveChannel(copy, chNum);
+    return {true, QString()};
+}
+
+ManyChannelResult CutRow(DataCopy& copy, int chNum)
+{
+    const int slot = copy.FindRow(chNum);
+    if (slot < 0 || copy.rows[slot].InUse != 1)
+        return {};
+    return DeleteRow(copy, chNum);
 }
 
 } // namespace zw7j

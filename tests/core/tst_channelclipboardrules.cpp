@@ -1,14 +1,16 @@
-// Copying and pasting several grid rows at once: where the rows land, what they carry along, and
-// that every refused paste leaves the data set exactly as it was.
+// Copying and pasting grid rows: several at once (where the rows land, what they carry along, and
+// that every refused paste leaves the data set exactly as it was), and a single row by the rules of
+// a single channel.
 
 #include "core/BankOps.h"
-#include "core/ChannelCopies.h"
-#include "core/ChannelEdits.h"
+#include "core/ChannelClipboardRules.h"
+#include "core/ChannelFieldRules.h"
 #include "files/DataFile.h"
 #include "support/TestChannels.h"
 #include "values/FixedText.h"
 
 #include <QtTest>
+#include <bit>
 
 using namespace zw7j;
 
@@ -54,6 +56,26 @@ QString Layout(const DataCopy& copy)
     return parts.join(QLatin1Char(' ')) + QStringLiteral(" | scan %1").arg(copy.header.Options.VfoScan);
 }
 
+// Memory channels 1, 5 and 7, PMS limits 203, 204 and 220 (U10), and VFO-A-V.
+DataCopy SingleRowSample()
+{
+    DataCopy copy;
+    ClearBanks(copy.header.Banks);
+    for (const auto& [chNum, rx] : {std::pair{1, 145.0}, {5, 145.0}, {7, 430.0}, {203, 144.0}, {204, 146.0}, {220, 147.0}, {221, 145.5}})
+        copy.AppendRow(ChannelRow(chNum, rx), rx);
+    return copy;
+}
+
+ChannelRecord& RowOf(DataCopy& copy, int chNum)
+{
+    return copy.rows[copy.FindRow(chNum)];
+}
+
+quint64 Bits(double value)
+{
+    return std::bit_cast<quint64>(value);
+}
+
 CopiedRows WithoutBanks(CopiedRows rows)
 {
     for (CopiedRow& row : rows)
@@ -63,7 +85,7 @@ CopiedRows WithoutBanks(CopiedRows rows)
 
 } // namespace
 
-class TestChannelCopies : public QObject {
+class TestChannelClipboardRules : public QObject {
     Q_OBJECT
 
 private slots:
@@ -72,9 +94,11 @@ private slots:
     void paste();
     void refusedPasteChangesNothing_data();
     void refusedPasteChangesNothing();
+    void oneRowPaste();
+    void oneRowCutAndDelete();
 };
 
-void TestChannelCopies::copyRows()
+void TestChannelClipboardRules::copyRows()
 {
     const DataCopy copy = Sample();
     const CopiedRows rows = CopyRows(copy, {5, 4, 3, 3, 221, 0});
@@ -91,7 +115,7 @@ void TestChannelCopies::copyRows()
     QCOMPARE(rows[2].chNum, 5);
 }
 
-void TestChannelCopies::paste_data()
+void TestChannelClipboardRules::paste_data()
 {
     QTest::addColumn<QList<int>>("copied");
     QTest::addColumn<bool>("fromText");     // the rows carry no banks
@@ -126,7 +150,7 @@ void TestChannelCopies::paste_data()
         << "3:A@145.1/145.7[1,4] 5:B@145.2/145.8[] 10:X@146.1/146.7[2] 11:L@144/144.6[] 12:U@146/146.6[]" + pairs;
 }
 
-void TestChannelCopies::paste()
+void TestChannelClipboardRules::paste()
 {
     QFETCH(QList<int>, copied);
     QFETCH(bool, fromText);
@@ -143,7 +167,7 @@ void TestChannelCopies::paste()
     QTEST(Layout(copy), "expected");
 }
 
-void TestChannelCopies::refusedPasteChangesNothing_data()
+void TestChannelClipboardRules::refusedPasteChangesNothing_data()
 {
     QTest::addColumn<QList<int>>("copied");
     QTest::addColumn<int>("at");
@@ -151,15 +175,15 @@ void TestChannelCopies::refusedPasteChangesNothing_data()
     QTest::addColumn<bool>("onlyChannelThree");
     QTest::addColumn<QString>("refusal");
 
-    QTest::newRow("passes 200") << QList<int>{3, 4, 5} << 199 << false << false << CopiesText::PassesLastMemory;
-    QTest::newRow("several rows into PMS") << QList<int>{203, 204} << 203 << false << false << CopiesText::SeveralIntoLimits;
+    QTest::newRow("passes 200") << QList<int>{3, 4, 5} << 199 << false << false << PasteRefusalText::PassesLastMemory;
+    QTest::newRow("several rows into PMS") << QList<int>{203, 204} << 203 << false << false << PasteRefusalText::SeveralIntoLimits;
     QTest::newRow("empties the last memory channel")
         << QList<int>{4} << 3 << false << true << ChannelEditText::RetainOneChannel;
     QTest::newRow("a full bank cannot take the channel")
-        << QList<int>{10} << 20 << true << false << CopiesText::BankFull.arg(2);
+        << QList<int>{10} << 20 << true << false << PasteRefusalText::BankFull.arg(2);
 }
 
-void TestChannelCopies::refusedPasteChangesNothing()
+void TestChannelClipboardRules::refusedPasteChangesNothing()
 {
     QFETCH(QList<int>, copied);
     QFETCH(int, at);
@@ -182,5 +206,62 @@ void TestChannelCopies::refusedPasteChangesNothing()
     QCOMPARE(DataFileBytes(copy), before);
 }
 
-QTEST_GUILESS_MAIN(TestChannelCopies)
-#include "tst_channelcopies.moc"
+void TestChannelClipboardRules::oneRowPaste()
+{
+    DataCopy copy = SingleRowSample();
+    RowOf(copy, 5).Name = QStringLiteral("REPTR   ");
+    copy.FreTx[copy.FindRow(5)] = 145.6;
+    AddToBank(copy.header.Banks, 5, 2);
+    AddToBank(copy.header.Banks, 15, 4);
+
+    const CopiedRow five = CopyRows(copy, {5}).front();
+    QVERIFY(PasteRow(copy, five, 15).changed);
+    QCOMPARE(copy.RowCount(), 8);
+    ChannelRecord expected = RowOf(copy, 5);
+    expected.ChNum = 15;
+    QCOMPARE(RowOf(copy, 15), expected);
+    QCOMPARE(Bits(copy.FreTx[copy.FindRow(15)]), Bits(145.6));
+    // Banks stay with the number.
+    QCOMPARE(BankListText(copy.header.Banks, 15), QStringLiteral("4"));
+
+    // Pasting over an existing channel overwrites it in its slot.
+    const int slot203 = copy.FindRow(203);
+    QVERIFY(PasteRow(copy, five, 203).changed);
+    QCOMPARE(copy.FindRow(203), slot203);
+    QCOMPARE(RowOf(copy, 203).Name, QStringLiteral("REPTR   "));
+
+    // An empty row copied, pasted onto a channel, deletes it.
+    const CopiedRow nine = CopyRows(copy, {9}).front();
+    QVERIFY(!nine.inUse);
+    QVERIFY(PasteRow(copy, nine, 7).changed);
+    QVERIFY(!copy.RowExists(7));
+}
+
+void TestChannelClipboardRules::oneRowCutAndDelete()
+{
+    DataCopy copy = SingleRowSample();
+    // Channel 1 is protected only against clearing its receive frequency.
+    QVERIFY(CutRow(copy, 1).changed);
+    QVERIFY(!copy.RowExists(1));
+    QVERIFY(CutRow(copy, 5).changed);
+    QVERIFY(!copy.RowExists(5));
+
+    // The last memory channel stays, refused with the message; an empty memory row cannot be
+    // deleted either while it is the last, and an empty row cut is left alone.
+    const CopiedRow seven = CopyRows(copy, {7}).front();
+    const QByteArray before = DataFileBytes(copy);
+    const ManyChannelResult cut = CutRow(copy, 7);
+    QVERIFY(!cut.changed);
+    QCOMPARE(cut.refusal, ChannelEditText::RetainOneChannel);
+    QCOMPARE(DeleteRow(copy, 9).refusal, ChannelEditText::RetainOneChannel);
+    QCOMPARE(CutRow(copy, 9).refusal, QString());
+    QCOMPARE(DataFileBytes(copy), before);
+
+    // A PMS row takes a memory channel's copy under its own number.
+    QVERIFY(PasteRow(copy, seven, 204).changed);
+    QCOMPARE(Bits(RowOf(copy, 204).FreRx), Bits(430.0));
+    QCOMPARE(int(RowOf(copy, 204).ChNum), 204);
+}
+
+QTEST_GUILESS_MAIN(TestChannelClipboardRules)
+#include "tst_channelclipboardrules.moc"

@@ -1,6 +1,6 @@
 #include "core/BankOps.h"
-#include "core/BulkChange.h"
-#include "interchange/BulkChangeNotes.h"
+#include "core/ManyChannelChange.h"
+#include "interchange/ManyChannelChangeNotes.h"
 #include "lang/LanguageTexts.h"
 #include "support/TestChannels.h"
 #include "values/ChannelLabel.h"
@@ -10,7 +10,7 @@
 using namespace zw7j;
 
 // The lines a change of many channels leaves for the user, in the window's language.
-class TestBulkChangeNotes : public QObject {
+class TestManyChannelChangeNotes : public QObject {
     Q_OBJECT
 
 private slots:
@@ -20,21 +20,21 @@ private slots:
         copy.AppendRow(ChannelRow(1, 145.0), 145.0);
         copy.AppendRow(ChannelRow(221, 145.5), 145.5);
         // Offset mode 1 is undone by Plus; the name is no radio name; the VFO row has no name or banks.
-        const BulkChangeRequest request{
+        const ManyChannelChangeRequest request{
             {{FieldOffsetMode, FieldValue::Index(1)}, {FieldDup, FieldValue::Index(0)}, {FieldName, FieldValue::Text(QStringLiteral("a#"))}},
             {{3, true}}};
-        const BulkChangeReport report = ApplyBulkChange(copy, BandLimits(), LanguageTexts::FromBytes(QByteArray()), {1, 221}, request);
+        const ManyChannelChangeReport report = ApplyManyChannelChange(copy, BandLimits(), LanguageTexts::FromBytes(QByteArray()), {1, 221}, request);
         // The stored text reads as the grid shows it in the window's language.
         const LanguageTexts language = LanguageTexts::FromBytes("[OTHER]\n1755=Versatz\n1756=Getrennt\n");
         const QString vfo = ChannelLabel(221);
-        QCOMPARE(BulkChangeNoteLines(copy, report, language), QStringList({
+        QCOMPARE(ManyChannelChangeNoteLines(copy, report, language), QStringList({
             QStringLiteral("channel 1: Name refused"),
             QStringLiteral("channel 1: OffsetMode stored as \"Versatz\""),
             QStringLiteral("channel %1: Name skipped, not editable on this channel").arg(vfo),
             QStringLiteral("channel %1: OffsetMode stored as \"Versatz\"").arg(vfo),
             QStringLiteral("channel %1: bank 3 skipped, not editable on this channel").arg(vfo),
         }));
-        QCOMPARE(BulkChangeSummary(report, 5),
+        QCOMPARE(ManyChannelChangeSummary(report, 5),
             QStringLiteral("Channels selected: 5. Channels where a value was skipped, refused or stored differently: 2."));
     }
 
@@ -42,19 +42,19 @@ private slots:
     {
         DataCopy copy;
         copy.AppendRow(ChannelRow(1, 145.0), 145.0);
-        const BulkChangeRequest request{{{FieldName, FieldValue::Text(QStringLiteral("a#"))}}, {}};
-        const BulkChangeReport report = ApplyBulkChange(copy, BandLimits(), LanguageTexts::FromBytes(QByteArray()), {1, 2}, request);
-        QCOMPARE(BulkChangeSummary(report, 2), QStringLiteral("Channels selected: 2. Channels where a value was skipped, "
+        const ManyChannelChangeRequest request{{{FieldName, FieldValue::Text(QStringLiteral("a#"))}}, {}};
+        const ManyChannelChangeReport report = ApplyManyChannelChange(copy, BandLimits(), LanguageTexts::FromBytes(QByteArray()), {1, 2}, request);
+        QCOMPARE(ManyChannelChangeSummary(report, 2), QStringLiteral("Channels selected: 2. Channels where a value was skipped, "
                                                               "refused or stored differently: 1. Nothing was changed."));
     }
 
     void noteOfAChannelNoLongerThereHasNoValue()
     {
-        const BulkChangeReport report{true, {{7, FieldPower, 0, BulkOutcome::StoredDifferently}}};
-        QCOMPARE(BulkChangeNoteLines(DataCopy(), report, LanguageTexts()),
+        const ManyChannelChangeReport report{true, {{7, FieldPower, 0, ManyChannelOutcome::StoredDifferently}}};
+        QCOMPARE(ManyChannelChangeNoteLines(DataCopy(), report, LanguageTexts()),
             QStringList{QStringLiteral("channel 7: Power stored differently")});
     }
 };
 
-QTEST_MAIN(TestBulkChangeNotes)
-#include "tst_bulkchangenotes.moc"
+QTEST_MAIN(TestManyChannelChangeNotes)
+#include "tst_manychannelchangenotes.moc"

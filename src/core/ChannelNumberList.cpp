@@ -1,4 +1,4 @@
-#include "core/ManyChannelSet.h"
+#include "core/ChannelNumberList.h"
 
 #include "values/ChannelNumbers.h"
 
@@ -20,12 +20,12 @@ std::vector<int> SetWithin(const std::vector<int>& chNums, int last)
 
 } // namespace
 
-std::vector<int> MemoryChannelSet(const std::vector<int>& chNums)
+std::vector<int> MemoryChannelNumberList(const std::vector<int>& chNums)
 {
     return SetWithin(chNums, kLastMemoryChannel);
 }
 
-std::vector<int> ChannelSet(const std::vector<int>& chNums)
+std::vector<int> ChannelNumberList(const std::vector<int>& chNums)
 {
     return SetWithin(chNums, kMaxChannels);
 }

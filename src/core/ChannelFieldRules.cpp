@@ -1,4 +1,4 @@
-#include "core/ChannelEdits.h"
+#include "core/ChannelFieldRules.h"
 
 #include "core/BankOps.h"
 #include "core/FrequencyEntry.h"
@@ -32,7 +32,7 @@ bool HasRoomForRow(const DataCopy& copy)
 
 } // namespace
 
-bool SetChannelField(const ChannelEditContext& edit, int chNum, int code, const FieldValue& value)
+bool SetChannelField(const ChannelEditContext& edit, int chNum, int fieldId, const FieldValue& value)
 {
     const int slot = edit.copy.FindRow(chNum);
     if (slot < 0) {
@@ -45,7 +45,7 @@ bool SetChannelField(const ChannelEditContext& edit, int chNum, int code, const 
     const auto parse = [&](const QString& text) {
         return ParseFrequency(text, true, chNum, edit.limits, edit.prompter, edit.texts);
     };
-    switch (code) {
+    switch (fieldId) {
     case FieldFreRx:
         row.FreRx = parse(value.text);
         row.Offset = AdjustOffset(row.Offset, row.DUP, row.FreRx, edit.limits);
@@ -118,17 +118,22 @@ void CreateChannelFromRx(const ChannelEditContext& edit, int chNum, const QStrin
     ChannelRecord& row = edit.copy.rows[slot];
     row.FreRx = ParseFrequency(text, true, chNum, edit.limits, edit.prompter, edit.texts);
     edit.copy.FreTx[slot] = row.FreRx;
-    row.Offset = AdjustOffset(DefaultShift(row.FreRx, edit.limits), row.DUP, row.FreRx, edit.limits);
+    row.Offset = AdjustOffset(DefaultOffset(row.FreRx, edit.limits), row.DUP, row.FreRx, edit.limits);
 }
 
 bool DeleteChannel(const ChannelEditContext& edit, int chNum)
 {
-    if (chNum <= kLastMemoryChannel && edit.copy.CountMemoryChannels() <= 1) {
+    if (RetainRuleRefusesDelete(edit.copy, chNum)) {
         edit.prompter.message(ChannelEditText::RetainOneChannel);
         return false;
     }
     RemoveChannel(edit.copy, chNum);
     return true;
+}
+
+bool RetainRuleRefusesDelete(const DataCopy& copy, int chNum)
+{
+    return chNum <= kLastMemoryChannel && copy.CountMemoryChannels() <= 1;
 }
 
 void RemoveChannel(DataCopy& copy, int chNum)
@@ -167,43 +172,6 @@ void StoreTxText(const ChannelEditContext& edit, int chNum, const QString& text)
         SetChannelField(edit, chNum, FieldFreTx, FieldValue::Text(text));
     else
         CreateChannelFromRx(edit, chNum, text);
-}
-
-void CopyChannel(const DataCopy& copy, ChannelClipboard& clipboard, int chNum)
-{
-    for (int slot = 0; slot < copy.RowCount(); ++slot) {
-        if (copy.rows[slot].ChNum == chNum && copy.rows[slot].InUse == 1) {
-            clipboard.record = copy.rows[slot];
-            clipboard.FreTx = copy.FreTx[slot];
-            return;
-        }
-    }
-    clipboard.record.InUse = 0;
-}
-
-void CutChannel(const ChannelEditContext& edit, ChannelClipboard& clipboard, int chNum)
-{
-    CopyChannel(edit.copy, clipboard, chNum);
-    if (clipboard.record.InUse == 1)
-        DeleteChannel(edit, chNum);
-}
-
-void PasteChannel(const ChannelEditContext& edit, const ChannelClipboard& clipboard, int chNum)
-{
-    if (clipboard.record.InUse != 1) {
-        DeleteChannel(edit, chNum);
-        return;
-    }
-    int slot = edit.copy.FindRow(chNum);
-    if (slot < 0) {
-        if (!HasRoomForRow(edit.copy))
-            return;
-        slot = edit.copy.RowCount();
-        edit.copy.header.RowCount = static_cast<int16_t>(slot + 1);
-    }
-    edit.copy.rows[slot] = clipboard.record;
-    edit.copy.rows[slot].ChNum = static_cast<int16_t>(chNum);
-    edit.copy.FreTx[slot] = clipboard.FreTx;
 }
 
 } // namespace zw7j

@@ -1,6 +1,5 @@
 #pragma once
 #include "core/AppState.h"
-#include "core/ChannelEdits.h"
 #include "interchange/ChannelColumns.h"
 
 #include <QObject>
@@ -20,24 +19,24 @@ class ChannelTableModel;
 class GridTextEditor;
 class Prompter;
 
-// Editing the channels in the grid: the editor of each column laid over its cell, when an editor
-// may open, when its value is stored and when it is dropped, the one-channel clipboard keys and the
-// wheel notch that moves the current row.
+// The controller of the grid's in-place editors: the editor of each column laid over its cell,
+// when an editor may open, when its value is stored and when it is dropped, and the wheel notch
+// that moves the current row.
 //
 // The editors are the grid's own overlay widgets rather than item-delegate editors: a delegate
 // editor is committed by the view whenever it loses the focus or the current cell moves, and
 // closed by Escape and Tab, while here moving the focus neither stores nor closes, a change of the
 // current cell stores (with one exception), scrolling and the view buttons drop the typed text, and
 // a list stores at every selection. Owning the widgets keeps each of those moments exact.
-class ChannelEditing : public QObject {
+class CellEditorController : public QObject {
     Q_OBJECT
 public:
     // Runs one user change of the data set as one named step (the edit history); changes with
     // the same non-zero merge key make one step together. The default just runs it.
     using ApplyChange = std::function<void(const QString& name, const std::function<void()>& change, int mergeKey)>;
 
-    ChannelEditing(ChannelGrid& grid, AppState& state, Prompter& prompter, ApplyChange apply = {});
-    ~ChannelEditing() override;
+    CellEditorController(ChannelGrid& grid, AppState& state, Prompter& prompter, ApplyChange apply = {});
+    ~CellEditorController() override;
 
     // Opens the editor of the grid's current cell, after committing any open one (a double-click
     // or Enter on the grid).
@@ -54,17 +53,6 @@ public:
     // spreadsheet cell does. True when the key was one of them (a cell that refuses editing
     // ignores it).
     bool handleEditKey(const QKeyEvent& event);
-
-    // Copy, cut, paste and delete the current row's channel (Edit menu and their keys). They act
-    // only on a memory or PMS row the current view shows.
-    void copyChannel();
-    void cutChannel();
-    void pasteChannel();
-    void deleteChannel();
-
-    // The channel of the current row for the clipboard commands: a memory or PMS row the current
-    // view shows, or 0.
-    int clipboardChannel() const;
 
     int EditRow() const { return m_editRow; }
     int EditColumn() const { return m_editColumn; }
@@ -83,7 +71,6 @@ private:
     int editableChannelAtCurrentCell() const;
     void showEditor(int column);
     void openListAt(QChar first);
-    void changeCurrentChannel(int textId, const std::function<void(const ChannelEditContext&)>& change);
     void storeListSelection(int column, int index);
     void storeBankMark(int bank, bool marked);
     void hideEditor(QWidget& editor);

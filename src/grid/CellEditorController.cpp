@@ -1,14 +1,14 @@
-#include "grid/ChannelEditing.h"
+#include "grid/CellEditorController.h"
 
 #include "core/BankOps.h"
-#include "core/ChannelEdits.h"
+#include "core/ChannelFieldRules.h"
 #include "grid/ChannelGrid.h"
 #include "grid/ChannelTableModel.h"
-#include "core/GreyedCells.h"
 #include "grid/GridTextEditor.h"
 #include "interchange/ChannelColumns.h"
 #include "lang/TextIds.h"
 #include "ui/Twips.h"
+#include "values/Bands.h"
 #include "values/ChannelName.h"
 #include "values/ChoiceLists.h"
 #include "values/Frequency.h"
@@ -103,7 +103,7 @@ bool IsEditingKey(const QKeyEvent& event)
 
 } // namespace
 
-ChannelEditing::ChannelEditing(ChannelGrid& grid, AppState& state, Prompter& prompter, ApplyChange apply)
+CellEditorController::CellEditorController(ChannelGrid& grid, AppState& state, Prompter& prompter, ApplyChange apply)
     : QObject(&grid)
     , m_grid(grid)
     , m_viewport(grid.viewport())
@@ -114,8 +114,8 @@ ChannelEditing::ChannelEditing(ChannelGrid& grid, AppState& state, Prompter& pro
 {
     const auto makeText = [&](const char* name, int length, std::function<bool(QChar)> accepts) {
         auto* editor = new GridTextEditor(QLatin1String(name), length, std::move(accepts), &grid);
-        connect(editor, &GridTextEditor::enterPressed, this, &ChannelEditing::leaveEditorByEnter);
-        connect(editor, &GridTextEditor::escapePressed, this, &ChannelEditing::discardOpenEditor);
+        connect(editor, &GridTextEditor::enterPressed, this, &CellEditorController::leaveEditorByEnter);
+        connect(editor, &GridTextEditor::escapePressed, this, &CellEditorController::discardOpenEditor);
         editor->installEventFilter(this);
         return editor;
     };
@@ -160,16 +160,16 @@ ChannelEditing::ChannelEditing(ChannelGrid& grid, AppState& state, Prompter& pro
 
     grid.setEditing(this);
     m_viewport->installEventFilter(this);
-    connect(&grid, &QAbstractItemView::doubleClicked, this, &ChannelEditing::openEditorAtCurrentCell);
+    connect(&grid, &QAbstractItemView::doubleClicked, this, &CellEditorController::openEditorAtCurrentCell);
     connect(&grid, &QAbstractItemView::clicked, this,
         [this] { currentCellChanged(m_grid.currentIndex()); });
-    connect(grid.verticalScrollBar(), &QScrollBar::valueChanged, this, &ChannelEditing::gridScrolled);
-    connect(grid.horizontalScrollBar(), &QScrollBar::valueChanged, this, &ChannelEditing::gridScrolled);
+    connect(grid.verticalScrollBar(), &QScrollBar::valueChanged, this, &CellEditorController::gridScrolled);
+    connect(grid.horizontalScrollBar(), &QScrollBar::valueChanged, this, &CellEditorController::gridScrolled);
 }
 
-ChannelEditing::~ChannelEditing() = default;
+CellEditorController::~CellEditorController() = default;
 
-QWidget* ChannelEditing::openEditor() const
+QWidget* CellEditorController::openEditor() const
 {
     for (QWidget* editor : m_editors) {
         if (!editor->isHidden())
@@ -178,7 +178,7 @@ QWidget* ChannelEditing::openEditor() const
     return nullptr;
 }
 
-void ChannelEditing::apply(const QString& name, const std::function<void()>& change, int mergeKey)
+void CellEditorController::apply(const QString& name, const std::function<void()>& change, int mergeKey)
 {
     if (m_apply)
         m_apply(name, change, mergeKey);
@@ -186,7 +186,7 @@ void ChannelEditing::apply(const QString& name, const std::function<void()>& cha
         change();
 }
 
-GridTextEditor* ChannelEditing::textEditorOfColumn(int column) const
+GridTextEditor* CellEditorController::textEditorOfColumn(int column) const
 {
     switch (column) {
     case ColFreRx: case ColFreTx: return m_frequencyEditor;
@@ -196,24 +196,24 @@ GridTextEditor* ChannelEditing::textEditorOfColumn(int column) const
     }
 }
 
-QString ChannelEditing::cellText(int chNum, int column) const
+QString CellEditorController::cellText(int chNum, int column) const
 {
     return m_model.data(m_model.index(ChannelTableModel::RowOfChannel(chNum), column)).toString();
 }
 
-QRect ChannelEditing::cellRect(int chNum, int column) const
+QRect CellEditorController::cellRect(int chNum, int column) const
 {
     const QRect inViewport = m_grid.visualRect(m_model.index(ChannelTableModel::RowOfChannel(chNum), column));
     return inViewport.translated(m_grid.viewport()->geometry().topLeft());
 }
 
-QString ChannelEditing::changeName(int column) const
+QString CellEditorController::changeName(int column) const
 {
     const QString header = m_model.headerData(column, Qt::Horizontal).toString();
     return m_state.texts.LanguageText(TextId::Grid::ChangeStep).arg(header);
 }
 
-QString ChannelEditing::rxCommitName(const QString& text) const
+QString CellEditorController::rxCommitName(const QString& text) const
 {
     const bool hasChannel = m_state.data.working.RowExists(m_editRow);
     const bool isNumber = ParseDecimalText(text).has_value();
@@ -224,7 +224,7 @@ QString ChannelEditing::rxCommitName(const QString& text) const
     return changeName(ColFreRx);
 }
 
-void ChannelEditing::openEditorAtCurrentCell()
+void CellEditorController::openEditorAtCurrentCell()
 {
     const QModelIndex current = m_grid.currentIndex();
     if (!current.isValid() || current.column() <= ColLabel)
@@ -245,7 +245,7 @@ void ChannelEditing::openEditorAtCurrentCell()
     showEditor(column);
 }
 
-bool ChannelEditing::cellRefusesEditing(const QModelIndex& cell) const
+bool CellEditorController::cellRefusesEditing(const QModelIndex& cell) const
 {
     // Row 1 may still be current after a view change that hides it.
     const int chNum = ChannelTableModel::ChannelOfRow(cell.row());
@@ -254,7 +254,7 @@ bool ChannelEditing::cellRefusesEditing(const QModelIndex& cell) const
         || (InBroadcastBand(cellText(chNum, ColFreRx), m_state.identity.limits) && !MaskHas(kBroadcastEditable, cell.column()));
 }
 
-int ChannelEditing::editableChannelAtCurrentCell() const
+int CellEditorController::editableChannelAtCurrentCell() const
 {
     const QModelIndex current = m_grid.currentIndex();
     if (!current.isValid() || current.column() <= ColLabel || current.column() >= ColFiller || cellRefusesEditing(current))
@@ -267,7 +267,7 @@ int ChannelEditing::editableChannelAtCurrentCell() const
     return refused ? 0 : chNum;
 }
 
-bool ChannelEditing::handleEditKey(const QKeyEvent& event)
+bool CellEditorController::handleEditKey(const QKeyEvent& event)
 {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
     if (modifiers != Qt::NoModifier)
@@ -301,7 +301,7 @@ bool ChannelEditing::handleEditKey(const QKeyEvent& event)
     return true;
 }
 
-void ChannelEditing::openListAt(QChar first)
+void CellEditorController::openListAt(QChar first)
 {
     if (first == QLatin1Char(' ')) {
         if (QComboBox* combo = m_listOfColumn[m_editColumn]; combo && !combo->isHidden())
@@ -328,7 +328,7 @@ void ChannelEditing::openListAt(QChar first)
     }
 }
 
-bool ChannelEditing::EnsureRxEntered(int chNum)
+bool CellEditorController::EnsureRxEntered(int chNum)
 {
     if (!cellText(chNum, ColFreRx).isEmpty())
         return true;
@@ -338,7 +338,7 @@ bool ChannelEditing::EnsureRxEntered(int chNum)
     return false;
 }
 
-void ChannelEditing::showEditor(int column)
+void CellEditorController::showEditor(int column)
 {
     const QRect cell = cellRect(m_editRow, column);
     const QString text = cellText(m_editRow, column);
@@ -389,7 +389,7 @@ void ChannelEditing::showEditor(int column)
     combo->setFocus();
 }
 
-void ChannelEditing::storeListSelection(int column, int index)
+void CellEditorController::storeListSelection(int column, int index)
 {
     if (m_suppressEditorEvents || index < 0)
         return;
@@ -402,7 +402,7 @@ void ChannelEditing::storeListSelection(int column, int index)
     m_model.refreshRow(chNum);
 }
 
-void ChannelEditing::storeBankMark(int bank, bool marked)
+void CellEditorController::storeBankMark(int bank, bool marked)
 {
     if (m_suppressEditorEvents)
         return;
@@ -411,7 +411,7 @@ void ChannelEditing::storeBankMark(int bank, bool marked)
     m_model.refreshRow(chNum);
 }
 
-bool ChannelEditing::commitOpenEditor()
+bool CellEditorController::commitOpenEditor()
 {
     const int chNum = m_editRow;
     const ChannelEditContext edit = ChannelEditContext::Of(m_state, m_prompter);
@@ -452,7 +452,7 @@ bool ChannelEditing::commitOpenEditor()
     return true;
 }
 
-void ChannelEditing::discardOpenEditor()
+void CellEditorController::discardOpenEditor()
 {
     for (QWidget* editor : m_editors) {
         if (!editor->isHidden())
@@ -460,7 +460,7 @@ void ChannelEditing::discardOpenEditor()
     }
 }
 
-void ChannelEditing::hideEditor(QWidget& editor)
+void CellEditorController::hideEditor(QWidget& editor)
 {
     const bool hadFocus = editor.hasFocus() || editor.isAncestorOf(QApplication::focusWidget());
     editor.hide();
@@ -468,13 +468,13 @@ void ChannelEditing::hideEditor(QWidget& editor)
         m_grid.setFocus();
 }
 
-void ChannelEditing::leaveEditorByEnter()
+void CellEditorController::leaveEditorByEnter()
 {
     commitOpenEditor();
     m_grid.setFocus();
 }
 
-void ChannelEditing::currentCellChanged(const QModelIndex& current)
+void CellEditorController::currentCellChanged(const QModelIndex& current)
 {
     if (current.isValid() && ChannelTableModel::ChannelOfRow(current.row()) == m_editRow
         && current.column() == ColFreRx && !m_frequencyEditor->isHidden())
@@ -482,64 +482,13 @@ void ChannelEditing::currentCellChanged(const QModelIndex& current)
     commitOpenEditor();
 }
 
-void ChannelEditing::gridScrolled()
+void CellEditorController::gridScrolled()
 {
     if (!m_grid.isRelayingOut())
         discardOpenEditor();
 }
 
-int ChannelEditing::clipboardChannel() const
-{
-    // A row the current view hides is never changed: the user could not see it happen.
-    const QModelIndex current = m_grid.currentIndex();
-    if (!current.isValid() || m_grid.isRowHidden(current.row()))
-        return 0;
-    const int chNum = ChannelTableModel::ChannelOfRow(current.row());
-    return chNum >= 1 && chNum <= kLastBankChannel ? chNum : 0;
-}
-
-void ChannelEditing::copyChannel()
-{
-    if (const int chNum = clipboardChannel()) {
-        m_state.clipboard.ClipboardArmed = true;
-        CopyChannel(m_state.data.working, m_state.clipboard, chNum);
-    }
-}
-
-void ChannelEditing::cutChannel()
-{
-    if (clipboardChannel())
-        m_state.clipboard.ClipboardArmed = true;
-    changeCurrentChannel(TextId::Grid::CutChannelStep,
-        [this](const ChannelEditContext& edit) { CutChannel(edit, m_state.clipboard, clipboardChannel()); });
-}
-
-void ChannelEditing::pasteChannel()
-{
-    if (!m_state.clipboard.ClipboardArmed)
-        return;
-    changeCurrentChannel(TextId::Grid::PasteChannelStep,
-        [this](const ChannelEditContext& edit) { PasteChannel(edit, m_state.clipboard, clipboardChannel()); });
-}
-
-void ChannelEditing::deleteChannel()
-{
-    // As pasting an empty clipboard: the same retain rules and messages.
-    changeCurrentChannel(TextId::Grid::DeleteChannelStep,
-        [this](const ChannelEditContext& edit) { PasteChannel(edit, ChannelClipboard{}, clipboardChannel()); });
-}
-
-void ChannelEditing::changeCurrentChannel(int textId, const std::function<void(const ChannelEditContext&)>& change)
-{
-    const int chNum = clipboardChannel();
-    if (!chNum)
-        return;
-    const ChannelEditContext edit = ChannelEditContext::Of(m_state, m_prompter);
-    apply(m_state.texts.LanguageText(textId), [&] { change(edit); });
-    m_model.refreshRow(chNum);
-}
-
-bool ChannelEditing::eventFilter(QObject* watched, QEvent* event)
+bool CellEditorController::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_viewport) {
         if (event->type() == QEvent::Wheel)
@@ -572,7 +521,7 @@ bool ChannelEditing::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void ChannelEditing::wheelNotch(const QEvent& event)
+void CellEditorController::wheelNotch(const QEvent& event)
 {
     // One notch of a plain wheel, with no key or button held, also moves the current row; the grid
     // still scrolls as usual afterwards. High-resolution wheels send smaller steps and only scroll.

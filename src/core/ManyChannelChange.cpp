@@ -1,8 +1,8 @@
-#include "core/BulkChange.h"
+#include "core/ManyChannelChange.h"
 
 #include "core/BankOps.h"
 #include "core/GreyedCells.h"
-#include "core/ManyChannelSet.h"
+#include "core/ChannelNumberList.h"
 #include "core/Prompter.h"
 #include "values/ChannelName.h"
 #include "values/ChoiceLists.h"
@@ -25,9 +25,9 @@ public:
     std::optional<QString> saveFileName(const QString&, const QString&) override { return std::nullopt; }
 };
 
-int16_t ChannelRecord::*ListMember(int code)
+int16_t ChannelRecord::*ListMember(int fieldId)
 {
-    switch (code) {
+    switch (fieldId) {
     case FieldOffsetMode: return &ChannelRecord::OffsetMode;
     case FieldDup: return &ChannelRecord::DUP;
     case FieldDeCtcss: return &ChannelRecord::DeCTCSS;
@@ -43,9 +43,9 @@ int16_t ChannelRecord::*ListMember(int code)
     }
 }
 
-bool IsTypedField(int code)
+bool IsTypedField(int fieldId)
 {
-    return code == FieldFreTx || code == FieldOffset || code == FieldName;
+    return fieldId == FieldFreTx || fieldId == FieldOffset || fieldId == FieldName;
 }
 
 // Frequencies are compared on the 10 Hz grid the radio stores.
@@ -62,13 +62,13 @@ bool IsNameText(const QString& text)
         && std::all_of(name.begin(), name.end(), [](QChar c) { return IsNameChar(c); });
 }
 
-bool StoredAsAsked(const ChannelRecord& row, double freTx, const BulkFieldValue& field)
+bool StoredAsAsked(const ChannelRecord& row, double freTx, const ManyChannelFieldValue& field)
 {
-    switch (field.code) {
+    switch (field.fieldId) {
     case FieldFreTx: return SameOnGrid(freTx, *ParseDecimalText(field.value.text));
     case FieldOffset: return SameOnGrid(row.Offset, *ParseDecimalText(field.value.text));
     case FieldName: return ShowName(row.Name) == TrimFixedText(field.value.text);
-    default: return row.*ListMember(field.code) == field.value.index;
+    default: return row.*ListMember(field.fieldId) == field.value.index;
     }
 }
 
@@ -79,16 +79,16 @@ bool BanksHold(const BankTable& banks, int chNum, int bank)
 
 } // namespace
 
-const std::array<BulkField, 14> kBulkFields{{
+const std::array<ManyChannelField, 14> kManyChannelFields{{
     {FieldFreTx, "FreTx"}, {FieldOffset, "Offset"}, {FieldOffsetMode, "OffsetMode"}, {FieldDup, "DUP"},
     {FieldDeCtcss, "DeCTCSS"}, {FieldEnCtcss, "EnCTCSS"}, {FieldDeDcs, "DeCDCSS"}, {FieldEnDcs, "EnCDCSS"},
     {FieldName, "Name"}, {FieldPower, "Power"}, {FieldScan, "Scan"}, {FieldWn, "WN"},
     {FieldStep, "Step"}, {FieldSqlType, "SQLType"},
 }};
 
-QStringList BulkFieldChoices(int code, const LanguageTexts& texts)
+QStringList ManyChannelFieldChoices(int fieldId, const LanguageTexts& texts)
 {
-    switch (code) {
+    switch (fieldId) {
     case FieldOffsetMode: return OffsetModeList(texts);
     case FieldDup: return DupList();
     case FieldDeCtcss: case FieldEnCtcss: return CtcssList();
@@ -102,70 +102,70 @@ QStringList BulkFieldChoices(int code, const LanguageTexts& texts)
     }
 }
 
-bool BulkFieldTakes(const BulkFieldValue& field, const LanguageTexts& texts)
+bool ManyChannelFieldTakes(const ManyChannelFieldValue& field, const LanguageTexts& texts)
 {
-    switch (field.code) {
+    switch (field.fieldId) {
     case FieldFreTx:
     case FieldOffset: return ParseDecimalText(field.value.text).has_value();
     case FieldName: return IsNameText(field.value.text);
     case FieldStep: return GridStepList().contains(StepList().value(field.value.index));
-    default: return field.value.index >= 0 && field.value.index < BulkFieldChoices(field.code, texts).size();
+    default: return field.value.index >= 0 && field.value.index < ManyChannelFieldChoices(field.fieldId, texts).size();
     }
 }
 
-BulkChangeReport ApplyBulkChange(DataCopy& copy, const BandLimits& limits, const LanguageTexts& texts,
-    const std::vector<int>& channels, const BulkChangeRequest& request)
+ManyChannelChangeReport ApplyManyChannelChange(DataCopy& copy, const BandLimits& limits, const LanguageTexts& texts,
+    const std::vector<int>& channels, const ManyChannelChangeRequest& request)
 {
-    std::vector<BulkFieldValue> fields = request.fields;
+    std::vector<ManyChannelFieldValue> fields = request.fields;
     std::stable_sort(fields.begin(), fields.end(),
-        [](const BulkFieldValue& a, const BulkFieldValue& b) { return a.code < b.code; });
+        [](const ManyChannelFieldValue& a, const ManyChannelFieldValue& b) { return a.fieldId < b.fieldId; });
     // Whether a field takes its value does not depend on the channel: judged once.
     std::vector<bool> takes;
-    for (const BulkFieldValue& field : fields)
-        takes.push_back(BulkFieldTakes(field, texts));
+    for (const ManyChannelFieldValue& field : fields)
+        takes.push_back(ManyChannelFieldTakes(field, texts));
     QuietPrompter quiet;
     const ChannelEditContext edit{copy, limits, quiet, texts};
     const BankTable banksBefore = copy.header.Banks;
-    BulkChangeReport report;
+    ManyChannelChangeReport report;
 
-    for (int chNum : ChannelSet(channels)) {
+    for (int chNum : ChannelNumberList(channels)) {
         const int slot = copy.FindRow(chNum);
         if (slot < 0)
             continue;
         const ChannelRecord rowBefore = copy.rows[slot];
         const double txBefore = copy.FreTx[slot];
-        const auto note = [&](int code, int bank, BulkOutcome outcome) {
-            report.notes.push_back({chNum, code, bank, outcome});
+        const auto note = [&](int fieldId, int bank, ManyChannelOutcome outcome) {
+            report.notes.push_back({chNum, fieldId, bank, outcome});
         };
-        std::vector<const BulkFieldValue*> stored;
+        std::vector<const ManyChannelFieldValue*> stored;
         for (std::size_t i = 0; i < fields.size(); ++i) {
-            const BulkFieldValue& field = fields[i];
-            if (!ListMember(field.code) && !IsTypedField(field.code))
+            const ManyChannelFieldValue& field = fields[i];
+            if (!ListMember(field.fieldId) && !IsTypedField(field.fieldId))
                 continue;
-            if (IsGreyedCell(copy, limits, chNum, field.code))
-                note(field.code, 0, BulkOutcome::Skipped);
+            if (IsGreyedCell(copy, limits, chNum, field.fieldId))
+                note(field.fieldId, 0, ManyChannelOutcome::Skipped);
             else if (!takes[i])
-                note(field.code, 0, BulkOutcome::Refused);
-            else if (SetChannelField(edit, chNum, field.code, field.value))
+                note(field.fieldId, 0, ManyChannelOutcome::Refused);
+            else if (SetChannelField(edit, chNum, field.fieldId, field.value))
                 stored.push_back(&field);
         }
         // Later fields' rules may change an earlier one (Plus after offset mode 1): each requested
         // field is judged by what the channel holds in the end.
         const int finalSlot = copy.FindRow(chNum);
-        for (const BulkFieldValue* field : stored) {
+        for (const ManyChannelFieldValue* field : stored) {
             if (!StoredAsAsked(copy.rows[finalSlot], copy.FreTx[finalSlot], *field))
-                note(field->code, 0, BulkOutcome::StoredDifferently);
+                note(field->fieldId, 0, ManyChannelOutcome::StoredDifferently);
         }
         for (const BankMembership& change : request.banks) {
             if (change.bank < 1 || change.bank > kBankCount)
                 continue;
             if (IsGreyedCell(copy, limits, chNum, kBanksColumn)) {
-                note(kBanksColumn, change.bank, BulkOutcome::Skipped);
+                note(kBanksColumn, change.bank, ManyChannelOutcome::Skipped);
                 continue;
             }
             SetBankMember(copy.header.Banks, chNum, change.bank, change.member);
             if (BanksHold(copy.header.Banks, chNum, change.bank) != change.member)
-                note(kBanksColumn, change.bank, BulkOutcome::Refused);
+                note(kBanksColumn, change.bank, ManyChannelOutcome::Refused);
         }
         report.changed = report.changed || copy.rows[finalSlot] != rowBefore || copy.FreTx[finalSlot] != txBefore;
     }

@@ -7,8 +7,8 @@ namespace zw7j {
 
 class Prompter;
 
-// Field codes of SetChannelField. They are also the numbers of the grid columns that edit them.
-enum ChannelFieldCode : int {
+// Field ids of SetChannelField. They are also the numbers of the grid columns that edit them.
+enum ChannelFieldId : int {
     FieldFreRx = 1,
     FieldFreTx = 2,
     FieldOffset = 3,
@@ -47,7 +47,7 @@ struct ChannelEditContext {
     }
 };
 
-// A typed text (codes 1, 2, 3, 10) or a list position (every other code).
+// A typed text (field ids 1, 2, 3, 10) or a list position (every other field id).
 struct FieldValue {
     QString text;
     int index = 0;
@@ -61,7 +61,7 @@ struct FieldValue {
 // is limited to the band; offset mode 1 makes the channel simplex; Plus and Minus set offset mode
 // 0. Marks the channel in use. A channel number without a row shows "No Find Data!" and changes
 // nothing; false then.
-bool SetChannelField(const ChannelEditContext& edit, int chNum, int code, const FieldValue& value);
+bool SetChannelField(const ChannelEditContext& edit, int chNum, int fieldId, const FieldValue& value);
 
 // Appends channel `chNum` with the defaults of a new channel (both frequencies the middle of UHF,
 // simplex, tones 100.0, codes 023, power item 2, scan item 1, a blank name). The slot keeps its
@@ -76,6 +76,9 @@ void CreateChannelFromRx(const ChannelEditContext& edit, int chNum, const QStrin
 // the scan setting names sets that setting back to "Band". The last memory channel is never
 // deleted: "Must retain the one channels!" and false.
 bool DeleteChannel(const ChannelEditContext& edit, int chNum);
+// The retain rule of a delete: on a memory row while at most one memory channel is left, whether
+// or not the row holds one.
+bool RetainRuleRefusesDelete(const DataCopy& copy, int chNum);
 // DeleteChannel without the retain rule, for callers that have checked it for a whole operation.
 void RemoveChannel(DataCopy& copy, int chNum);
 
@@ -87,13 +90,5 @@ void StoreRxText(const ChannelEditContext& edit, int chNum, const QString& text)
 // The transmit frequency typed into row `chNum`, as typed: a text that is not a number becomes a
 // band's lower limit with the frequency warning. An empty row gets a channel instead.
 void StoreTxText(const ChannelEditContext& edit, int chNum, const QString& text);
-
-// The one-channel clipboard. Copy keeps the channel and its transmit frequency, or marks the
-// clipboard empty for an empty row. Cut copies, then deletes (the retain rule may refuse; the copy
-// stays). Paste writes the clipboard under `chNum`, keeping the banks of that number; an empty
-// clipboard deletes the channel there.
-void CopyChannel(const DataCopy& copy, ChannelClipboard& clipboard, int chNum);
-void CutChannel(const ChannelEditContext& edit, ChannelClipboard& clipboard, int chNum);
-void PasteChannel(const ChannelEditContext& edit, const ChannelClipboard& clipboard, int chNum);
 
 } // namespace zw7j

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/BulkChange.h"
+#include "core/ManyChannelChange.h"
 
 #include <QDialog>
 #include <vector>
@@ -20,19 +20,19 @@ class LanguageTexts;
 // unlocked by its check; then adding to a bank and removing from a bank. It only collects the
 // request; the caller applies it to the selected channels. OK stays disabled while nothing is
 // checked or a checked field holds a value it cannot take, and a line says why.
-class ChangeChannelsDialog : public QDialog {
+class ChangeSelectedChannelsDialog : public QDialog {
     Q_OBJECT
 public:
     // `channelCount`: how many channels are selected (the line at the top says so).
-    ChangeChannelsDialog(const LanguageTexts& texts, int channelCount, QWidget* parent = nullptr);
+    ChangeSelectedChannelsDialog(const LanguageTexts& texts, int channelCount, QWidget* parent = nullptr);
 
     // The checked fields with their values (list fields as the stored list position, the typed
     // ones as typed) and the checked bank changes.
-    BulkChangeRequest request() const;
+    ManyChannelChangeRequest request() const;
 
 private:
     struct FieldControl {
-        int code;
+        int fieldId;
         QGroupBox* box;             // its check unlocks the control
         QComboBox* choice;          // list fields
         KeyFilteredEdit* text;      // FreTx, Offset, Name
@@ -43,7 +43,7 @@ private:
         QComboBox* bank;
     };
 
-    QGroupBox* fieldBox(int code, const QString& caption);
+    QGroupBox* fieldBox(int fieldId, const QString& caption);
     QGroupBox* bankBox(int textId, bool member, const QString& caption);
     // Why OK is disabled, or the empty text when it is not.
     QString whatStopsOk() const;

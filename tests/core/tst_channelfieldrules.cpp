@@ -1,5 +1,5 @@
 #include "core/BankOps.h"
-#include "core/ChannelEdits.h"
+#include "core/ChannelFieldRules.h"
 #include "core/FrequencyEntry.h"
 #include "lang/LanguageTexts.h"
 #include "support/ScriptedPrompter.h"
@@ -36,7 +36,7 @@ struct Fixture {
 
 } // namespace
 
-class TestChannelEdits : public QObject {
+class TestChannelFieldRules : public QObject {
     Q_OBJECT
 
 private slots:
@@ -51,18 +51,16 @@ private slots:
     void clearingReceiveFrequency_data();
     void clearingReceiveFrequency();
     void transmitTextNotANumber();
-    void clipboard();
-    void cutAndPasteRules();
     void frequencyWarning();
 };
 
-void TestChannelEdits::frequencyAndShiftFields_data()
+void TestChannelFieldRules::frequencyAndShiftFields_data()
 {
     QTest::addColumn<double>("rx");
     QTest::addColumn<int>("dup");
     QTest::addColumn<int>("offsetMode");
     QTest::addColumn<double>("offset");
-    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("fieldId");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("index");
     QTest::addColumn<double>("expectRx");
@@ -93,13 +91,13 @@ void TestChannelEdits::frequencyAndShiftFields_data()
     QTest::newRow("Simplex keeps mode and shift") << 145.0 << 0 << 1 << 0.61 << 5 << "" << 2 << 145.0 << 145.0 << 0.6 << 2 << 1 << false;
 }
 
-void TestChannelEdits::frequencyAndShiftFields()
+void TestChannelFieldRules::frequencyAndShiftFields()
 {
     QFETCH(double, rx);
     QFETCH(int, dup);
     QFETCH(int, offsetMode);
     QFETCH(double, offset);
-    QFETCH(int, code);
+    QFETCH(int, fieldId);
     QFETCH(QString, text);
     QFETCH(int, index);
 
@@ -112,7 +110,7 @@ void TestChannelEdits::frequencyAndShiftFields()
     row.Offset = offset;
     row.InUse = 0;
 
-    QVERIFY(SetChannelField(f.edit(), 5, code, {text, index}));
+    QVERIFY(SetChannelField(f.edit(), 5, fieldId, {text, index}));
 
     QFETCH(double, expectRx);
     QFETCH(double, expectTx);
@@ -136,9 +134,9 @@ const std::array<Field, 9> kListFields{&ChannelRecord::DeCTCSS, &ChannelRecord::
 
 } // namespace
 
-void TestChannelEdits::listFields_data()
+void TestChannelFieldRules::listFields_data()
 {
-    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("fieldId");
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("field");     // in kListFields
     QTest::newRow("6 DeCTCSS") << 6 << 20 << 0;
@@ -152,9 +150,9 @@ void TestChannelEdits::listFields_data()
     QTest::newRow("15 SQLType") << 15 << 6 << 8;
 }
 
-void TestChannelEdits::listFields()
+void TestChannelFieldRules::listFields()
 {
-    QFETCH(int, code);
+    QFETCH(int, fieldId);
     QFETCH(int, value);
     QFETCH(int, field);
     Fixture f;
@@ -163,14 +161,14 @@ void TestChannelEdits::listFields()
     expected.*kListFields[field] = int16_t(value);
     const DataCopy before = f.copy();
 
-    QVERIFY(SetChannelField(f.edit(), 5, code, FieldValue::Index(value)));
+    QVERIFY(SetChannelField(f.edit(), 5, fieldId, FieldValue::Index(value)));
     // Only that field changed: no checks, no dependent fields.
     QCOMPARE(f.row(5), expected);
     QCOMPARE(Bits(f.tx(5)), Bits(before.FreTx[before.FindRow(5)]));
     QCOMPARE(f.prompter.asked.size(), 0);
 }
 
-void TestChannelEdits::nameField()
+void TestChannelFieldRules::nameField()
 {
     Fixture f;
     QVERIFY(SetChannelField(f.edit(), 5, FieldName, FieldValue::Text(QStringLiteral("Ab 1/"))));
@@ -179,7 +177,7 @@ void TestChannelEdits::nameField()
     QCOMPARE(f.row(5).Name, QStringLiteral("LONGNA  "));
 }
 
-void TestChannelEdits::fieldOfMissingChannel()
+void TestChannelFieldRules::fieldOfMissingChannel()
 {
     Fixture f;
     const DataCopy before = f.copy();
@@ -190,7 +188,7 @@ void TestChannelEdits::fieldOfMissingChannel()
     QCOMPARE(f.copy().rows, before.rows);
 }
 
-void TestChannelEdits::createChannel_data()
+void TestChannelFieldRules::createChannel_data()
 {
     QTest::addColumn<int>("chNum");
     QTest::addColumn<QString>("text");
@@ -205,7 +203,7 @@ void TestChannelEdits::createChannel_data()
     QTest::newRow("home FM keeps its band") << 226 << "150" << 108.0 << 0.0 << true;
 }
 
-void TestChannelEdits::createChannel()
+void TestChannelFieldRules::createChannel()
 {
     QFETCH(int, chNum);
     QFETCH(QString, text);
@@ -241,7 +239,7 @@ void TestChannelEdits::createChannel()
     QCOMPARE(f.prompter.count(Prompter::Icon::Warning), warns ? 1 : 0);
 }
 
-void TestChannelEdits::clearingReceiveFrequency_data()
+void TestChannelFieldRules::clearingReceiveFrequency_data()
 {
     QTest::addColumn<int>("chNum");
     QTest::addColumn<QString>("text");
@@ -264,7 +262,7 @@ void TestChannelEdits::clearingReceiveFrequency_data()
     QTest::newRow("empty row stays empty") << 9 << "" << false << 0 << false << 0 << none;
 }
 
-void TestChannelEdits::clearingReceiveFrequency()
+void TestChannelFieldRules::clearingReceiveFrequency()
 {
     QFETCH(int, chNum);
     QFETCH(QString, text);
@@ -296,7 +294,7 @@ void TestChannelEdits::clearingReceiveFrequency()
         QCOMPARE(f.copy().rows, before.rows);
 }
 
-void TestChannelEdits::transmitTextNotANumber()
+void TestChannelFieldRules::transmitTextNotANumber()
 {
     // The transmit box stores what was typed: the warning and a band's lower limit.
     Fixture f;
@@ -305,64 +303,7 @@ void TestChannelEdits::transmitTextNotANumber()
     QCOMPARE(f.prompter.count(Prompter::Icon::Warning), 1);
 }
 
-void TestChannelEdits::clipboard()
-{
-    Fixture f;
-    ChannelClipboard clip;
-    f.row(5).Name = QStringLiteral("REPTR   ");
-    f.copy().FreTx[f.copy().FindRow(5)] = 145.6;
-    AddToBank(f.copy().header.Banks, 5, 2);
-    AddToBank(f.copy().header.Banks, 15, 4);
-
-    CopyChannel(f.copy(), clip, 5);
-    PasteChannel(f.edit(), clip, 15);
-    QCOMPARE(f.copy().RowCount(), 8);
-    ChannelRecord expected = f.row(5);
-    expected.ChNum = 15;
-    QCOMPARE(f.row(15), expected);
-    QCOMPARE(Bits(f.tx(15)), Bits(145.6));
-    // Banks stay with the number.
-    QCOMPARE(BankListText(f.copy().header.Banks, 15), QStringLiteral("4"));
-
-    // Pasting over an existing channel overwrites it in its slot.
-    const int slot203 = f.copy().FindRow(203);
-    PasteChannel(f.edit(), clip, 203);
-    QCOMPARE(f.copy().FindRow(203), slot203);
-    QCOMPARE(f.row(203).Name, QStringLiteral("REPTR   "));
-
-    // An empty row copied, pasted onto a channel, deletes it.
-    CopyChannel(f.copy(), clip, 9);
-    QCOMPARE(clip.record.InUse, int16_t(0));
-    QCOMPARE(clip.record.Name, QStringLiteral("REPTR   "));
-    PasteChannel(f.edit(), clip, 7);
-    QVERIFY(!f.copy().RowExists(7));
-    QCOMPARE(f.prompter.asked.size(), 0);
-}
-
-void TestChannelEdits::cutAndPasteRules()
-{
-    Fixture f;
-    ChannelClipboard clip;
-    // Channel 1 is protected only against clearing its receive frequency.
-    CutChannel(f.edit(), clip, 1);
-    QVERIFY(!f.copy().RowExists(1));
-    QCOMPARE(int(clip.record.ChNum), 1);
-    CutChannel(f.edit(), clip, 5);
-    QVERIFY(!f.copy().RowExists(5));
-
-    // The last memory channel stays, and is on the clipboard.
-    CutChannel(f.edit(), clip, 7);
-    QVERIFY(f.copy().RowExists(7));
-    QCOMPARE(int(clip.record.ChNum), 7);
-    QCOMPARE(f.prompter.texts(), QStringList{ChannelEditText::RetainOneChannel});
-
-    // A PMS row takes a memory channel's copy under its own number.
-    PasteChannel(f.edit(), clip, 204);
-    QCOMPARE(Bits(f.row(204).FreRx), Bits(430.0));
-    QCOMPARE(int(f.row(204).ChNum), 204);
-}
-
-void TestChannelEdits::frequencyWarning()
+void TestChannelFieldRules::frequencyWarning()
 {
     const auto texts = LanguageTexts::FromIni(IniFile::FromText(QStringLiteral("[OTHER]\n2001=Bad frequency\n")));
     ScriptedPrompter prompter;
@@ -375,5 +316,5 @@ void TestChannelEdits::frequencyWarning()
     QCOMPARE(prompter.asked.size(), 1);
 }
 
-QTEST_GUILESS_MAIN(TestChannelEdits)
-#include "tst_channeledits.moc"
+QTEST_GUILESS_MAIN(TestChannelFieldRules)
+#include "tst_channelfieldrules.moc"

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/ChannelEdits.h"
+#include "core/ChannelFieldRules.h"
 
 #include <QStringList>
 #include <array>
@@ -12,48 +12,48 @@ namespace zw7j {
 
 // The fields such a change sets, in the grid's column order, by the names `show --json` uses:
 // every field the grid edits except the receive frequency (which would move or delete channels).
-struct BulkField {
-    int code;           // the field code of SetChannelField
+struct ManyChannelField {
+    int fieldId;        // the field id of SetChannelField
     const char* name;   // "Power", "DeCTCSS" …
 };
-extern const std::array<BulkField, 14> kBulkFields;
+extern const std::array<ManyChannelField, 14> kManyChannelFields;
 
 // The entries the grid's editor of a list field offers (the language's texts for power, scan and
 // offset mode; the steps without "6.25 KHz"); empty for the typed fields FreTx, Offset and Name.
-QStringList BulkFieldChoices(int code, const LanguageTexts& texts);
+QStringList ManyChannelFieldChoices(int fieldId, const LanguageTexts& texts);
 
-struct BulkFieldValue {
-    int code;
+struct ManyChannelFieldValue {
+    int fieldId;
     FieldValue value;   // the text of a typed field, the stored list position of the others
 };
 struct BankMembership {
     int bank;           // 1-10
     bool member;        // true: add to the bank; false: take out of it
 };
-struct BulkChangeRequest {
-    std::vector<BulkFieldValue> fields;
+struct ManyChannelChangeRequest {
+    std::vector<ManyChannelFieldValue> fields;
     std::vector<BankMembership> banks;
 };
 
 // Whether the field takes the value at all, as its editor in the grid could give it: a list
 // position inside the editor's list, a number for FreTx and Offset, at most six name characters
 // for Name. A value it does not take is refused.
-bool BulkFieldTakes(const BulkFieldValue& field, const LanguageTexts& texts);
+bool ManyChannelFieldTakes(const ManyChannelFieldValue& field, const LanguageTexts& texts);
 
-enum class BulkOutcome {
+enum class ManyChannelOutcome {
     Skipped,            // the field is greyed for the channel, as the grid would not edit it
     Refused,            // the value is not one the field takes (nothing stored)
     StoredDifferently,  // stored, and then snapped, limited or changed by a later field's rule
 };
-struct BulkChangeNote {
+struct ManyChannelChangeNote {
     int chNum;
-    int code;           // a field code, or kBanksColumn with `bank`
+    int fieldId;        // a field id, or kBanksColumn with `bank`
     int bank;           // 0 for a field
-    BulkOutcome outcome;
+    ManyChannelOutcome outcome;
 };
-struct BulkChangeReport {
+struct ManyChannelChangeReport {
     bool changed = false;
-    std::vector<BulkChangeNote> notes;  // in channel order, then the grid's column order
+    std::vector<ManyChannelChangeNote> notes;  // in channel order, then the grid's column order
 };
 
 // Gives each channel of `channels` (any order; numbers without a row are empty rows and skipped)
@@ -61,7 +61,7 @@ struct BulkChangeReport {
 // the banks last, each through SetChannelField or SetBankMember with its dependent fields. A field
 // greyed for the channel at that moment is skipped. Nothing asks or warns: a frequency outside the
 // band is stored limited to it and listed, like every value that ends up other than requested.
-BulkChangeReport ApplyBulkChange(DataCopy& copy, const BandLimits& limits, const LanguageTexts& texts,
-    const std::vector<int>& channels, const BulkChangeRequest& request);
+ManyChannelChangeReport ApplyManyChannelChange(DataCopy& copy, const BandLimits& limits, const LanguageTexts& texts,
+    const std::vector<int>& channels, const ManyChannelChangeRequest& request);
 
 } // namespace zw7j

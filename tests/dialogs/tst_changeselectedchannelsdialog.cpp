@@ -1,7 +1,7 @@
 #include "support/TabWalk.h"
 
-#include "core/BulkChange.h"
-#include "dialogs/ChangeChannelsDialog.h"
+#include "core/ManyChannelChange.h"
+#include "dialogs/ChangeSelectedChannelsDialog.h"
 #include "dialogs/KeyFilteredEdit.h"
 #include "lang/LanguageTexts.h"
 
@@ -69,7 +69,7 @@ void Give(QDialog& dialog, const char* field, const QString& value)
 
 } // namespace
 
-class TestChangeChannelsDialog : public QObject {
+class TestChangeSelectedChannelsDialog : public QObject {
     Q_OBJECT
 
     const LanguageTexts m_english = LanguageTexts::FromBytes(QByteArray());
@@ -77,9 +77,9 @@ class TestChangeChannelsDialog : public QObject {
 private slots:
     void spaceOnABoxUnlocksItsControl()
     {
-        ChangeChannelsDialog dialog(m_english, 4);
+        ChangeSelectedChannelsDialog dialog(m_english, 4);
         ShowActive(dialog);
-        for (const BulkField& field : kBulkFields) {
+        for (const ManyChannelField& field : kManyChannelFields) {
             QGroupBox* box = Box(dialog, QLatin1String(field.name) + QLatin1String("Box"));
             QWidget* control = ValueControl(dialog, field.name);
             QVERIFY2(!control->isEnabled(), field.name);
@@ -96,7 +96,7 @@ private slots:
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
-        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("fieldId");
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("text");
         QTest::newRow("power from its language list") << "Power" << "Low" << int(FieldPower) << 0 << "";
@@ -114,15 +114,15 @@ private slots:
     {
         QFETCH(QString, field);
         QFETCH(QString, value);
-        QFETCH(int, code);
+        QFETCH(int, fieldId);
         QFETCH(int, position);
         QFETCH(QString, text);
-        ChangeChannelsDialog dialog(m_english, 4);
+        ChangeSelectedChannelsDialog dialog(m_english, 4);
         ShowActive(dialog);
         Give(dialog, qPrintable(field), value);
-        const BulkChangeRequest request = dialog.request();
+        const ManyChannelChangeRequest request = dialog.request();
         QCOMPARE(request.fields.size(), std::size_t(1));
-        QCOMPARE(request.fields[0].code, code);
+        QCOMPARE(request.fields[0].fieldId, fieldId);
         QCOMPARE(request.fields[0].value.text, text);
         if (text.isEmpty())
             QCOMPARE(request.fields[0].value.index, position);
@@ -132,7 +132,7 @@ private slots:
 
     void requestFollowsTheGridsColumnOrderAndBanks()
     {
-        ChangeChannelsDialog dialog(m_english, 4);
+        ChangeSelectedChannelsDialog dialog(m_english, 4);
         ShowActive(dialog);
         Give(dialog, "SQLType", QStringLiteral("TSQL"));
         Give(dialog, "FreTx", QStringLiteral("145"));
@@ -141,10 +141,10 @@ private slots:
         // A box checked and then unchecked asks for nothing.
         Give(dialog, "Scan", QStringLiteral("Skip"));
         QTest::keyClick(Box(dialog, QStringLiteral("ScanBox")), Qt::Key_Space);
-        const BulkChangeRequest request = dialog.request();
+        const ManyChannelChangeRequest request = dialog.request();
         QCOMPARE(request.fields.size(), std::size_t(2));
-        QCOMPARE(request.fields[0].code, int(FieldFreTx));
-        QCOMPARE(request.fields[1].code, int(FieldSqlType));
+        QCOMPARE(request.fields[0].fieldId, int(FieldFreTx));
+        QCOMPARE(request.fields[1].fieldId, int(FieldSqlType));
         QCOMPARE(request.fields[1].value.index, 3);
         QCOMPARE(request.banks.size(), std::size_t(2));
         QCOMPARE(request.banks[0].bank, 3);
@@ -155,7 +155,7 @@ private slots:
 
     void okOnlyForARequestThatCanBeApplied()
     {
-        ChangeChannelsDialog dialog(m_english, 4);
+        ChangeSelectedChannelsDialog dialog(m_english, 4);
         ShowActive(dialog);
         auto* ok = Child<QPushButton>(dialog, QStringLiteral("okButton"));
         auto* problem = Child<QLabel>(dialog, QStringLiteral("problemLabel"));
@@ -184,7 +184,7 @@ private slots:
 
     void captionsComeFromTheGridsHeadersWithDistinctShortcuts()
     {
-        ChangeChannelsDialog dialog(m_english, 12);
+        ChangeSelectedChannelsDialog dialog(m_english, 12);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Change Selected Channels"));
         QVERIFY(Child<QLabel>(dialog, QStringLiteral("introLabel"))->text().startsWith(QStringLiteral("Selected channels: 12.")));
         QCOMPARE(Box(dialog, QStringLiteral("FreTxBox"))->title().remove(QLatin1Char('&')), QStringLiteral("TX Frequency"));
@@ -204,7 +204,7 @@ private slots:
 
     void shortcutChecksItsBox()
     {
-        ChangeChannelsDialog dialog(m_english, 4);
+        ChangeSelectedChannelsDialog dialog(m_english, 4);
         ShowActive(dialog);
         QGroupBox* power = Box(dialog, QStringLiteral("PowerBox"));
         const QString title = power->title();
@@ -216,10 +216,10 @@ private slots:
 
     void tabGoesDownTheFirstColumnThenTheSecond()
     {
-        ChangeChannelsDialog dialog(m_english, 4);
+        ChangeSelectedChannelsDialog dialog(m_english, 4);
         ShowActive(dialog);
         QStringList expected;
-        for (const BulkField& field : kBulkFields)
+        for (const ManyChannelField& field : kManyChannelFields)
             expected << QLatin1String(field.name) + QLatin1String("Box");
         expected << QStringLiteral("addToBankBox") << QStringLiteral("removeFromBankBox") << QStringLiteral("cancelButton");
         Box(dialog, expected.first())->setFocus();
@@ -231,11 +231,11 @@ private slots:
     void fieldsFitA1024By768Screen()
     {
         // The fields unscrolled, with room left for the line above them, the buttons and the frame.
-        ChangeChannelsDialog dialog(m_english, 4);
+        ChangeSelectedChannelsDialog dialog(m_english, 4);
         const QSize whole = Child<QScrollArea>(dialog, QString())->widget()->sizeHint();
         QVERIFY2(whole.width() <= 1000 && whole.height() <= 620, qPrintable(QStringLiteral("%1x%2").arg(whole.width()).arg(whole.height())));
     }
 };
 
-QTEST_MAIN(TestChangeChannelsDialog)
-#include "tst_changechannelsdialog.moc"
+QTEST_MAIN(TestChangeSelectedChannelsDialog)
+#include "tst_changeselectedchannelsdialog.moc"

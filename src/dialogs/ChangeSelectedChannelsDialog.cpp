@@ -1,8 +1,8 @@
-#include "dialogs/ChangeChannelsDialog.h"
+#include "dialogs/ChangeSelectedChannelsDialog.h"
 
 #include "dialogs/EnterMovesFocus.h"
 #include "dialogs/KeyFilteredEdit.h"
-#include "interchange/BulkChangeNotes.h"
+#include "interchange/ManyChannelChangeNotes.h"
 #include "interchange/ChannelColumns.h"
 #include "lang/LanguageTexts.h"
 #include "lang/TextIds.h"
@@ -48,40 +48,40 @@ constexpr QMargins kBoxMargins(8, 2, 8, 6);
 // Each column is wide enough that the lines above and below the fields read in one or two lines.
 constexpr int kColumnWidthChars = 40;
 
-QString HeaderText(const LanguageTexts& texts, int code)
+QString HeaderText(const LanguageTexts& texts, int fieldId)
 {
-    return texts.LanguageText(kGridColumns[code].headerTextId);
+    return texts.LanguageText(kGridColumns[fieldId].headerTextId);
 }
 
 // The position the field stores for entry `entry` of its editor's list: the step editor leaves
 // out 6.25 KHz, the field keeps the full list's positions.
-int StoredPosition(int code, const QStringList& choices, int entry)
+int StoredPosition(int fieldId, const QStringList& choices, int entry)
 {
-    return code == FieldStep ? ListIndexOfText(StepList(), choices.value(entry)) : entry;
+    return fieldId == FieldStep ? ListIndexOfText(StepList(), choices.value(entry)) : entry;
 }
 
-QString FieldObjectName(int code, const char* kind)
+QString FieldObjectName(int fieldId, const char* kind)
 {
-    return BulkFieldName(code) + QLatin1String(kind);
+    return ManyChannelFieldName(fieldId) + QLatin1String(kind);
 }
 
 } // namespace
 
-ChangeChannelsDialog::ChangeChannelsDialog(const LanguageTexts& texts, int channelCount, QWidget* parent)
+ChangeSelectedChannelsDialog::ChangeSelectedChannelsDialog(const LanguageTexts& texts, int channelCount, QWidget* parent)
     : QDialog(parent)
     , m_texts(texts)
     , m_enterMoves(new EnterMovesFocus(this))
 {
-    setObjectName(QStringLiteral("ChangeChannelsDialog"));
-    setWindowTitle(texts.LanguageText(TextId::Dialog::ChangeChannelsCaption));
+    setObjectName(QStringLiteral("ChangeSelectedChannelsDialog"));
+    SetTextId(*this, TextId::Dialog::ChangeChannelsCaption);
 
     auto* intro = new QLabel(texts.LanguageText(TextId::Dialog::ChangeChannelsIntro).arg(channelCount), this);
     intro->setObjectName(QStringLiteral("introLabel"));
     intro->setWordWrap(true);
 
     QStringList captions;
-    for (const BulkField& field : kBulkFields)
-        captions.append(HeaderText(texts, field.code));
+    for (const ManyChannelField& field : kManyChannelFields)
+        captions.append(HeaderText(texts, field.fieldId));
     captions.append(texts.LanguageText(TextId::Dialog::AddToBankLabel));
     captions.append(texts.LanguageText(TextId::Dialog::RemoveFromBankLabel));
     // The buttons' captions keep their own shortcut letters, if the language gives them any.
@@ -92,12 +92,12 @@ ChangeChannelsDialog::ChangeChannelsDialog(const LanguageTexts& texts, int chann
     auto* fields = new QWidget;
     auto* grid = new QGridLayout(fields);
     grid->setContentsMargins(0, 0, 0, 0);
-    for (int i = 0; i < static_cast<int>(kBulkFields.size()); ++i) {
-        QGroupBox* box = fieldBox(kBulkFields[i].code, marked[i]);
+    for (int i = 0; i < static_cast<int>(kManyChannelFields.size()); ++i) {
+        QGroupBox* box = fieldBox(kManyChannelFields[i].fieldId, marked[i]);
         const bool first = i < kFieldsInFirstColumn;
         grid->addWidget(box, first ? i : i - kFieldsInFirstColumn, first ? 0 : 1);
     }
-    const int firstBank = static_cast<int>(kBulkFields.size());
+    const int firstBank = static_cast<int>(kManyChannelFields.size());
     const int bankRow = firstBank - kFieldsInFirstColumn;
     grid->addWidget(bankBox(TextId::Dialog::AddToBankLabel, true, marked[firstBank]), bankRow, 1);
     grid->addWidget(bankBox(TextId::Dialog::RemoveFromBankLabel, false, marked[firstBank + 1]), bankRow + 1, 1);
@@ -129,6 +129,7 @@ ChangeChannelsDialog::ChangeChannelsDialog(const LanguageTexts& texts, int chann
     outer->addWidget(area, 1);
     outer->addLayout(buttons);
     SetOkCancelCaptions(*this, texts);
+    ApplyLanguageTexts(*this, texts);
     // The fields whole where the screen has room for them: a window's first size would otherwise
     // be at most two thirds of the screen, and the wrapped line above them could squeeze them.
     // Sizes are asked after the style has polished every control, as they will be shown.
@@ -155,22 +156,22 @@ ChangeChannelsDialog::ChangeChannelsDialog(const LanguageTexts& texts, int chann
     updateOk();
 }
 
-QGroupBox* ChangeChannelsDialog::fieldBox(int code, const QString& caption)
+QGroupBox* ChangeSelectedChannelsDialog::fieldBox(int fieldId, const QString& caption)
 {
     auto* box = new QGroupBox(caption, this);
-    box->setObjectName(FieldObjectName(code, "Box"));
+    box->setObjectName(FieldObjectName(fieldId, "Box"));
     box->setCheckable(true);
     box->setChecked(false);
     m_enterMoves->watch(*box);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(kBoxMargins);
-    FieldControl control{code, box, nullptr, nullptr};
+    FieldControl control{fieldId, box, nullptr, nullptr};
     QWidget* value = nullptr;
-    const QStringList choices = BulkFieldChoices(code, m_texts);
+    const QStringList choices = ManyChannelFieldChoices(fieldId, m_texts);
     if (choices.isEmpty()) {
-        control.text = code == FieldName ? new KeyFilteredEdit(kRadioNameLength, NameChar, box)
+        control.text = fieldId == FieldName ? new KeyFilteredEdit(kRadioNameLength, NameChar, box)
                                          : new KeyFilteredEdit(kTypedFrequencyLength, FrequencyChar, box);
-        connect(control.text, &QLineEdit::textChanged, this, &ChangeChannelsDialog::updateOk);
+        connect(control.text, &QLineEdit::textChanged, this, &ChangeSelectedChannelsDialog::updateOk);
         value = control.text;
     } else {
         control.choice = new QComboBox(box);
@@ -179,15 +180,15 @@ QGroupBox* ChangeChannelsDialog::fieldBox(int code, const QString& caption)
         value = control.choice;
     }
     // A screen reader names the control by its field, and a list also through the box's title.
-    value->setObjectName(FieldObjectName(code, choices.isEmpty() ? "Edit" : "Choice"));
-    value->setAccessibleName(HeaderText(m_texts, code));
+    value->setObjectName(FieldObjectName(fieldId, choices.isEmpty() ? "Edit" : "Choice"));
+    SetAccessibleNameId(*value, kGridColumns[fieldId].headerTextId);
     row->addWidget(value);
-    connect(box, &QGroupBox::toggled, this, &ChangeChannelsDialog::updateOk);
+    connect(box, &QGroupBox::toggled, this, &ChangeSelectedChannelsDialog::updateOk);
     m_fields.push_back(control);
     return box;
 }
 
-QGroupBox* ChangeChannelsDialog::bankBox(int textId, bool member, const QString& caption)
+QGroupBox* ChangeSelectedChannelsDialog::bankBox(int textId, bool member, const QString& caption)
 {
     auto* box = new QGroupBox(caption, this);
     box->setObjectName(member ? QStringLiteral("addToBankBox") : QStringLiteral("removeFromBankBox"));
@@ -197,29 +198,29 @@ QGroupBox* ChangeChannelsDialog::bankBox(int textId, bool member, const QString&
     auto* bank = new QComboBox(box);
     bank->setObjectName(member ? QStringLiteral("addToBankChoice") : QStringLiteral("removeFromBankChoice"));
     bank->addItems(BankList());
-    bank->setAccessibleName(m_texts.LanguageText(textId));
+    SetAccessibleNameId(*bank, textId);
     m_enterMoves->watch(*bank);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(kBoxMargins);
     row->addWidget(bank);
-    connect(box, &QGroupBox::toggled, this, &ChangeChannelsDialog::updateOk);
-    connect(bank, &QComboBox::currentIndexChanged, this, &ChangeChannelsDialog::updateOk);
+    connect(box, &QGroupBox::toggled, this, &ChangeSelectedChannelsDialog::updateOk);
+    connect(bank, &QComboBox::currentIndexChanged, this, &ChangeSelectedChannelsDialog::updateOk);
     m_banks.push_back({member, box, bank});
     return box;
 }
 
-BulkChangeRequest ChangeChannelsDialog::request() const
+ManyChannelChangeRequest ChangeSelectedChannelsDialog::request() const
 {
-    BulkChangeRequest request;
+    ManyChannelChangeRequest request;
     for (const FieldControl& field : m_fields) {
         if (!field.box->isChecked())
             continue;
         if (field.text) {
-            request.fields.push_back({field.code, FieldValue::Text(field.text->text())});
+            request.fields.push_back({field.fieldId, FieldValue::Text(field.text->text())});
         } else {
-            const QStringList choices = BulkFieldChoices(field.code, m_texts);
-            request.fields.push_back({field.code,
-                FieldValue::Index(StoredPosition(field.code, choices, field.choice->currentIndex()))});
+            const QStringList choices = ManyChannelFieldChoices(field.fieldId, m_texts);
+            request.fields.push_back({field.fieldId,
+                FieldValue::Index(StoredPosition(field.fieldId, choices, field.choice->currentIndex()))});
         }
     }
     for (const BankControl& bank : m_banks) {
@@ -229,24 +230,24 @@ BulkChangeRequest ChangeChannelsDialog::request() const
     return request;
 }
 
-QString ChangeChannelsDialog::whatStopsOk() const
+QString ChangeSelectedChannelsDialog::whatStopsOk() const
 {
-    const BulkChangeRequest wanted = request();
+    const ManyChannelChangeRequest wanted = request();
     if (wanted.fields.empty() && wanted.banks.empty())
         return m_texts.LanguageText(TextId::Dialog::ChangeChannelsNothingChecked);
-    for (const BulkFieldValue& field : wanted.fields) {
-        if (BulkFieldTakes(field, m_texts))
+    for (const ManyChannelFieldValue& field : wanted.fields) {
+        if (ManyChannelFieldTakes(field, m_texts))
             continue;
-        const int textId = field.code == FieldName ? TextId::Dialog::ChangeChannelsNotAName
+        const int textId = field.fieldId == FieldName ? TextId::Dialog::ChangeChannelsNotAName
                                                    : TextId::Dialog::ChangeChannelsNeedsNumber;
-        return m_texts.LanguageText(textId).arg(HeaderText(m_texts, field.code));
+        return m_texts.LanguageText(textId).arg(HeaderText(m_texts, field.fieldId));
     }
     if (wanted.banks.size() == 2 && wanted.banks[0].bank == wanted.banks[1].bank)
         return m_texts.LanguageText(TextId::Dialog::ChangeChannelsSameBank).arg(wanted.banks[0].bank);
     return QString();
 }
 
-void ChangeChannelsDialog::updateOk()
+void ChangeSelectedChannelsDialog::updateOk()
 {
     const QString problem = whatStopsOk();
     m_problem->setText(problem);
