@@ -97,12 +97,12 @@ QString RandomLetters()
 // nothing has it (a file, a folder or a link someone placed there), so that the bytes never go
 // through a link and two writes never share a temporary. On failure `temporary` names nothing,
 // so that nobody else's file is removed.
-FileWriteResult CreateTemporary(QFile& temporary, const QString& target)
+FileWriteResult CreateTemporary(QFile& temporary, const QString& target, const StagedFile::TemporaryNamePart& namePart)
 {
     const QFileInfo info(target);
     const QString stem = info.dir().filePath(QLatin1Char('.') + info.fileName() + QLatin1Char('.'));
     for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
-        const QString name = stem + RandomLetters() + kTemporarySuffix;
+        const QString name = stem + namePart() + kTemporarySuffix;
         temporary.setFileName(name);
         if (temporary.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return {};
@@ -152,8 +152,9 @@ void RemoveOrphanedTemporaries(const QString& folder)
     }
 }
 
-StagedFile::StagedFile(const QString& path)
+StagedFile::StagedFile(const QString& path, TemporaryNamePart temporaryNamePart)
     : m_path(path), m_target(ResolvedWriteTarget(path))
+    , m_temporaryNamePart(temporaryNamePart ? std::move(temporaryNamePart) : RandomLetters)
 {
 }
 
@@ -177,7 +178,7 @@ FileWriteResult StagedFile::stage(QByteArrayView bytes)
     if (const QString problem = TargetProblem(m_target); !problem.isEmpty())
         return Failed(m_path, problem);
     RemoveOrphanedTemporaries(QFileInfo(m_target).absolutePath());
-    if (FileWriteResult created = CreateTemporary(m_temporary, m_target); !created)
+    if (FileWriteResult created = CreateTemporary(m_temporary, m_target, m_temporaryNamePart); !created)
         return created;
     // Writes are buffered: a full disk shows at the flush, so the flush is checked.
     if (m_temporary.write(bytes.data(), bytes.size()) != bytes.size() || !m_temporary.flush())
@@ -224,7 +225,7 @@ FileWriteResult CheckFileWritable(const QString& path)
     if (const QString problem = TargetProblem(target); !problem.isEmpty())
         return Failed(path, problem);
     QFile temporary;
-    FileWriteResult created = CreateTemporary(temporary, target);
+    FileWriteResult created = CreateTemporary(temporary, target, RandomLetters);
     if (created)
         temporary.remove();
     return created;

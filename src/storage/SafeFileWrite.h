@@ -2,6 +2,7 @@
 #include <QByteArrayView>
 #include <QFile>
 #include <QString>
+#include <functional>
 
 namespace zw7j {
 
@@ -43,7 +44,11 @@ void RemoveOrphanedTemporaries(const QString& folder);
 // committed is removed when the object ends.
 class StagedFile {
 public:
-    explicit StagedFile(const QString& path);
+    // The part of a temporary's name that differs from write to write: random letters, unless a
+    // test gives its own to place something at the name a write will try.
+    using TemporaryNamePart = std::function<QString()>;
+
+    explicit StagedFile(const QString& path, TemporaryNamePart temporaryNamePart = {});
     ~StagedFile();
     StagedFile(const StagedFile&) = delete;
     StagedFile& operator=(const StagedFile&) = delete;
@@ -58,6 +63,7 @@ private:
 
     QString m_path;     // as given, for messages
     QString m_target;   // the file replaced: the end of the path's links; empty for a loop
+    TemporaryNamePart m_temporaryNamePart;
     QFile m_temporary;
     bool m_staged = false;
 };

@@ -162,10 +162,12 @@ private slots:
         row("password letter", [](DataCopy& c) { c.header.Options.Password = QStringLiteral("12a4"); }, kError, kNoChannel, "Password", "\"a\"");
         row("DTMF character", [](DataCopy& c) { c.header.Options.DtmfMemories[2] = QStringLiteral("12E"); }, kError, kNoChannel, "DtmfMemories", "DTMF memory 3");
         row("DTMF pad before a digit", [](DataCopy& c) { c.header.Options.DtmfMemories[0] = QStringLiteral("1-2"); }, kError, kNoChannel, "DtmfMemories", "\"1-2\"");
+        row("DTMF pad inside and at the end", [](DataCopy& c) { c.header.Options.DtmfMemories[0] = QStringLiteral("1-2-"); }, kError, kNoChannel, "DtmfMemories", "\"1-2-\"");
         row("DTMF too long", [](DataCopy& c) { c.header.Options.DtmfMemories[8] = QStringLiteral("12345678901234567"); }, kError, kNoChannel, "DtmfMemories", "16 characters");
         // What the image cannot carry.
         row("offset off 25 kHz", [](DataCopy& c) { Row(c, 1).Offset = 0.61; }, kError, 1, "Offset", "0.61");
         row("offset too large", [](DataCopy& c) { Row(c, 1).Offset = 2000.0; }, kError, 1, "Offset", "2000");
+        row("offset one step above the largest", [](DataCopy& c) { Row(c, 1).Offset = 65536 * 0.025; }, kError, 1, "Offset", "1638.4");
         row("channel twice", [](DataCopy& c) { c.AppendRow(ChannelRow(1, 430.0), 430.0); }, kError, 1, "ChNum", "more than one row");
         row("channel number out of range", [](DataCopy& c) { c.AppendRow(ChannelRow(300, 430.0), 430.0); }, kError, kNoChannel, "ChNum", "300");
         row("not in use", [](DataCopy& c) { Row(c, 1).InUse = 0; }, kError, 1, "InUse", "InUse 0");
@@ -197,6 +199,10 @@ private slots:
             AddChannel(c, 205, 146.0);
             AddChannel(c, 206, 145.0);
         }, kWarning, 205, "FreRx", "146.00000");
+        row("scan range with equal limits", [](DataCopy& c) {
+            AddChannel(c, 205, 145.0);
+            AddChannel(c, 206, 145.0);
+        }, kWarning, 205, "FreRx", "145.00000");
         row("VFO scan on an incomplete range", [](DataCopy& c) {
             AddChannel(c, 205, 145.0);
             c.header.Options.VfoScan = 7;
@@ -233,6 +239,7 @@ private slots:
             Row(c, 1).Offset = 0.6;
         });
         QTest::newRow("offset as read back from the radio") << Plant([](DataCopy& c) { Row(c, 1).Offset = 24 * 0.025; });
+        QTest::newRow("largest offset the image carries") << Plant([](DataCopy& c) { Row(c, 1).Offset = 65535 * 0.025; });
         QTest::newRow("split channel") << Plant([](DataCopy& c) {
             AddChannel(c, 1, 145.0);
             FreTx(c, 1) = 435.0;

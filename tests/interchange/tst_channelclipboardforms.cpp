@@ -52,6 +52,8 @@ CopiedRows Awkward()
     CopiedRow fromText = full;
     fromText.chNum = 220;
     fromText.record.ChNum = 220;
+    // A name read from a data file may hold any Latin-1 byte, above 127 too.
+    fromText.record.Name = QString::fromLatin1("\xC4\xE9\xFF\x80\xA0" "x-1", 8);
     fromText.banks.reset();
     return {full, empty, fromText};
 }

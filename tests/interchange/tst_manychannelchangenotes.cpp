@@ -46,6 +46,13 @@ private slots:
         const ManyChannelChangeReport report = ApplyManyChannelChange(copy, BandLimits(), LanguageTexts::FromBytes(QByteArray()), {1, 2}, request);
         QCOMPARE(ManyChannelChangeSummary(report, 2), QStringLiteral("Channels selected: 2. Channels where a value was skipped, "
                                                               "refused or stored differently: 1. Nothing was changed."));
+
+        // Channel 1 put into a bank is a change, although no row changed; the VFO row has no banks.
+        copy.AppendRow(ChannelRow(221, 145.5), 145.5);
+        const ManyChannelChangeReport banked = ApplyManyChannelChange(copy, BandLimits(), LanguageTexts::FromBytes(QByteArray()), {1, 221},
+            {{}, {{4, true}}});
+        QCOMPARE(ManyChannelChangeSummary(banked, 2), QStringLiteral("Channels selected: 2. Channels where a value was skipped, "
+                                                              "refused or stored differently: 1."));
     }
 
     void noteOfAChannelNoLongerThereHasNoValue()

@@ -264,13 +264,19 @@ private slots:
         QVERIFY(!working().RowExists(220));
         QCOMPARE(m_prompter.asked.size(), 0);
 
-        // A row the view hides is out of reach: channel 12 stays current behind the VFO-A view.
+        // A row the view hides is out of reach: channel 12 stays current behind the VFO-A view,
+        // with channel 1's copy on the clipboard, and no key copies, cuts, pastes or deletes it.
+        showView(Qt::Key_1);
+        press(1, Qt::Key_C);
+        const QByteArray copied = QGuiApplication::clipboard()->mimeData()->data(QLatin1String(kChannelsMimeType));
         showView(Qt::Key_3);
         window.grid().setCurrentIndex(window.grid().model()->index(ChannelTableModel::RowOfChannel(12), ColFreRx));
-        for (Qt::Key key : {Qt::Key_X, Qt::Key_V})
+        const DataCopy beforeHidden = working();
+        for (Qt::Key key : {Qt::Key_C, Qt::Key_X, Qt::Key_V})
             QTest::keyClick(&window.grid(), key, Qt::ControlModifier);
         QTest::keyClick(&window.grid(), Qt::Key_Delete);
-        QVERIFY(working().RowExists(12));
+        QVERIFY(SameCopy(working(), beforeHidden));
+        QCOMPARE(QGuiApplication::clipboard()->mimeData()->data(QLatin1String(kChannelsMimeType)), copied);
 
         // Delete keeps the retain rules: the last memory channel stays, with its message.
         showView(Qt::Key_1);

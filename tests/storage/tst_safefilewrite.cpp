@@ -183,18 +183,44 @@ private slots:
         QVERIFY(QFileInfo(a).isSymLink() && QFileInfo(b).isSymLink());
     }
 
-    // Someone who can write the folder plants a link under a temporary's name: the save must not
-    // write through it.
-    void aLinkPlantedAsTheTemporaryIsNotFollowed()
+    // Someone who can write the folder plants a link or a file under a temporary's name: the save
+    // must not open or write through it, and saves under a free name or fails leaving all as it was.
+    void somethingPlantedAsTheTemporaryIsNotWrittenThrough_data()
     {
+        QTest::addColumn<bool>("link");             // a link to another file, else a file
+        QTest::addColumn<QStringList>("nameParts"); // the temporary names the save tries, the last
+                                                    // one again and again; empty: its own random ones
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("a link under an older version's fixed name") << true << QStringList() << true;
+        QTest::newRow("a link under the name tried first") << true << QStringList{"Planted0", "FreeName"} << true;
+        QTest::newRow("a file under the name tried first") << false << QStringList{"Planted0", "FreeName"} << true;
+        QTest::newRow("a link under every name tried") << true << QStringList{"Planted0"} << false;
+    }
+
+    void somethingPlantedAsTheTemporaryIsNotWrittenThrough()
+    {
+        QFETCH(bool, link);
+        QFETCH(QStringList, nameParts);
+        QFETCH(bool, saved);
         QTemporaryDir dir;
-        const QString victim = dir.filePath(QStringLiteral("victim"));
-        QVERIFY(WriteRaw(victim, "precious"));
         const QString path = dir.filePath(QStringLiteral("a.dat"));
-        QVERIFY(QFile::link(victim, dir.filePath(QStringLiteral(".a.dat.saving"))));
-        QVERIFY(WriteFileSafely(path, "new"));
-        QCOMPARE(FileBytes(victim), QByteArray("precious"));
-        QCOMPARE(FileBytes(path), QByteArray("new"));
+        QVERIFY(WriteRaw(path, "old"));
+        const QString planted = dir.filePath(nameParts.isEmpty() ? QStringLiteral(".a.dat.saving") : QStringLiteral(".a.dat.Planted0.saving"));
+        const QString victim = dir.filePath(QStringLiteral("victim"));
+        QVERIFY(WriteRaw(link ? victim : planted, "precious"));
+        if (link)
+            QVERIFY(QFile::link(victim, planted));
+
+        StagedFile::TemporaryNamePart nextName;
+        if (!nameParts.isEmpty())
+            nextName = [nameParts]() mutable { return nameParts.size() > 1 ? nameParts.takeFirst() : nameParts.first(); };
+        StagedFile file(path, nextName);
+        const bool done = file.stage("new") && file.commit();
+        QCOMPARE(done, saved);
+        QCOMPARE(FileBytes(path), QByteArray(saved ? "new" : "old"));
+        QCOMPARE(QFileInfo(planted).isSymLink(), link);
+        QCOMPARE(FileBytes(planted), QByteArray("precious"));
+        QCOMPARE(Temporaries(dir.path()), QStringList{QFileInfo(planted).fileName()});
     }
 
     // A read-only file is refused whoever saves: a user who is not root (in a child process
