@@ -6,6 +6,7 @@
 #include "codec/ImageFile.h"
 #include "core/AppState.h"
 #include "files/DataFile.h"
+#include "files/DataFileGuard.h"
 #include "lang/BuiltInTexts.h"
 #include "startup/Startup.h"
 
@@ -46,6 +47,7 @@ int RunEncode(const QStringList& args)
     if (!parsed)
         return UsageError(QStringLiteral("encode needs FILE.dat -o OUT.img and at most --type-code N (0-255)"));
 
+    const DataFileGuard output(parsed->output);
     AppState state;
     RunStartup(state, ProgramFolder(), SettingsFileUse::ReadOnly);
     CliPrompter prompter;
@@ -54,6 +56,8 @@ int RunEncode(const QStringList& args)
     CloneImage image;
     if (!EncodeImage(image, state.data.working, parsed->typeCode, prompter))
         return kFailed;
+    if (const QString refusal = output.WriteRefusal(); !refusal.isEmpty())
+        return Failure(refusal);
     if (const FileWriteResult written = WriteImageFile(parsed->output, image); !written)
         return Failure(BuiltInText::FileError + QLatin1Char(' ') + written.error);
     return kOk;
@@ -65,6 +69,7 @@ int RunDecode(const QStringList& args)
     if (!parsed)
         return UsageError(QStringLiteral("decode needs IN.img -o OUT.dat and at most --type-code N (0-255)"));
 
+    const DataFileGuard output(parsed->output);
     const auto image = ReadImageFile(parsed->input);
     if (!image) {
         return Failure(QStringLiteral("file error. %1 is not a clone image of %2 bytes.")
@@ -78,6 +83,8 @@ int RunDecode(const QStringList& args)
     RunStartup(state, ProgramFolder(), SettingsFileUse::ReadOnly);
     DecodeImage(*image, state.data.working, parsed->typeCode, state.PChannelDefaults);
     CliPrompter prompter;
+    if (const QString refusal = output.WriteRefusal(); !refusal.isEmpty())
+        return Failure(refusal);
     return SaveDataFile(state, prompter, parsed->output) ? kOk : kFailed;
 }
 

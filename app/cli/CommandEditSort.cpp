@@ -7,6 +7,7 @@
 #include "core/ManyChannelArrange.h"
 #include "startup/Startup.h"
 #include "files/DataFile.h"
+#include "files/DataFileGuard.h"
 #include "interchange/ManyChannelChangeNotes.h"
 #include "interchange/ChannelFieldValues.h"
 #include "values/ChannelLabel.h"
@@ -158,12 +159,15 @@ int RunEdit(const QStringList& args)
         }
     }
 
+    const DataFileGuard output(parsed->output);
     AppState state;
     CliPrompter prompter;
     if (!OpenInput(state, prompter, parsed->input))
         return kUsage;
     const ManyChannelChangeReport report = ApplyManyChannelChange(state.data.working, state.identity.limits, english,
         std::get<std::vector<int>>(channels), request);
+    if (const QString refusal = output.WriteRefusal(); !refusal.isEmpty())
+        return Failure(refusal);
     if (!SaveDataFile(state, prompter, parsed->output))
         return kUsage;
     for (const QString& line : ManyChannelChangeNoteLines(state.data.working, report, english))
@@ -194,11 +198,14 @@ int RunSort(const QStringList& args)
                 .arg(ChannelLabel(positions.back())));
     }
 
+    const DataFileGuard output(parsed->output);
     AppState state;
     CliPrompter prompter;
     if (!OpenInput(state, prompter, parsed->input))
         return kUsage;
     SortChannels(state.data.working, positions, *key);
+    if (const QString refusal = output.WriteRefusal(); !refusal.isEmpty())
+        return Failure(refusal);
     return SaveDataFile(state, prompter, parsed->output) ? kOk : kUsage;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/AppState.h"
 #include "files/DataFile.h"
+#include "files/DataFileGuard.h"
 #include "interchange/Csv.h"
 #include "interchange/CsvExchange.h"
 #include "interchange/DataSetDiff.h"
@@ -42,6 +43,7 @@ int RunImportCsv(const QStringList& args)
     if (!parsed)
         return UsageError(QStringLiteral("import-csv needs IN.csv -o OUT.dat and at most --base BASE.dat"));
 
+    const DataFileGuard output(parsed->output);
     AppState state;
     RunStartup(state, ProgramFolder(), SettingsFileUse::ReadOnly);
     CliPrompter prompter;
@@ -56,6 +58,8 @@ int RunImportCsv(const QStringList& args)
         return Failure(*result.error);
     prompter.showReport(QStringLiteral("Import CSV"), CsvImportSummary(result), result.report);
     PrintCheckSummary(state);
+    if (const QString refusal = output.WriteRefusal(); !refusal.isEmpty())
+        return Failure(refusal);
     return SaveDataFile(state, prompter, parsed->output) ? kOk : kFailed;
 }
 
@@ -65,12 +69,15 @@ int RunExportCsv(const QStringList& args)
     if (!parsed)
         return UsageError(QStringLiteral("export-csv needs IN.dat -o OUT.csv"));
 
+    const DataFileGuard output(parsed->output);
     AppState state;
     RunStartup(state, ProgramFolder(), SettingsFileUse::ReadOnly);
     CliPrompter prompter;
     if (!OpenDataFile(state, prompter, parsed->input, state.identity.SupportedModel))
         return kFailed;
     const CsvExport exported = ExportCsv(state.data.working, state.identity.limits);
+    if (const QString refusal = output.WriteRefusal(); !refusal.isEmpty())
+        return Failure(refusal);
     if (const FileWriteResult written = WriteFileSafely(parsed->output, exported.text.toUtf8()); !written)
         return Failure(QStringLiteral("%1 cannot be written: %2").arg(parsed->output, written.error));
     if (!exported.losses.isEmpty()) {

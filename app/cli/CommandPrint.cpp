@@ -4,6 +4,7 @@
 
 #include "core/AppState.h"
 #include "files/DataFile.h"
+#include "files/DataFileGuard.h"
 #include "report/PdfExport.h"
 
 #include <QFileInfo>
@@ -53,6 +54,7 @@ int RunPrint(const QStringList& args)
     if (!parsed)
         return UsageError(QStringLiteral("print needs FILE.dat -o OUT.pdf and at most --paper a4|letter"));
 
+    const DataFileGuard output(parsed->output);
     AppState state;
     state.paths = ProgramPaths::In(ProgramFolder());
     state.texts = LanguageTexts(state.paths.LanguageFile);
@@ -61,6 +63,8 @@ int RunPrint(const QStringList& args)
         return kFailed;
     const ReportSource source{state.data.working, state.texts, QFileInfo(parsed->input).absoluteFilePath(),
         QDateTime::currentDateTime()};
+    if (const QString refusal = output.WriteRefusal(); !refusal.isEmpty())
+        return Failure(refusal);
     const int pages = WriteChannelListPdf(parsed->output, source, parsed->paper);
     if (pages == 0)
         return Failure(QStringLiteral("The PDF file cannot be written: %1").arg(parsed->output));

@@ -10,8 +10,12 @@ namespace zw7j {
 
 bool SaveDataFile(AppState& state, Prompter& prompter, const QString& path)
 {
+    // The saved copy stands for the file on disk: a save that failed leaves the data set
+    // modified, so that the work is still asked about before it could be lost.
+    DataSet before = state.data;
     state.data.CommitToSaved(state.identity);
     if (!WriteDataFile(path, state.data.SavedCopy)) {
+        state.data = std::move(before);
         prompter.message(BuiltInText::FileError);
         return false;
     }

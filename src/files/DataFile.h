@@ -47,7 +47,7 @@ FileWriteResult WriteDataFile(const QString& path, const DataCopy& copy);
 
 // The save command's writing step: commits the working copy to the saved copy, writes it to
 // `path`, and on success makes `path` the data set's file (titled). On failure shows "file error."
-// and leaves the file state as it was.
+// and leaves the data set (both copies) and the file state as they were.
 bool SaveDataFile(AppState& state, Prompter& prompter, const QString& path);
 
 // The open command's reading step: on success the file becomes the data set (saved and working

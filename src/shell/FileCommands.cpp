@@ -4,6 +4,7 @@
 #include "files/DataFile.h"
 #include "files/NewDataSet.h"
 #include "lang/TextIds.h"
+#include "storage/SafeFileWrite.h"
 #include "values/CharConversions.h"
 
 #include <QDir>
@@ -11,11 +12,6 @@
 #include <QStandardPaths>
 
 namespace zw7j {
-
-namespace {
-
-
-} // namespace
 
 FileCommands::FileCommands(AppState& state, Prompter& prompter, std::function<void()> showDataSet)
     : m_state(state)
@@ -27,6 +23,8 @@ FileCommands::FileCommands(AppState& state, Prompter& prompter, std::function<vo
 namespace {
 
 const QString kDataSuffix = QStringLiteral("dat");
+const QString kChangedOnDisk = QStringLiteral("\"%1\" has been changed on disk by another program since it was "
+                                              "opened or saved here. Save over it and lose that change?");
 
 // A name typed without an extension gets ".dat": the open dialog shows data files only.
 QString WithDataSuffix(const QString& path)
@@ -66,6 +64,18 @@ FileCommands::SaveChoice FileCommands::AskSaveChanges()
     }
 }
 
+bool FileCommands::ChangesSavedOrDiscarded()
+{
+    switch (AskSaveChanges()) {
+    case SaveChoice::Unmodified:
+    case SaveChoice::Saved:
+    case SaveChoice::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void FileCommands::New()
 {
     NewDataSetCommand(true);
@@ -78,8 +88,7 @@ void FileCommands::Initialise()
 
 void FileCommands::NewDataSetCommand(bool askClear)
 {
-    // Yes goes on whatever the save did.
-    if (AskSaveChanges() == SaveChoice::Cancel)
+    if (!ChangesSavedOrDiscarded())
         return;
     if (askClear && m_prompter.ask(BuiltInText::AllDataCleared, Prompter::Icon::Warning,
                         Prompter::Buttons::OkCancel) != Prompter::Answer::Ok)
@@ -97,15 +106,16 @@ bool FileCommands::AskSaveBeforeOpen()
         Prompter::Icon::Warning, Prompter::Buttons::YesNoCancel);
     if (answer == Prompter::Answer::Cancel)
         return false;
-    if (answer == Prompter::Answer::Yes)
-        Save();
-    return true;
+    return answer == Prompter::Answer::No || Save();
 }
 
 bool FileCommands::OpenChosenFile(const QString& path)
 {
+    // Noted before the read: a change made while reading makes a later save ask, never miss it.
+    const FileStamp onDisk = FileStamp::Of(ResolvedWriteTarget(path));
     if (!OpenDataFile(m_state, m_prompter, path, kSupportedModel))
         return false;
+    rememberFileOnDisk(path, onDisk);
     m_dataReplaced();
     m_showDataSet();
     return true;
@@ -137,7 +147,7 @@ bool FileCommands::Save()
         return SaveAs();
     if (!ConfirmOverwrite(m_state.file.CurrentFileName))
         return false;
-    return SaveDataFile(m_state, m_prompter, m_state.file.CurrentFileName);
+    return WriteDataSet(m_state.file.CurrentFileName);
 }
 
 bool FileCommands::SaveAs()
@@ -149,11 +159,32 @@ bool FileCommands::SaveAs()
     const QString path = WithDataSuffix(*chosen);
     if (path != *chosen && QFileInfo::exists(path) && !ConfirmOverwrite(path))
         return false;
-    if (!SaveDataFile(m_state, m_prompter, path))
+    if (!WriteDataSet(path))
         return false;
     // The caption names the new file.
     m_showDataSet();
     return true;
+}
+
+bool FileCommands::WriteDataSet(const QString& path)
+{
+    // Held until the file is written: another zw7j program waits meanwhile.
+    const DataFileGuard guard(path);
+    const bool changedOnDisk = !m_state.file.IsUntitled && ResolvedWriteTarget(path) == m_fileOnDiskPath
+        && guard.stamp() != m_fileOnDisk;
+    if (changedOnDisk && m_prompter.ask(kChangedOnDisk.arg(FileNameOfPath(path)), Prompter::Icon::Warning,
+                             Prompter::Buttons::OkCancel) != Prompter::Answer::Ok)
+        return false;
+    if (!SaveDataFile(m_state, m_prompter, path))
+        return false;
+    rememberFileOnDisk(path, FileStamp::Of(ResolvedWriteTarget(path)));
+    return true;
+}
+
+void FileCommands::rememberFileOnDisk(const QString& path, const FileStamp& stamp)
+{
+    m_fileOnDiskPath = ResolvedWriteTarget(path);
+    m_fileOnDisk = stamp;
 }
 
 } // namespace zw7j

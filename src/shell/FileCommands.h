@@ -1,5 +1,6 @@
 #pragma once
 #include "core/AppState.h"
+#include "files/DataFileGuard.h"
 
 #include <functional>
 
@@ -25,7 +26,8 @@ public:
     // question (when modified) and the same checks and messages. True when the file was opened.
     bool OpenPath(const QString& path);
     // Asks before overwriting the current file; an untitled data set goes to Save As instead.
-    // True when the file was written.
+    // Save and Save As also ask before they write over the data set's file when something else
+    // changed it on disk since it was opened or saved here. True when the file was written.
     bool Save();
     // Writes to a file chosen in the save dialog. True when the file was written.
     bool SaveAs();
@@ -33,6 +35,10 @@ public:
     // Cancel); Yes saves first. Not asked when nothing is modified.
     enum class SaveChoice { Unmodified, Saved, SaveFailed, Discard, Cancel };
     SaveChoice AskSaveChanges();
+    // The save question before a command replaces the data set or leaves: true when it may go
+    // on (nothing modified, No, or a save that completed). Cancel, and a Yes whose save was
+    // cancelled at one of its own questions or failed, keep the work: the command ends.
+    bool ChangesSavedOrDiscarded();
 
     // The documents folder, or the home folder where there is none.
     static QString StartFolder();
@@ -52,11 +58,18 @@ private:
     // The save question before another file replaces the data set; false when cancelled.
     bool AskSaveBeforeOpen();
     bool OpenChosenFile(const QString& path);
+    // The save's writing step, with the question about a file changed on disk meanwhile.
+    bool WriteDataSet(const QString& path);
+    void rememberFileOnDisk(const QString& path, const FileStamp& stamp);
 
     AppState& m_state;
     Prompter& m_prompter;
     std::function<void()> m_showDataSet;
     std::function<void()> m_dataReplaced = [] {};
+    // The data set's file as it was on disk when it was last opened or saved here (the end of
+    // its links), to tell whether something else has changed it since.
+    QString m_fileOnDiskPath;
+    FileStamp m_fileOnDisk;
 };
 
 } // namespace zw7j

@@ -252,13 +252,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     // Unsaved changes are never lost without a question; a save that did not happen keeps the
     // window open.
-    switch (m_files.AskSaveChanges()) {
-    case FileCommands::SaveChoice::Cancel:
-    case FileCommands::SaveChoice::SaveFailed:
+    if (!m_files.ChangesSavedOrDiscarded()) {
         event->ignore();
         return;
-    default:
-        break;
     }
     const QList<QWidget*> windows = QApplication::topLevelWidgets();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {

@@ -21,8 +21,7 @@ RadioCommands::RadioCommands(AppState& state, FileCommands& files, CloneSession&
 
 void RadioCommands::ReadFromRadio()
 {
-    // Yes goes on whatever the save did.
-    if (m_files.AskSaveChanges() == FileCommands::SaveChoice::Cancel)
+    if (!m_files.ChangesSavedOrDiscarded())
         return;
     if (!m_session.PrepareRead(m_factory.make(m_state.settings)))
         return;

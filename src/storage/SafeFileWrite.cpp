@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -141,13 +142,19 @@ QString ResolvedWriteTarget(const QString& path)
     return QString();
 }
 
-void RemoveOrphanedTemporaries(const QString& folder)
+void RemoveOrphanedTemporaries(const QString& target)
 {
+    const QFileInfo info(target);
+    // A save's own temporary of this file, or the fixed name older versions gave it; any other
+    // hidden file is somebody else's, whatever its name ends in.
+    const QRegularExpression ownTemporary(QStringLiteral("^\\.%1(\\.[A-Za-z0-9]{%2})?%3$")
+            .arg(QRegularExpression::escape(info.fileName()), QString::number(kTemporaryRandomLength),
+                QRegularExpression::escape(kTemporarySuffix)));
     const QDateTime orphanedBefore = QDateTime::currentDateTimeUtc().addSecs(-kOrphanAgeSeconds);
-    const QFileInfoList entries = QDir(folder).entryInfoList({QLatin1String(".*") + kTemporarySuffix},
+    const QFileInfoList entries = info.dir().entryInfoList({QLatin1String(".*") + kTemporarySuffix},
         QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QFileInfo& entry : entries) {
-        if (entry.lastModified().toUTC() < orphanedBefore)
+        if (ownTemporary.match(entry.fileName()).hasMatch() && entry.lastModified().toUTC() < orphanedBefore)
             QFile::remove(entry.filePath());
     }
 }
@@ -177,7 +184,7 @@ FileWriteResult StagedFile::stage(QByteArrayView bytes)
 {
     if (const QString problem = TargetProblem(m_target); !problem.isEmpty())
         return Failed(m_path, problem);
-    RemoveOrphanedTemporaries(QFileInfo(m_target).absolutePath());
+    RemoveOrphanedTemporaries(m_target);
     if (FileWriteResult created = CreateTemporary(m_temporary, m_target, m_temporaryNamePart); !created)
         return created;
     // Writes are buffered: a full disk shows at the flush, so the flush is checked.

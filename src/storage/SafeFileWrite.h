@@ -18,8 +18,8 @@ struct FileWriteResult {
 // of this write's own beside the target (".NAME.XXXXXXXX.saving", created exclusively, never
 // through a link), are flushed, checked and synced to disk, and only then renamed over the
 // target, so any failure — a full disk included — leaves the old file exactly as it was, and two
-// saves of one file at once each put a whole file in place. Temporaries that saves killed more
-// than a minute ago are removed first; younger ones may belong to a save still running.
+// saves of one file at once each put a whole file in place. Temporaries of this file that saves
+// killed more than a minute ago are removed first; younger ones may belong to a save still running.
 // `path` is resolved through every symbolic link: the file at the end of the chain is replaced
 // and the links stay. Refused: a target that exists but is not a regular file (a folder, a
 // device, a FIFO), a read-only target (no write permission in its mode, whoever runs the
@@ -35,9 +35,11 @@ FileWriteResult CheckFileWritable(const QString& path);
 // path. Empty when the links lead round in a loop.
 QString ResolvedWriteTarget(const QString& path);
 
-// Removes the temporaries of killed saves in `folder`: hidden regular files named like a save's
-// temporary (".NAME….saving") that were last written more than a minute ago.
-void RemoveOrphanedTemporaries(const QString& folder);
+// Removes the temporaries that killed saves of `target` left beside it: regular files named
+// exactly as a save of that file names its temporary (".NAME.XXXXXXXX.saving", or ".NAME.saving"
+// as older versions did) that were last written more than a minute ago. Other hidden files stay,
+// whatever their names end in.
+void RemoveOrphanedTemporaries(const QString& target);
 
 // WriteFileSafely in two steps, for outputs that are replaced together or not at all: stage()
 // every file first, and commit() them only when all were staged. A staged file that is never

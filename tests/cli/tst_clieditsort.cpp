@@ -5,12 +5,16 @@
 #include "support/TestChannels.h"
 
 #include "files/DataFile.h"
+#include "files/DataFileGuard.h"
 #include "values/FixedText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+#include <QThread>
+#include <memory>
+#include <thread>
 
 using namespace zw7j;
 
@@ -134,6 +138,52 @@ private slots:
         QCOMPARE(RowOf(shown, 2).value("Name").toString().trimmed(), QStringLiteral("Z"));
         QCOMPARE(RowOf(shown, 3).value("FreRx").toDouble(), 100.0);
         QCOMPARE(shown.value("Banks").toArray().at(1).toArray().at(0).toInt(), 2);
+    }
+
+    // Two edits of one file at once each keep the other's change: the second waits for the
+    // first's read–change–write and starts from what it wrote.
+    void editsOfOneFileAtOnceKeepEveryChange()
+    {
+        const CliRunner cli;
+        const QString path = cli.path("in.dat");
+        for (int round = 0; round < 8; ++round) {
+            WriteInput(path);
+            CliRun shift;
+            CliRun bank;
+            std::thread first([&] { shift = cli({"edit", path, "-o", path, "--channels", "1", "--set", "DUP=Minus"}); });
+            std::thread second([&] { bank = cli({"edit", path, "-o", path, "--channels", "2", "--add-to-bank", "4"}); });
+            first.join();
+            second.join();
+            QCOMPARE(shift.exitCode, 0);
+            QCOMPARE(bank.exitCode, 0);
+            const QJsonObject shown = Shown(cli, path);
+            QCOMPARE(RowOf(shown, 1).value("DUP").toInt(), 1);
+            QCOMPARE(shown.value("Banks").toArray().at(3).toArray().at(0).toInt(), 2);
+        }
+    }
+
+    // A command waits while another holds the file, and reads the file that holder put in place.
+    void editWaitsForTheFileHeldByAnotherAndKeepsItsChange()
+    {
+        const CliRunner cli;
+        const QString path = cli.path("in.dat");
+        WriteInput(path);
+        auto holder = std::make_unique<DataFileGuard>(path);
+        CliRun run;
+        std::thread edit([&] { run = cli({"edit", path, "-o", path, "--channels", "1", "--set", "DUP=Minus"}); });
+        QThread::msleep(500);
+        // The holder's own change, saved as the programs save (a new file renamed over the old).
+        const DataFileRead read = ReadDataFile(path, QString());
+        QVERIFY(read.copy);
+        DataCopy changed = *read.copy;
+        changed.rows[changed.FindRow(2)].Name = PadFixedText(QStringLiteral("HELD"), kNameWidth);
+        QVERIFY(WriteDataFile(path, changed));
+        holder.reset();
+        edit.join();
+        QCOMPARE(run.exitCode, 0);
+        const QJsonObject shown = Shown(cli, path);
+        QCOMPARE(RowOf(shown, 1).value("DUP").toInt(), 1);
+        QCOMPARE(RowOf(shown, 2).value("Name").toString().trimmed(), QStringLiteral("HELD"));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "startup/Startup.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -87,12 +88,13 @@ private slots:
         QTest::newRow("new, modified, saved over its file") << "new" << true << true
             << L{Answer::Yes, Answer::Ok, Answer::Ok} << ""
             << QStringList{kSaveChanges, kOverwrite, kClear} << "" << "new.dat" << false << QStringList{"saved.dat"} << true;
-        QTest::newRow("new, untitled, save dialog cancelled still goes on") << "new" << true << false
+        // Yes whose save did not complete ends the command: the work is still there.
+        QTest::newRow("new, untitled, save dialog cancelled ends it") << "new" << true << false
             << L{Answer::Yes, Answer::Ok} << ""
-            << QStringList{kSaveChanges, kClear} << "s" << "new.dat" << false << none << true;
-        QTest::newRow("new, overwrite and clear cancelled") << "new" << true << true
-            << L{Answer::Yes, Answer::Cancel, Answer::Cancel} << ""
-            << QStringList{kSaveChanges, kOverwrite, kClear} << "" << "saved.dat" << true << none << false;
+            << QStringList{kSaveChanges} << "s" << "new.dat" << true << none << false;
+        QTest::newRow("new, the save's overwrite cancelled ends it") << "new" << true << true
+            << L{Answer::Yes, Answer::Cancel, Answer::Ok} << ""
+            << QStringList{kSaveChanges, kOverwrite} << "" << "saved.dat" << true << none << false;
 
         QTest::newRow("initialise, unmodified, asks nothing") << "init" << false << true << L{} << ""
             << none << "" << "new.dat" << false << none << true;
@@ -100,6 +102,12 @@ private slots:
             << QStringList{kSaveChanges} << "" << "new.dat" << false << none << true;
         QTest::newRow("initialise, cancelled") << "init" << true << true << L{Answer::Cancel} << ""
             << QStringList{kSaveChanges} << "" << "saved.dat" << true << none << false;
+        QTest::newRow("initialise, the save's overwrite cancelled ends it") << "init" << true << true
+            << L{Answer::Yes, Answer::Cancel} << ""
+            << QStringList{kSaveChanges, kOverwrite} << "" << "saved.dat" << true << none << false;
+        QTest::newRow("initialise, untitled, save dialog cancelled ends it") << "init" << true << false
+            << L{Answer::Yes} << ""
+            << QStringList{kSaveChanges} << "s" << "new.dat" << true << none << false;
 
         QTest::newRow("open, unmodified") << "open" << false << false << L{} << "good.dat"
             << none << "o" << "good.dat" << false << none << true;
@@ -109,6 +117,11 @@ private slots:
             << QStringList{kModifiedOpen} << "" << "saved.dat" << true << none << false;
         QTest::newRow("open, modified, not saved") << "open" << true << true << L{Answer::No} << "good.dat"
             << QStringList{kModifiedOpen} << "o" << "good.dat" << false << none << true;
+        QTest::newRow("open, the save's overwrite cancelled ends it") << "open" << true << true
+            << L{Answer::Yes, Answer::Cancel} << "good.dat"
+            << QStringList{kModifiedOpen, kOverwrite} << "" << "saved.dat" << true << none << false;
+        QTest::newRow("open, untitled, save dialog cancelled ends it") << "open" << true << false
+            << L{Answer::Yes} << "" << QStringList{kModifiedOpen} << "s" << "new.dat" << true << none << false;
         QTest::newRow("open, modified, saved first") << "open" << true << true << L{Answer::Yes, Answer::Ok} << "good.dat"
             << QStringList{kModifiedOpen, kOverwrite} << "o" << "good.dat" << false << QStringList{"saved.dat"} << true;
 
@@ -218,17 +231,106 @@ private slots:
         QCOMPARE(proposed, home.filePath(QStringLiteral("Documents/new.dat")));
     }
 
-    void aFailedSaveKeepsTheFileState()
+    // Save and Save As ask before they write over the data set's file when another program
+    // changed it since it was opened or saved here; Cancel keeps both that file and the work.
+    void saveAsksBeforeWritingOverAFileChangedOnDisk_data()
     {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("changedOnDisk");
+        QTest::addColumn<QList<Answer>>("answers");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("written");
+        using L = QList<Answer>;
+        QTest::newRow("unchanged: not asked") << "save" << false << L{Answer::Ok} << false << true;
+        QTest::newRow("changed: written when confirmed") << "save" << true << L{Answer::Ok, Answer::Ok} << true << true;
+        QTest::newRow("changed: cancelled") << "save" << true << L{Answer::Ok, Answer::Cancel} << true << false;
+        QTest::newRow("save as over it: cancelled") << "saveas" << true << L{Answer::Cancel} << true << false;
+        QTest::newRow("new, its save cancelled there") << "new" << true << L{Answer::Yes, Answer::Ok, Answer::Cancel}
+            << true << false;
+    }
+
+    void saveAsksBeforeWritingOverAFileChangedOnDisk()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, changedOnDisk);
+        QFETCH(QList<Answer>, answers);
+        QFETCH(bool, asked);
+        QFETCH(bool, written);
+        QVERIFY(WriteDataFile(path("good.dat"), m_state.data.working));
+        FileCommands commands(m_state, m_prompter, [this] { ++m_shown; });
+        QVERIFY(commands.OpenPath(path("good.dat")));
+        modify();
+        DataCopy other = m_state.data.SavedCopy;
+        other.rows[1].Name = QStringLiteral("OTHER   ");
+        if (changedOnDisk)
+            QVERIFY(WriteDataFile(path("good.dat"), other));
+        QFile file(path("good.dat"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray onDisk = file.readAll();
+        file.close();
+        const DataSet before = m_state.data;
+
+        m_prompter.answers = answers;
+        m_prompter.paths = {path("good.dat")};
+        if (command == "save")
+            commands.Save();
+        else if (command == "saveas")
+            commands.SaveAs();
+        else
+            commands.New();
+
+        const QString question = QStringLiteral("\"good.dat\" has been changed on disk by another program since it "
+                                                "was opened or saved here. Save over it and lose that change?");
+        QCOMPARE(m_prompter.texts().contains(question), asked);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll() == onDisk, !written);
+        QCOMPARE(modified(), !written);
+        if (!written) {
+            QVERIFY(DataFileBytes(m_state.data.working) == DataFileBytes(before.working));
+            QVERIFY(DataFileBytes(m_state.data.SavedCopy) == DataFileBytes(before.SavedCopy));
+        }
+    }
+
+    // A save that fails keeps the data set modified, and a command whose save failed after Yes
+    // ends with the work still there.
+    void aFailedSaveKeepsTheDataSetAndTheFileState_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QList<Answer>>("answers");
+        QTest::newRow("save") << "save" << QList<Answer>{Answer::Ok};
+        QTest::newRow("new, yes") << "new" << QList<Answer>{Answer::Yes, Answer::Ok, Answer::Ok};
+        QTest::newRow("initialise, yes") << "init" << QList<Answer>{Answer::Yes, Answer::Ok};
+        QTest::newRow("open, yes") << "open" << QList<Answer>{Answer::Yes, Answer::Ok};
+    }
+
+    void aFailedSaveKeepsTheDataSetAndTheFileState()
+    {
+        QFETCH(QString, command);
+        QFETCH(QList<Answer>, answers);
+        QVERIFY(WriteDataFile(path("good.dat"), m_state.data.working));
         m_state.file.CurrentFileName = path("no-such-folder/saved.dat");
         m_state.file.IsUntitled = false;
         modify();
-        m_prompter.answers = {Answer::Ok};
+        const DataSet before = m_state.data;
+        m_prompter.answers = answers;
+        m_prompter.paths = {path("good.dat")};
         FileCommands commands(m_state, m_prompter, [this] { ++m_shown; });
-        QVERIFY(!commands.Save());
+        if (command == "save")
+            QVERIFY(!commands.Save());
+        else if (command == "new")
+            commands.New();
+        else if (command == "init")
+            commands.Initialise();
+        else
+            commands.Open();
         QCOMPARE(m_prompter.texts().last(), BuiltInText::FileError);
+        QCOMPARE(m_prompter.dialogs.size(), 0);
+        QVERIFY(modified());
+        QVERIFY(DataFileBytes(m_state.data.working) == DataFileBytes(before.working));
+        QVERIFY(DataFileBytes(m_state.data.SavedCopy) == DataFileBytes(before.SavedCopy));
         QCOMPARE(m_state.file.CurrentFileName, path("no-such-folder/saved.dat"));
         QVERIFY(!m_state.file.IsUntitled);
+        QCOMPARE(m_shown, 0);
     }
 };
 

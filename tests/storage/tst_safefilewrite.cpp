@@ -88,20 +88,28 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("a.dat"));
         QVERIFY(WriteRaw(path, "old contents"));
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
-        // What saves killed half-way left behind (an older version's fixed name among them),
-        // what a save still running is writing, and a folder under the old fixed name.
-        const QString orphan = dir.filePath(QStringLiteral(".a.dat.x7Kq2mPz.saving"));
-        const QString oldOrphan = dir.filePath(QStringLiteral(".b.dat.saving"));
+        // What saves of this file killed half-way left behind (an older version's fixed name
+        // among them), what a save still running is writing, and a folder named like a temporary.
+        const QString orphan = QStringLiteral(".a.dat.x7Kq2mPz.saving");
+        const QString oldOrphan = QStringLiteral(".a.dat.saving");
         const QString running = dir.filePath(QStringLiteral(".a.dat.R2d2C3po.saving"));
-        for (const QString& temporary : {orphan, oldOrphan, running})
-            QVERIFY(WriteRaw(temporary, "half a file"));
-        SetAge(orphan, 120);
-        SetAge(oldOrphan, 120);
-        QVERIFY(QDir().mkdir(dir.filePath(QStringLiteral(".a.dat.saving"))));
+        // Old hidden files that are not this save's temporaries: another file's, and the user's own.
+        const QStringList others{".b.dat.saving", ".b.dat.x7Kq2mPz.saving", ".a.dat.notes.saving",
+            ".a.dat.x7Kq2mPzQ.saving", ".a.datx7Kq2mPz.saving", ".cache.saving"};
+        QVERIFY(WriteRaw(running, "half a file"));
+        for (const QString& old : QStringList{orphan, oldOrphan} + others) {
+            QVERIFY(WriteRaw(dir.filePath(old), "half a file"));
+            SetAge(dir.filePath(old), 120);
+        }
+        QVERIFY(QDir().mkdir(dir.filePath(QStringLiteral(".a.dat.Folder12.saving"))));
 
         QVERIFY(WriteFileSafely(path, "new"));
         QCOMPARE(FileBytes(path), QByteArray("new"));
-        QCOMPARE(Temporaries(dir.path()), (QStringList{".a.dat.R2d2C3po.saving", ".a.dat.saving"}));
+        QStringList left = QStringList{".a.dat.R2d2C3po.saving", ".a.dat.Folder12.saving"} + others;
+        QStringList found = Temporaries(dir.path());
+        found.sort();
+        left.sort();
+        QCOMPARE(found, left);
         QCOMPARE(FileBytes(running), QByteArray("half a file"));
         // The new file keeps the old one's permissions, not the default ones.
         QVERIFY(!(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther)));
