@@ -7,6 +7,7 @@
 #include "lang/LanguageTexts.h"
 #include "lang/TextIds.h"
 #include "ui/ApplyLanguage.h"
+#include "ui/DropDownList.h"
 #include "ui/FitToScreen.h"
 #include "ui/Mnemonics.h"
 #include "values/ChannelName.h"
@@ -174,7 +175,7 @@ QGroupBox* ChangeSelectedChannelsDialog::fieldBox(int fieldId, const QString& ca
         connect(control.text, &QLineEdit::textChanged, this, &ChangeSelectedChannelsDialog::updateOk);
         value = control.text;
     } else {
-        control.choice = new QComboBox(box);
+        control.choice = new DropDownList(box);
         control.choice->addItems(choices);
         m_enterMoves->watch(*control.choice);
         value = control.choice;
@@ -195,7 +196,7 @@ QGroupBox* ChangeSelectedChannelsDialog::bankBox(int textId, bool member, const 
     box->setCheckable(true);
     box->setChecked(false);
     m_enterMoves->watch(*box);
-    auto* bank = new QComboBox(box);
+    auto* bank = new DropDownList(box);
     bank->setObjectName(member ? QStringLiteral("addToBankChoice") : QStringLiteral("removeFromBankChoice"));
     bank->addItems(BankList());
     SetAccessibleNameId(*bank, textId);

@@ -5,6 +5,7 @@
 #include "lang/LanguageTexts.h"
 #include "lang/TextIds.h"
 #include "ui/ApplyLanguage.h"
+#include "ui/DropDownList.h"
 #include "ui/Mnemonics.h"
 #include "ui/Twips.h"
 #include "values/FixedText.h"
@@ -28,7 +29,7 @@ constexpr int kMemoryColumnTwips = 2500;
 // A list showing the entry at the stored position, or its first entry when out of range.
 QComboBox* StoredList(const char* name, const QStringList& entries, int16_t value, QWidget* parent)
 {
-    auto* list = new QComboBox(parent);
+    auto* list = new DropDownList(parent);
     list->setObjectName(QLatin1String(name));
     list->addItems(entries);
     list->setCurrentIndex(value >= 0 && value < entries.size() ? value : 0);

@@ -8,6 +8,7 @@
 #include "lang/LanguageTexts.h"
 #include "lang/TextIds.h"
 #include "ui/ApplyLanguage.h"
+#include "ui/DropDownList.h"
 #include "ui/Mnemonics.h"
 #include "ui/FitToScreen.h"
 #include "values/FixedText.h"
@@ -150,7 +151,7 @@ FunctionSettingsDialog::FunctionSettingsDialog(const DataCopy& data, const Langu
     QWidget* middle = labelledColumn(kMiddleColumn.data(), kMiddleColumn.data() + kMiddleColumn.size());
     QWidget* right = labelledColumn(kRightColumn.data(), kRightColumn.data() + kRightColumn.size());
     auto* rightLayout = static_cast<QVBoxLayout*>(right->layout());
-    m_vfoScan = new QComboBox(right);
+    m_vfoScan = new DropDownList(right);
     m_vfoScan->setObjectName(QStringLiteral("vfoScanChoice"));
     m_vfoScan->addItems(m_vfoScanOffered);
     m_enterMoves->watch(*m_vfoScan);
@@ -201,7 +202,7 @@ FunctionSettingsDialog::FunctionSettingsDialog(const DataCopy& data, const Langu
 
 QComboBox* FunctionSettingsDialog::addChoice(const ChoiceField& choice)
 {
-    auto* combo = new QComboBox(this);
+    auto* combo = new DropDownList(this);
     combo->setObjectName(QLatin1String(choice.control));
     combo->addItems(choice.entries());
     m_enterMoves->watch(*combo);

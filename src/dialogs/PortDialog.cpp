@@ -4,6 +4,7 @@
 #include "lang/TextIds.h"
 #include "link/DemoRadioTransport.h"
 #include "ui/ApplyLanguage.h"
+#include "ui/DropDownList.h"
 #include "ui/Mnemonics.h"
 
 #include <QCheckBox>
@@ -63,7 +64,7 @@ PortDialog::PortDialog(AppState& state, QWidget* parent, PortLister listPorts)
     : QDialog(parent)
     , m_state(state)
     , m_listPorts(state.OsIsVista ? PortLister(EveryComPort) : std::move(listPorts))
-    , m_portChoice(new QComboBox(this))
+    , m_portChoice(new DropDownList(this))
     , m_device(new QLineEdit(this))
     , m_demo(new QCheckBox(QStringLiteral("Built-in &demo radio (no cable needed)"), this))
 {

@@ -7,6 +7,7 @@
 #include "grid/GridTextEditor.h"
 #include "interchange/ChannelColumns.h"
 #include "lang/TextIds.h"
+#include "ui/DropDownList.h"
 #include "ui/Twips.h"
 #include "values/Bands.h"
 #include "values/ChannelName.h"
@@ -14,7 +15,6 @@
 #include "values/Frequency.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QScrollBar>
@@ -120,7 +120,7 @@ CellEditorController::CellEditorController(ChannelGrid& grid, AppState& state, P
         return editor;
     };
     const auto makeCombo = [&](const ListColumn& entry) {
-        auto* combo = new QComboBox(&grid);
+        auto* combo = new DropDownList(&grid);
         combo->setObjectName(QLatin1String(entry.name));
         combo->addItems(ItemsOfColumn(entry.column, state.texts));
         combo->setMaxVisibleItems(12);
@@ -304,23 +304,18 @@ bool CellEditorController::handleEditKey(const QKeyEvent& event)
 void CellEditorController::openListAt(QChar first)
 {
     if (first == QLatin1Char(' ')) {
-        if (QComboBox* combo = m_listOfColumn[m_editColumn]; combo && !combo->isHidden())
+        if (DropDownList* combo = m_listOfColumn[m_editColumn]; combo && !combo->isHidden())
             combo->showPopup();
         else if (!m_bankEditor->isHidden())
             m_bankEditor->setCurrentRow(std::max(0, m_bankEditor->currentRow()));
         return;
     }
-    const auto startsWith = [first](const QString& item) { return item.startsWith(first, Qt::CaseInsensitive); };
-    if (QComboBox* combo = m_listOfColumn[m_editColumn]; combo && !combo->isHidden()) {
-        for (int i = 0; i < combo->count(); ++i) {
-            if (startsWith(combo->itemText(i))) {
-                combo->setCurrentIndex(i);
-                return;
-            }
-        }
+    // The key starts the list's search: the keys typed next into the list go on with it.
+    if (DropDownList* combo = m_listOfColumn[m_editColumn]; combo && !combo->isHidden()) {
+        combo->keyboardSearch(QString(first));
     } else if (!m_bankEditor->isHidden()) {
         for (int i = 0; i < m_bankEditor->count(); ++i) {
-            if (startsWith(m_bankEditor->item(i)->text())) {
+            if (m_bankEditor->item(i)->text().startsWith(first, Qt::CaseInsensitive)) {
                 m_bankEditor->setCurrentRow(i);
                 return;
             }
@@ -349,6 +344,7 @@ void CellEditorController::showEditor(int column)
         textEditor->setGeometry(cell);
         textEditor->setAccessibleName(columnName);
         textEditor->setText(text);
+        m_openedText = text;
         textEditor->show();
         textEditor->raise();
         textEditor->setFocus();
@@ -372,20 +368,18 @@ void CellEditorController::showEditor(int column)
         m_bankEditor->setFocus();
         return;
     }
-    QComboBox* combo = m_listOfColumn[column];
+    DropDownList* combo = m_listOfColumn[column];
     combo->setGeometry(cell.left(), cell.top(), cell.width(), combo->sizeHint().height());
     combo->setAccessibleName(columnName);
     combo->show();
     combo->raise();
-    // Choosing the item is a selection like the user's: it is stored at once, so a value the list
-    // does not hold becomes the list's first item.
-    const QStringList items = ItemsOfColumn(column, m_state.texts);
-    const int index = std::max(0, ListIndexOfText(items, ListTextNormalize(items, text)));
+    // Opening only shows the stored value; a value the list lacks (a 6.25 KHz step, a position
+    // outside the list) shows as the cell does, with no entry chosen, until the user picks one.
     {
         const QSignalBlocker quiet(combo);
-        combo->setCurrentIndex(index);
+        combo->setPlaceholderText(text);
+        combo->setCurrentIndex(ListIndexOfText(ItemsOfColumn(column, m_state.texts), text));
     }
-    storeListSelection(column, index);
     combo->setFocus();
 }
 
@@ -420,6 +414,9 @@ bool CellEditorController::commitOpenEditor()
     if (!m_frequencyEditor->isHidden()) {
         const QString text = m_frequencyEditor->text();
         hideEditor(*m_frequencyEditor);
+        // The text as it opened would at best store the value again, and at worst round it.
+        if (text == m_openedText)
+            return true;
         bool stored = true;
         if (m_editColumn == ColFreRx) {
             // Clearing a memory channel that must stay is refused with a message: it still exists.
@@ -437,7 +434,7 @@ bool CellEditorController::commitOpenEditor()
     const auto storeText = [&](GridTextEditor& editor, int column) {
         const QString text = editor.text();
         hideEditor(editor);
-        if (m_editColumn != column)
+        if (m_editColumn != column || text == m_openedText)
             return;
         apply(changeName(column), [&] { SetChannelField(edit, chNum, column, FieldValue::Text(text)); });
         m_model.refreshRow(chNum);
@@ -511,7 +508,7 @@ bool CellEditorController::eventFilter(QObject* watched, QEvent* event)
     }
     // Escape closes a list, dropped down or not, and its editor; what was chosen stays stored.
     if (key.key() == Qt::Key_Escape) {
-        for (QComboBox* combo : m_listOfColumn) {
+        for (DropDownList* combo : m_listOfColumn) {
             if (combo && combo->view() == watched)
                 combo->hidePopup();
         }

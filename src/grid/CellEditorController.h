@@ -7,7 +7,6 @@
 #include <functional>
 #include <vector>
 
-class QComboBox;
 class QKeyEvent;
 class QListWidget;
 class QModelIndex;
@@ -16,6 +15,7 @@ namespace zw7j {
 
 class ChannelGrid;
 class ChannelTableModel;
+class DropDownList;
 class GridTextEditor;
 class Prompter;
 
@@ -26,8 +26,9 @@ class Prompter;
 // The editors are the grid's own overlay widgets rather than item-delegate editors: a delegate
 // editor is committed by the view whenever it loses the focus or the current cell moves, and
 // closed by Escape and Tab, while here moving the focus neither stores nor closes, a change of the
-// current cell stores (with one exception), scrolling and the view buttons drop the typed text, and
-// a list stores at every selection. Owning the widgets keeps each of those moments exact.
+// current cell stores what was typed (with one exception; a text left as it opened stores nothing),
+// scrolling and the view buttons drop the typed text, and a list stores every choice the user
+// makes and nothing on opening. Owning the widgets keeps each of those moments exact.
 class CellEditorController : public QObject {
     Q_OBJECT
 public:
@@ -97,10 +98,12 @@ private:
     GridTextEditor* m_offsetEditor;
     GridTextEditor* m_nameEditor;
     QListWidget* m_bankEditor;
-    std::array<QComboBox*, kGridColumnCount> m_listOfColumn{};
+    std::array<DropDownList*, kGridColumnCount> m_listOfColumn{};
     // Every editor in the order the commit looks at them.
     std::vector<QWidget*> m_editors;
 
+    // The text a text editor opened with: committing it unchanged stores nothing.
+    QString m_openedText;
     int m_editRow = 0;
     int m_editColumn = 0;
     bool m_suppressEditorEvents = false;

@@ -45,23 +45,30 @@ struct CellSource {
 
 using CellTextOf = QString (*)(const CellSource&);
 
+// A cell shows what is stored: a position its list lacks shows as unknown, with its number, so
+// that it is never taken for one of the list's entries.
+QString CellChoice(const QStringList& list, int position)
+{
+    return position >= 0 && position < list.size() ? list.at(position) : QStringLiteral("? (%1)").arg(position);
+}
+
 // One entry per field column, 1 to 16.
 constexpr std::array<CellTextOf, ColBanks> kCellTexts{
     [](const CellSource& s) { return FormatFrequency(s.row.FreRx); },
     [](const CellSource& s) { return FormatFrequency(s.FreTx); },
     [](const CellSource& s) { return FormatOffset(s.row.Offset); },
-    [](const CellSource& s) { return ListTextByIndex(s.lists.offsetMode, s.row.OffsetMode); },
-    [](const CellSource& s) { return ListTextByIndex(DupList(), s.row.DUP); },
-    [](const CellSource& s) { return ListTextByIndex(CtcssList(), s.row.DeCTCSS); },
-    [](const CellSource& s) { return ListTextByIndex(CtcssList(), s.row.EnCTCSS); },
-    [](const CellSource& s) { return ListTextByIndex(DcsList(), s.row.DeCDCSS); },
-    [](const CellSource& s) { return ListTextByIndex(DcsList(), s.row.EnCDCSS); },
+    [](const CellSource& s) { return CellChoice(s.lists.offsetMode, s.row.OffsetMode); },
+    [](const CellSource& s) { return CellChoice(DupList(), s.row.DUP); },
+    [](const CellSource& s) { return CellChoice(CtcssList(), s.row.DeCTCSS); },
+    [](const CellSource& s) { return CellChoice(CtcssList(), s.row.EnCTCSS); },
+    [](const CellSource& s) { return CellChoice(DcsList(), s.row.DeCDCSS); },
+    [](const CellSource& s) { return CellChoice(DcsList(), s.row.EnCDCSS); },
     [](const CellSource& s) { return ShowName(s.row.Name); },
-    [](const CellSource& s) { return ListTextByIndex(s.lists.power, s.row.Power); },
-    [](const CellSource& s) { return ListTextByIndex(s.lists.scan, s.row.Scan); },
-    [](const CellSource& s) { return ListTextByIndex(WnList(), s.row.WN); },
-    [](const CellSource& s) { return GridStepText(s.row.Step); },
-    [](const CellSource& s) { return ListTextByIndex(SqlTypeList(), s.row.SQLType); },
+    [](const CellSource& s) { return CellChoice(s.lists.power, s.row.Power); },
+    [](const CellSource& s) { return CellChoice(s.lists.scan, s.row.Scan); },
+    [](const CellSource& s) { return CellChoice(WnList(), s.row.WN); },
+    [](const CellSource& s) { return CellChoice(StepList(), s.row.Step); },
+    [](const CellSource& s) { return CellChoice(SqlTypeList(), s.row.SQLType); },
     [](const CellSource& s) { return BankListText(s.banks, s.row.ChNum); },
 };
 

@@ -23,8 +23,8 @@ struct LanguageChoiceLists {
 };
 
 // The text a field column (1-16) shows for the row in `slot`; the empty text for any other
-// column. Choice fields show their list's entry, the first entry when the stored position lies
-// outside the list.
+// column. Choice fields show their full list's entry (a 6.25 KHz step too, which the grid's step
+// editor does not offer), and "? (n)" for a stored position n outside the list.
 QString ChannelCellText(const DataCopy& copy, int slot, int column, const LanguageChoiceLists& lists);
 
 // A channel field's plain text: its name and its value as text ("Name", "\"CALL\"";

@@ -33,6 +33,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <functional>
 
 using namespace zw7j;
@@ -336,6 +337,42 @@ private slots:
         QVERIFY(area->viewport()->width() + area->horizontalScrollBar()->maximum() >= whole.width());
         QVERIFY(area->viewport()->height() + area->verticalScrollBar()->maximum() >= whole.height());
         QVERIFY(dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->isVisible());
+    }
+
+    void wheelOverAClosedListScrollsThePage()
+    {
+        DataCopy data = TableOf({1});
+        data.header.Options.Beep = 0;
+        FunctionSettingsDialog dialog(data, m_texts, m_prompter);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QApplication::setActiveWindow(&dialog);
+        QScrollBar* page = dialog.findChild<QScrollArea*>()->verticalScrollBar();
+        QVERIFY(page->maximum() > 0);
+        auto* beep = Child<QComboBox>(dialog, "beepChoice");
+        const QString before = beep->currentText();
+        // A notch of the wheel over the list, handed on to its parents while none takes it, as the
+        // system hands on a real wheel's events (Qt does not for events a test sends).
+        const auto notch = [&] {
+            const QPoint global = beep->mapToGlobal(beep->rect().center());
+            for (QWidget* under = beep; under; under = under->isWindow() ? nullptr : under->parentWidget()) {
+                const QPointF at = under->mapFromGlobal(global);
+                QWheelEvent wheel(at, global, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+                QApplication::sendEvent(under, &wheel);
+                if (wheel.isAccepted())
+                    return;
+            }
+        };
+        notch();
+        QCOMPARE(beep->currentText(), before);
+        QVERIFY(page->value() > 0);
+        QVERIFY(dialog.work() == data.header.Options);
+        // A list the user has clicked into takes the wheel.
+        beep->setFocus(Qt::MouseFocusReason);
+        notch();
+        QVERIFY(beep->currentText() != before);
+        QCOMPARE(dialog.work().Beep, int16_t(beep->currentIndex()));
     }
 
     void enterMovesTheFocusOn()

@@ -143,8 +143,9 @@ private slots:
         QTest::newRow("decode tone") << int(ColDeCtcss) << QStringLiteral("100.0");
         QTest::newRow("encode code") << int(ColEnDcs) << QStringLiteral("023");
         QTest::newRow("name, trimmed") << int(ColName) << QStringLiteral("Ab 1/");
-        QTest::newRow("power outside its list") << int(ColPower) << QStringLiteral("Low");
-        QTest::newRow("6.25 KHz step") << int(ColStep) << QStringLiteral("Auto");
+        QTest::newRow("power outside its list: unknown, with its number") << int(ColPower) << QStringLiteral("? (7)");
+        QTest::newRow("6.25 KHz step, which the editor's list lacks") << int(ColStep) << QStringLiteral("6.25 KHz");
+        QTest::newRow("negative code") << int(ColDeDcs) << QStringLiteral("? (-1)");
         QTest::newRow("banks, ascending") << int(ColBanks) << QStringLiteral("2,10");
         QTest::newRow("filler") << int(ColFiller) << QString();
     }
@@ -163,6 +164,7 @@ private slots:
         row.Name = QStringLiteral("Ab 1/   ");
         row.Power = 7;
         row.Step = 2;
+        row.DeCDCSS = -1;
         m_state.data.working.AppendRow(row, 146.1);
         AddToBank(m_state.data.working.header.Banks, 12, 10);
         AddToBank(m_state.data.working.header.Banks, 12, 2);

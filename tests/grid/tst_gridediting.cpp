@@ -98,7 +98,7 @@ private slots:
     void enterCommitsAndReturnsFocus();
     void movingToAnotherCellCommits();
     void scrollingDropsTypedText();
-    void listEditorStoresAtOnce();
+    void listEditorStoresEveryChoice();
     void bankListMarksAndStores();
     void bankListStaysInsideTheGrid();
     void editorSitsOnItsCell();
@@ -284,16 +284,21 @@ void TestGridEditing::scrollingDropsTypedText()
     QCOMPARE(rig.cell(12, ColFreRx), QStringLiteral("145.50000"));
 }
 
-void TestGridEditing::listEditorStoresAtOnce()
+void TestGridEditing::listEditorStoresEveryChoice()
 {
     Rig rig;
-    // The stored 6.25 KHz step shows as Auto, and opening the editor stores Auto.
+    // The stored 6.25 KHz step, which the editor's list lacks, shows as it is, with no entry
+    // chosen: opening stores nothing.
     rig.doubleClick(12, ColStep);
     auto* step = rig.editor<QComboBox>("stepEditor");
-    QCOMPARE(step->currentText(), QStringLiteral("Auto"));
-    QCOMPARE(rig.row(12).Step, int16_t(0));
+    QCOMPARE(step->currentIndex(), -1);
+    QCOMPARE(step->currentText(), QString());
+    QCOMPARE(step->placeholderText(), QStringLiteral("6.25 KHz"));
+    QCOMPARE(rig.row(12).Step, int16_t(2));
     QCOMPARE(step->count(), 9);
-    // Every selection is stored: the second item of the editor is the second of the full list.
+    // Every choice is stored: the second item of the editor is the second of the full list.
+    QTest::keyClick(step, Qt::Key_Down);
+    QCOMPARE(rig.row(12).Step, int16_t(0));
     QTest::keyClick(step, Qt::Key_Down);
     QCOMPARE(rig.row(12).Step, int16_t(1));
     QTest::keyClick(step, Qt::Key_Down);
@@ -379,6 +384,8 @@ void TestGridEditing::typingOpensTheEditor_data()
     QTest::newRow("greyed offset") << 7 << int(ColOffset) << "1" << "" << "";
     QTest::newRow("list: first entry with the letter") << 12 << int(ColSqlType) << "t" << "squelchTypeEditor" << "T-Tone";
     QTest::newRow("list: digit") << 12 << int(ColDeDcs) << "7" << "decodeDcsEditor" << "703";
+    QTest::newRow("list: keys as one prefix") << 12 << int(ColEnCtcss) << "88.5" << "encodeCtcssEditor" << "88.5";
+    QTest::newRow("list: code as one prefix") << 12 << int(ColEnDcs) << "02" << "encodeDcsEditor" << "023";
     QTest::newRow("list: space opens it") << 12 << int(ColDup) << " " << "shiftEditor" << "Simplex";
     QTest::newRow("banks: space") << 12 << int(ColBanks) << " " << "bankEditor" << "Bank 1";
     QTest::newRow("filler") << 12 << int(ColFiller) << "1" << "" << "";
@@ -395,7 +402,9 @@ void TestGridEditing::typingOpensTheEditor()
     const QModelIndex start = rig.index(chNum, column);
     rig.grid->setCurrentIndex(start);
     const DataCopy before = rig.state.data.working;
-    QTest::keyClicks(rig.grid.get(), typed);
+    // The first key goes to the grid, the next ones to the editor it opened.
+    QTest::keyClicks(rig.grid.get(), typed.left(1));
+    QTest::keyClicks(kFocused, typed.mid(1));
     QCOMPARE(rig.openName(), editor);
     // No key search moves the current cell to a row that starts with the key.
     QCOMPARE(rig.grid->currentIndex(), start);

@@ -1,0 +1,91 @@
+#include "ui/DropDownList.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWheelEvent>
+
+namespace zw7j {
+
+namespace {
+
+// A key that adds to the search: one visible character and no command modifier. Space stays
+// the key that drops the list down.
+bool IsSearchKey(const QKeyEvent& event)
+{
+    const QString text = event.text();
+    const Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    return text.size() == 1 && text.front().isPrint() && !text.front().isSpace() && !(event.modifiers() & commands);
+}
+
+} // namespace
+
+DropDownList::DropDownList(QWidget* parent)
+    : QComboBox(parent)
+{
+    // A list left to take the focus by the wheel would take the wheel too.
+    setFocusPolicy(Qt::StrongFocus);
+    view()->installEventFilter(this);
+}
+
+int DropDownList::entryOfTyped(const QString& typed)
+{
+    if (!m_sinceLastKey.isValid() || m_sinceLastKey.elapsed() > QApplication::keyboardInputInterval())
+        m_typed.clear();
+    m_sinceLastKey.start();
+    m_typed += typed;
+    for (int i = 0; i < count(); ++i) {
+        if (itemText(i).startsWith(m_typed, Qt::CaseInsensitive))
+            return i;
+    }
+    return -1;
+}
+
+void DropDownList::keyboardSearch(const QString& typed)
+{
+    const int entry = entryOfTyped(typed);
+    if (entry < 0)
+        return;
+    if (view()->isVisible()) {
+        // In the dropped-down list the entry is only marked; Enter or a click chooses it.
+        view()->setCurrentIndex(model()->index(entry, modelColumn(), rootModelIndex()));
+        return;
+    }
+    if (entry == currentIndex())
+        return;
+    setCurrentIndex(entry);
+    emit activated(entry);
+    emit textActivated(itemText(entry));
+}
+
+void DropDownList::wheelEvent(QWheelEvent* event)
+{
+    if (!hasFocus() && !view()->isVisible()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
+}
+
+void DropDownList::keyPressEvent(QKeyEvent* event)
+{
+    if (isEditable() || !IsSearchKey(*event)) {
+        QComboBox::keyPressEvent(event);
+        return;
+    }
+    keyboardSearch(event->text());
+}
+
+bool DropDownList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == view() && event->type() == QEvent::KeyPress && !isEditable()) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (IsSearchKey(key)) {
+            keyboardSearch(key.text());
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+} // namespace zw7j

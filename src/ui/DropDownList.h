@@ -1,0 +1,36 @@
+#pragma once
+#include <QComboBox>
+#include <QElapsedTimer>
+
+namespace zw7j {
+
+// The drop-down list of every dialog and grid editor. A closed list without the keyboard focus
+// leaves the wheel to the page under it, so scrolling a page never changes a value on the way;
+// only a list the user has put the focus in takes the wheel.
+//
+// Keys typed within the desktop's keyboard-input interval search the entries as one prefix
+// ("88.5" finds 88.5, not a new search per key); a key after a pause starts again with the first
+// entry that starts with it. A search that finds nothing leaves the choice alone. Only an
+// entry the search finds is chosen, reported as `activated`, as when the user picks it.
+class DropDownList : public QComboBox {
+    Q_OBJECT
+public:
+    explicit DropDownList(QWidget* parent = nullptr);
+
+    // Adds `typed` to the search as a key typed into the list would, closed or dropped down.
+    void keyboardSearch(const QString& typed);
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The entry the typed prefix leads to, or -1.
+    int entryOfTyped(const QString& typed);
+
+    QString m_typed;
+    QElapsedTimer m_sinceLastKey;
+};
+
+} // namespace zw7j

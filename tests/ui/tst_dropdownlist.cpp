@@ -1,0 +1,120 @@
+#include "ui/DropDownList.h"
+#include "values/ChoiceLists.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+using namespace zw7j;
+
+namespace {
+
+// A list beside a text box, in a shown window; the text box has the focus.
+struct Page {
+    QWidget window;
+    QLineEdit* other = new QLineEdit(&window);
+    DropDownList* list = new DropDownList(&window);
+
+    explicit Page(const QStringList& entries, int current = 0)
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(other);
+        layout->addWidget(list);
+        list->addItems(entries);
+        list->setCurrentIndex(current);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        other->setFocus();
+    }
+
+    // One notch of the wheel over the list; whether the list took it.
+    bool wheel(int delta)
+    {
+        const QPointF at = list->rect().center();
+        QWheelEvent event(at, list->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+            Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list, &event);
+        return event.isAccepted();
+    }
+};
+
+} // namespace
+
+class TestDropDownList : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wheelNeedsTheFocus()
+    {
+        Page page(SqlTypeList(), 3);
+        QVERIFY(!page.wheel(-120));
+        QCOMPARE(page.list->currentIndex(), 3);
+        QVERIFY(page.other->hasFocus());
+        // Once the user has put the focus in it, the wheel steps through the entries.
+        page.list->setFocus();
+        QVERIFY(page.wheel(-120));
+        QCOMPARE(page.list->currentIndex(), 4);
+    }
+
+    void typedKeysSearchAsOnePrefix_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("tone") << CtcssList() << "88.5" << "88.5";
+        QTest::newRow("tone, two digits") << CtcssList() << "11" << "110.9";
+        QTest::newRow("code") << DcsList() << "02" << "023";
+        QTest::newRow("code, repeated digit") << DcsList() << "44" << "445";
+        QTest::newRow("letters, any case") << SqlTypeList() << "rev" << "REV TN";
+        QTest::newRow("one key") << SqlTypeList() << "t" << "T-Tone";
+        QTest::newRow("no entry keeps the choice") << DcsList() << "9" << "Off";
+        QTest::newRow("a prefix gone wrong keeps the last found") << CtcssList() << "885" << "88.5";
+    }
+
+    void typedKeysSearchAsOnePrefix()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, typed);
+        Page page(entries);
+        page.list->setFocus();
+        QSignalSpy activated(page.list, &QComboBox::activated);
+        QTest::keyClicks(page.list, typed);
+        QTEST(page.list->currentText(), "chosen");
+        // Each change is reported as the user's choice, and only a change.
+        QCOMPARE(activated.isEmpty(), page.list->currentIndex() == 0);
+    }
+
+    void aPauseStartsANewSearch()
+    {
+        const int interval = QApplication::keyboardInputInterval();
+        QApplication::setKeyboardInputInterval(30);
+        Page page(CtcssList());
+        page.list->setFocus();
+        QTest::keyClicks(page.list, QStringLiteral("88"));
+        QCOMPARE(page.list->currentText(), QStringLiteral("88.5"));
+        QTest::qWait(80);
+        QTest::keyClick(page.list, Qt::Key_1);
+        QCOMPARE(page.list->currentText(), QStringLiteral("100.0"));
+        QApplication::setKeyboardInputInterval(interval);
+    }
+
+    void droppedDownListMarksWhatIsTyped()
+    {
+        Page page(CtcssList());
+        page.list->setFocus();
+        page.list->showPopup();
+        QVERIFY(QTest::qWaitForWindowExposed(page.list->view()->window()));
+        QTest::keyClicks(page.list->view(), QStringLiteral("88.5"));
+        QCOMPARE(page.list->view()->currentIndex().data().toString(), QStringLiteral("88.5"));
+        QCOMPARE(page.list->currentIndex(), 0);
+        QTest::keyClick(page.list->view(), Qt::Key_Return);
+        QCOMPARE(page.list->currentText(), QStringLiteral("88.5"));
+    }
+};
+
+QTEST_MAIN(TestDropDownList)
+#include "tst_dropdownlist.moc"
