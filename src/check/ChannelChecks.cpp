@@ -162,6 +162,12 @@ void CheckTransmit(QList<Finding>& out, const ChannelRecord& row, double freTx, 
             QStringLiteral("%1 lies in the broadcast band, where the radio only receives").arg(what));
     } else if (given) {
         CheckOnGrid(out, row.ChNum, field, QStringLiteral("Transmit frequency"), tx, *txBand, limits);
+        // Most often the leftover of a receive frequency retyped into another band.
+        if (rxBand && *txBand != *rxBand) {
+            Add(out, Severity::Warning, row.ChNum, field,
+                QStringLiteral("Split channel: transmit frequency %1 lies in %2, the receive frequency %3 in %4")
+                    .arg(MHz(tx), BandName(*txBand), MHz(row.FreRx), BandName(*rxBand)));
+        }
     }
 }
 

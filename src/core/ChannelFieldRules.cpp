@@ -2,6 +2,7 @@
 
 #include "core/BankOps.h"
 #include "core/FrequencyEntry.h"
+#include "core/GreyedCells.h"
 #include "core/Prompter.h"
 #include "values/ChannelName.h"
 
@@ -46,10 +47,16 @@ bool SetChannelField(const ChannelEditContext& edit, int chNum, int fieldId, con
         return ParseFrequency(text, true, chNum, edit.limits, edit.prompter, edit.texts);
     };
     switch (fieldId) {
-    case FieldFreRx:
+    case FieldFreRx: {
+        // A channel that is not split keeps transmitting relative to its receive frequency, so
+        // its FreTx moves along; a split channel keeps its own transmit frequency.
+        const bool split = !TxEqualsRx(edit.copy, chNum, row.FreRx, freTx);
         row.FreRx = parse(value.text);
         row.Offset = AdjustOffset(row.Offset, row.DUP, row.FreRx, edit.limits);
+        if (!split)
+            freTx = row.FreRx;
         break;
+    }
     case FieldFreTx:
         freTx = parse(value.text);
         break;

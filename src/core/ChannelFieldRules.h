@@ -57,7 +57,8 @@ struct FieldValue {
 };
 
 // Stores one field of channel `chNum` with the fields that depend on it: a new receive frequency
-// keeps the transmit frequency (the channel may become a split one) and limits the shift; a shift
+// moves the transmit frequency with it on a channel that is not split (a split channel keeps its
+// own) and limits the shift; a shift
 // is limited to the band; offset mode 1 makes the channel simplex; Plus and Minus set offset mode
 // 0. Marks the channel in use. A channel number without a row shows "No Find Data!" and changes
 // nothing; false then.

@@ -197,6 +197,9 @@ ManyChannelResult InsertEmptyChannel(DataCopy& copy, int at)
     ChannelRenumbering renumbering;
     for (int chNum = at; chNum < kLastMemoryChannel; ++chNum)
         renumbering.Move(chNum, chNum + 1);
+    // The empty place 200 becomes the new empty row, so that a bank slot or key naming it still
+    // names no channel.
+    renumbering.Move(kLastMemoryChannel, at);
     return Apply(copy, renumbering);
 }
 
@@ -237,9 +240,12 @@ ManyChannelResult SortChannels(DataCopy& copy, const std::vector<int>& positions
 {
     const std::vector<int> places = MemoryChannelNumberList(positions);
     std::vector<SortEntry> entries;
+    std::vector<int> emptyPlaces;
     for (int chNum : places) {
         if (const int slot = copy.FindRow(chNum); slot >= 0)
             entries.push_back({chNum, copy.rows[slot].FreRx, ShowName(copy.rows[slot].Name)});
+        else
+            emptyPlaces.push_back(chNum);
     }
     // The entries are in channel order, so a stable sort keeps equal channels in that order.
     std::stable_sort(entries.begin(), entries.end(),
@@ -247,6 +253,10 @@ ManyChannelResult SortChannels(DataCopy& copy, const std::vector<int>& positions
     ChannelRenumbering renumbering;
     for (std::size_t i = 0; i < entries.size(); ++i)
         renumbering.Move(entries[i].chNum, places[i]);
+    // The empty places move to the end in their order, so that a bank slot or key naming one
+    // still names no channel rather than the channel sorted into its place.
+    for (std::size_t i = 0; i < emptyPlaces.size(); ++i)
+        renumbering.Move(emptyPlaces[i], places[entries.size() + i]);
     if (renumbering.MovesNothing())
         return {};
     RenumberChannels(copy, renumbering);

@@ -16,7 +16,8 @@ namespace zw7j {
 
 // Where the memory and PMS limit channels (1-220) go when channels move: each keeps its number,
 // takes a new one, or is removed. The channels above 220 never move. The caller keeps the new
-// numbers distinct from each other and from the numbers of channels that stay.
+// numbers distinct from each other and from the numbers that stay, those of empty places too, so
+// that a bank slot or key naming an empty place still names no channel afterwards.
 class ChannelRenumbering {
 public:
     ChannelRenumbering();
@@ -52,8 +53,8 @@ inline const QString NoRoomToInsert =
 ManyChannelResult MoveChannelsUp(DataCopy& copy, const std::vector<int>& selected);
 ManyChannelResult MoveChannelsDown(DataCopy& copy, const std::vector<int>& selected);
 
-// Makes row `at` empty by moving it and every row below it down by one. Refused with
-// ArrangeText::NoRoomToInsert while channel 200 is in use.
+// Makes row `at` empty by moving it and every row below it down by one (the empty row 200 takes
+// its place). Refused with ArrangeText::NoRoomToInsert while channel 200 is in use.
 ManyChannelResult InsertEmptyChannel(DataCopy& copy, int at);
 
 // Deletes the selected rows and moves the rows below up to close the gaps; deleted channels leave
@@ -71,8 +72,9 @@ std::vector<int> AllMemoryChannels();
 
 // Sorts the memory channels at `positions` (memory channel numbers, in any order; other numbers
 // are left out) among those positions: the sorted channels take them in ascending order, so a
-// selection with gaps keeps its gaps, and the empty positions come last. Channels that compare
-// equal keep their order. Banks, key channels and the scan setting follow the channels.
+// selection with gaps keeps its gaps, and the empty positions come last, in their order. Channels
+// that compare equal keep their order. Banks, key channels and the scan setting follow the
+// channels; a bank slot or key naming an empty position follows it, so it still names no channel.
 ManyChannelResult SortChannels(DataCopy& copy, const std::vector<int>& positions, ChannelSortKey key);
 
 } // namespace zw7j

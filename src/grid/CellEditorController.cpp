@@ -424,9 +424,14 @@ bool CellEditorController::commitOpenEditor()
             apply(rxCommitName(text), [&] { StoreRxText(edit, chNum, text); });
             stored = !(deletes && chNum <= kLastMemoryChannel && m_state.data.working.RowExists(chNum));
         } else {
+            // A derived transmit frequency left as it was shown stores nothing: storing it would
+            // turn the channel into a split one.
+            const bool derivedAsShown = m_model.isDerived(ChannelTableModel::RowOfChannel(chNum), ColFreTx)
+                && text == cellText(chNum, ColFreTx);
             const QString name = m_state.data.working.RowExists(chNum) ? changeName(ColFreTx)
                                                                       : m_state.texts.LanguageText(TextId::Grid::NewChannelStep);
-            apply(name, [&] { StoreTxText(edit, chNum, text); });
+            if (!derivedAsShown)
+                apply(name, [&] { StoreTxText(edit, chNum, text); });
         }
         m_model.refreshRow(chNum);
         return stored;

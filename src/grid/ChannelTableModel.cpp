@@ -7,6 +7,7 @@
 #include "values/ChannelLabel.h"
 
 #include <QColor>
+#include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -67,6 +68,12 @@ bool ChannelTableModel::isGreyed(int modelRow, int column) const
     return IsGreyedCell(m_state.data.working, m_state.identity.limits, ChannelOfRow(modelRow), column);
 }
 
+bool ChannelTableModel::isDerived(int modelRow, int column) const
+{
+    const int slot = m_state.data.working.FindRow(ChannelOfRow(modelRow));
+    return slot >= 0 && IsDerivedCell(m_state.data.working, slot, column);
+}
+
 QVariant ChannelTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
@@ -88,11 +95,24 @@ QVariant ChannelTableModel::data(const QModelIndex& index, int role) const
         return isGreyed(index.row(), column) ? QVariant(GreyedText()) : QVariant();
     case Qt::BackgroundRole:
         return isGreyed(index.row(), column) ? QVariant(GreyedBackground()) : QVariant();
+    case Qt::FontRole: {
+        if (!isDerived(index.row(), column))
+            return QVariant();
+        QFont font;
+        font.setItalic(true);
+        return font;
+    }
     case GreyedRole:
         return isGreyed(index.row(), column);
-    case Qt::AccessibleDescriptionRole:
-        // The grey alone does not reach a screen reader.
-        return isGreyed(index.row(), column) ? m_state.texts.LanguageText(TextId::AccessibleDescription::ReadOnlyCell) : QString();
+    case Qt::AccessibleDescriptionRole: {
+        // Neither the grey nor the slant reaches a screen reader.
+        QStringList description;
+        if (isGreyed(index.row(), column))
+            description << m_state.texts.LanguageText(TextId::AccessibleDescription::ReadOnlyCell);
+        if (isDerived(index.row(), column))
+            description << m_state.texts.LanguageText(TextId::AccessibleDescription::DerivedCell);
+        return description.join(QStringLiteral(", "));
+    }
     default:
         return QVariant();
     }

@@ -29,6 +29,9 @@ public:
 
     // Greyed cells are shown dimmed and take no edits.
     bool isGreyed(int modelRow, int column) const;
+    // Derived cells (a TX Frequency worked out from the receive frequency and shift) are shown in
+    // italics and described so to a screen reader.
+    bool isDerived(int modelRow, int column) const;
 
     // Re-reads the header texts and the choice lists made of language texts.
     void reloadTexts();

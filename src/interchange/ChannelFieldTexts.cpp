@@ -1,6 +1,7 @@
 #include "interchange/ChannelFieldTexts.h"
 
 #include "core/BankOps.h"
+#include "core/TransmitFrequency.h"
 #include "interchange/ChannelColumns.h"
 #include "lang/LanguageTexts.h"
 #include "values/ChannelName.h"
@@ -38,7 +39,7 @@ QString Mhz(double value)
 
 struct CellSource {
     const ChannelRecord& row;
-    double FreTx;
+    double transmit;    // the frequency the radio transmits on
     const BankTable& banks;
     const LanguageChoiceLists& lists;
 };
@@ -55,7 +56,7 @@ QString CellChoice(const QStringList& list, int position)
 // One entry per field column, 1 to 16.
 constexpr std::array<CellTextOf, ColBanks> kCellTexts{
     [](const CellSource& s) { return FormatFrequency(s.row.FreRx); },
-    [](const CellSource& s) { return FormatFrequency(s.FreTx); },
+    [](const CellSource& s) { return FormatFrequency(s.transmit); },
     [](const CellSource& s) { return FormatOffset(s.row.Offset); },
     [](const CellSource& s) { return CellChoice(s.lists.offsetMode, s.row.OffsetMode); },
     [](const CellSource& s) { return CellChoice(DupList(), s.row.DUP); },
@@ -83,8 +84,13 @@ QString ChannelCellText(const DataCopy& copy, int slot, int column, const Langua
 {
     if (column < ColFreRx || column > ColBanks)
         return QString();
-    const CellSource source{copy.rows[slot], copy.FreTx[slot], copy.header.Banks, lists};
+    const CellSource source{copy.rows[slot], TransmitFrequency(copy, slot), copy.header.Banks, lists};
     return kCellTexts[column - ColFreRx](source);
+}
+
+bool IsDerivedCell(const DataCopy& copy, int slot, int column)
+{
+    return column == ColFreTx && !IsSplitChannel(copy, slot);
 }
 
 QString ChoiceText(const QStringList& list, int position)

@@ -24,8 +24,14 @@ struct LanguageChoiceLists {
 
 // The text a field column (1-16) shows for the row in `slot`; the empty text for any other
 // column. Choice fields show their full list's entry (a 6.25 KHz step too, which the grid's step
-// editor does not offer), and "? (n)" for a stored position n outside the list.
+// editor does not offer), and "? (n)" for a stored position n outside the list. The TX Frequency
+// column shows the frequency the radio transmits on, which for a channel that is not split is
+// derived from the receive frequency, shift and offset.
 QString ChannelCellText(const DataCopy& copy, int slot, int column, const LanguageChoiceLists& lists);
+
+// Whether the cell shows a value derived from other fields rather than a stored one (drawn so):
+// the TX Frequency of a channel that is not split.
+bool IsDerivedCell(const DataCopy& copy, int slot, int column);
 
 // A channel field's plain text: its name and its value as text ("Name", "\"CALL\"";
 // "DeCTCSS", "88.5"). Comparing two channels field by field compares these texts.

@@ -118,6 +118,7 @@ namespace AccessibleDescription {
 constexpr int StatusDate = 5403;            // the status bar's date panel
 constexpr int StatusTime = 5404;            // the status bar's time panel
 constexpr int ReadOnlyCell = 5405;          // a greyed grid cell
+constexpr int DerivedCell = 5413;           // a grid cell showing a value worked out from others
 constexpr int PagerSecondTone = 5410;       // %1: the pager row's label
 } // namespace AccessibleDescription
 

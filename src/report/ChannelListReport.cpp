@@ -47,10 +47,23 @@ QString Cell(const QString& text, const char* tag = "td")
     return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(tag), text.toHtmlEscaped());
 }
 
-// A cell whose text is never wrapped, so that its column is as wide as its widest text.
+// A cell whose content is never wrapped, so that its column is as wide as its widest text.
+QString LineCellOfHtml(const QString& html, const char* tag = "td")
+{
+    return QStringLiteral("<%1 style=\"white-space: nowrap\">%2</%1>").arg(QLatin1String(tag), html);
+}
+
 QString LineCell(const QString& text, const char* tag = "td")
 {
-    return QStringLiteral("<%1 style=\"white-space: nowrap\">%2</%1>").arg(QLatin1String(tag), text.toHtmlEscaped());
+    return LineCellOfHtml(text.toHtmlEscaped(), tag);
+}
+
+// A channel field's cell; a derived value (worked out from other fields) is set in italics, as the
+// grid draws it.
+QString ChannelCell(const DataCopy& copy, int slot, int column, const LanguageChoiceLists& lists)
+{
+    const QString text = ChannelCellText(copy, slot, column, lists).toHtmlEscaped();
+    return LineCellOfHtml(IsDerivedCell(copy, slot, column) ? QStringLiteral("<i>%1</i>").arg(text) : text);
 }
 
 QString Heading(const QString& text)
@@ -79,7 +92,7 @@ QString MemoryChannels(const ReportSource& source)
             continue;
         html += QStringLiteral("<tr>") + LineCell(ChannelLabel(chNum));
         for (int column = ColFreRx; column <= ColBanks; ++column)
-            html += LineCell(ChannelCellText(source.copy, slot, column, lists));
+            html += ChannelCell(source.copy, slot, column, lists);
         html += QStringLiteral("</tr>");
         ++shown;
     }

@@ -180,6 +180,10 @@ private slots:
             AddChannel(c, 1, 145.0);
             FreTx(c, 1) = 145.123;
         }, kWarning, 1, "FreTx", "145.12300");
+        row("split channel transmitting in another band", [](DataCopy& c) {
+            AddChannel(c, 1, 145.61);
+            FreTx(c, 1) = 446.005;
+        }, kWarning, 1, "FreTx", "446.00500 MHz lies in UHF");
         row("same channel twice", [](DataCopy& c) {
             AddChannel(c, 15, 146.52);
             AddChannel(c, 12, 146.52);
@@ -242,7 +246,7 @@ private slots:
         QTest::newRow("largest offset the image carries") << Plant([](DataCopy& c) { Row(c, 1).Offset = 65535 * 0.025; });
         QTest::newRow("split channel") << Plant([](DataCopy& c) {
             AddChannel(c, 1, 145.0);
-            FreTx(c, 1) = 435.0;
+            FreTx(c, 1) = 146.5;
         });
         QTest::newRow("DTMF padding read back") << Plant([](DataCopy& c) {
             c.header.Options.DtmfMemories[0] = QStringLiteral("12*#------------");

@@ -185,6 +185,26 @@ private slots:
         QCOMPARE(RowOf(shown, 1).value("DUP").toInt(), 1);
         QCOMPARE(RowOf(shown, 2).value("Name").toString().trimmed(), QStringLiteral("HELD"));
     }
+
+    // The radio can hold a bank bit of an empty place; sorting must not hand it to a channel.
+    void sortLeavesABankSlotOfAnEmptyPlaceEmpty()
+    {
+        const CliRunner cli;
+        DataCopy copy;
+        copy.header.ModelCode = PadFixedText(QStringLiteral("QN-80K"), 8);
+        for (const auto& [chNum, rx] : {std::pair{2, 146.0}, {5, 145.0}, {9, 147.0}})
+            copy.AppendRow(ChannelRow(chNum, rx), rx);
+        copy.header.Banks[8][0] = 1;
+        QVERIFY(WriteDataFile(cli.path("in.dat"), copy));
+        QCOMPARE(cli({"sort", cli.path("in.dat"), "-o", cli.path("out.dat"), "--by", "number"}).exitCode, 0);
+        const QJsonObject shown = Shown(cli, cli.path("out.dat"));
+        QCOMPARE(RowOf(shown, 1).value("FreRx").toDouble(), 146.0);
+        const int banked = shown.value("Banks").toArray().at(8).toArray().at(0).toInt();
+        QVERIFY(banked > 3);
+        QVERIFY(RowOf(shown, banked).isEmpty());
+        const CliRun checked = cli({"check", cli.path("out.dat")});
+        QVERIFY2(checked.out.contains("Bank 9 holds channel"), checked.out.constData());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCliEditSort)

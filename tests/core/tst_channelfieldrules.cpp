@@ -4,6 +4,7 @@
 #include "lang/LanguageTexts.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestChannels.h"
+#include "values/Frequency.h"
 
 #include <QtTest>
 #include <bit>
@@ -42,6 +43,9 @@ class TestChannelFieldRules : public QObject {
 private slots:
     void frequencyAndShiftFields_data();
     void frequencyAndShiftFields();
+    void receiveFrequencyOfASplitChannel_data();
+    void receiveFrequencyOfASplitChannel();
+    void channelMadeByTypingFollowsItsCorrections();
     void listFields_data();
     void listFields();
     void nameField();
@@ -71,11 +75,12 @@ void TestChannelFieldRules::frequencyAndShiftFields_data()
     QTest::addColumn<bool>("warns");
 
     // Channel 5 starts with its transmit frequency equal to rx.
-    QTest::newRow("rx keeps tx: split channel") << 145.0 << 2 << 0 << 0.6 << 1 << "146" << 0 << 146.0 << 145.0 << 0.6 << 2 << 0 << false;
-    QTest::newRow("rx snapped to 5 kHz") << 145.0 << 2 << 0 << 0.6 << 1 << "145.12345" << 0 << 145.12 << 145.0 << 0.6 << 2 << 0 << false;
-    QTest::newRow("rx out of band warns") << 145.0 << 2 << 0 << 0.6 << 1 << "200" << 0 << 174.0 << 145.0 << 0.6 << 2 << 0 << true;
-    QTest::newRow("rx shortens Plus shift") << 430.0 << 0 << 0 << 5.0 << 1 << "478" << 0 << 478.0 << 430.0 << 2.0 << 0 << 0 << false;
-    QTest::newRow("rx at FM top: Plus shift 0") << 145.0 << 0 << 0 << 0.6 << 1 << "120" << 0 << 108.0 << 145.0 << 0.0 << 0 << 0 << true;
+    QTest::newRow("rx moves tx: stays not split") << 145.0 << 2 << 0 << 0.6 << 1 << "146" << 0 << 146.0 << 146.0 << 0.6 << 2 << 0 << false;
+    QTest::newRow("rx moves tx of a repeater") << 145.6 << 1 << 0 << 0.6 << 1 << "145.7" << 0 << 145.7 << 145.7 << 0.6 << 1 << 0 << false;
+    QTest::newRow("rx snapped to 5 kHz") << 145.0 << 2 << 0 << 0.6 << 1 << "145.12345" << 0 << 145.12 << 145.12 << 0.6 << 2 << 0 << false;
+    QTest::newRow("rx out of band warns") << 145.0 << 2 << 0 << 0.6 << 1 << "200" << 0 << 174.0 << 174.0 << 0.6 << 2 << 0 << true;
+    QTest::newRow("rx shortens Plus shift") << 430.0 << 0 << 0 << 5.0 << 1 << "478" << 0 << 478.0 << 478.0 << 2.0 << 0 << 0 << false;
+    QTest::newRow("rx at FM top: Plus shift 0") << 145.0 << 0 << 0 << 0.6 << 1 << "120" << 0 << 108.0 << 108.0 << 0.0 << 0 << 0 << true;
     QTest::newRow("tx alone") << 145.0 << 2 << 0 << 0.6 << 2 << "146.5" << 0 << 145.0 << 146.5 << 0.6 << 2 << 0 << false;
     QTest::newRow("tx not a number: UHF low") << 145.0 << 2 << 0 << 0.6 << 2 << "" << 0 << 145.0 << 400.0 << 0.6 << 2 << 0 << true;
     QTest::newRow("offset 123 Simplex") << 145.0 << 2 << 0 << 0.6 << 3 << "123" << 0 << 145.0 << 145.0 << 99.975 << 2 << 0 << false;
@@ -123,6 +128,40 @@ void TestChannelFieldRules::frequencyAndShiftFields()
     QCOMPARE(f.row(5).InUse, int16_t(1));
     QFETCH(bool, warns);
     QCOMPARE(f.prompter.count(Prompter::Icon::Warning, Prompter::Buttons::Ok), warns ? 1 : 0);
+}
+
+void TestChannelFieldRules::receiveFrequencyOfASplitChannel_data()
+{
+    QTest::addColumn<int>("chNum");
+    QTest::addColumn<double>("tx");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("expectTx");
+    QTest::newRow("memory channel keeps its own tx") << 5 << 146.0 << "145.5" << 146.0;
+    QTest::newRow("PMS limit keeps its own tx") << 203 << 434.0 << "144.5" << 434.0;
+    // The radio keeps no transmit frequency of a VFO: it is never split.
+    QTest::newRow("VFO: tx moves along") << 221 << 146.0 << "145.0" << 145.0;
+}
+
+void TestChannelFieldRules::receiveFrequencyOfASplitChannel()
+{
+    QFETCH(int, chNum);
+    QFETCH(double, tx);
+    QFETCH(QString, text);
+    Fixture f;
+    f.copy().FreTx[f.copy().FindRow(chNum)] = tx;
+    StoreRxText(f.edit(), chNum, text);
+    QCOMPARE(Bits(f.row(chNum).FreRx), Bits(ParseDecimalText(text).value()));
+    QTEST(f.tx(chNum), "expectTx");
+}
+
+// A channel made on an empty row starts with offset mode Split; its corrections are retypes.
+void TestChannelFieldRules::channelMadeByTypingFollowsItsCorrections()
+{
+    Fixture f;
+    StoreRxText(f.edit(), 9, QStringLiteral("446.005"));
+    StoreRxText(f.edit(), 9, QStringLiteral("145.61"));
+    QCOMPARE(Bits(f.row(9).FreRx), Bits(145.61));
+    QCOMPARE(Bits(f.tx(9)), Bits(145.61));
 }
 
 namespace {

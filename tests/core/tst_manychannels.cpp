@@ -96,6 +96,8 @@ private slots:
     void arrange_data();
     void arrange();
     void arrangeFullTable();
+    void referencesToEmptyPlacesStayEmpty_data();
+    void referencesToEmptyPlacesStayEmpty();
     void manyChannelChangeOneField_data();
     void manyChannelChangeOneField();
     void manyChannelChangeFollowsColumnOrderAndBanks();
@@ -265,6 +267,60 @@ void TestManyChannels::arrangeFullTable()
     QVERIFY(InsertEmptyChannel(copy, 1).changed);
     QVERIFY(!copy.RowExists(1));
     QCOMPARE(copy.rows[copy.FindRow(200)].FreRx, 145.99);
+}
+
+void TestManyChannels::referencesToEmptyPlacesStayEmpty_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QList<int>>("rows");
+
+    const std::vector<int> memory = AllMemoryChannels();
+    const QList<int> all(memory.begin(), memory.end());
+    QTest::newRow("sort by number") << "number" << all;
+    QTest::newRow("sort by frequency") << "frequency" << all;
+    QTest::newRow("sort by name, a selection with gaps") << "name" << QList<int>{2, 3, 4, 5, 9, 12};
+    QTest::newRow("insert") << "insert" << QList<int>{1};
+    QTest::newRow("up") << "up" << QList<int>{5, 9};
+    QTest::newRow("down") << "down" << QList<int>{2, 199};
+}
+
+// The radio can hold a bank bit or a key's channel for an empty place. Whatever the channels do,
+// what each bank slot and key names stays the same: its channel, or no channel.
+void TestManyChannels::referencesToEmptyPlacesStayEmpty()
+{
+    QFETCH(QString, operation);
+    QFETCH(QList<int>, rows);
+    // Bank 1 names 9 and the empty places 3 and 200; P1 names the empty place 4, P3 names 5.
+    DataCopy copy = CopyWith({{2, "delta", 146}, {5, "echo", 145}, {9, "alpha", 144}, {12, "Bravo", 147}, {199, "Z", 148}},
+        {9, 3, 200}, {4, 2, 5});
+    const auto named = [&copy] {
+        const auto nameAt = [&copy](int chNum) {
+            const int slot = copy.FindRow(chNum);
+            return slot >= 0 ? TrimFixedText(copy.rows[slot].Name) : QStringLiteral("none");
+        };
+        QStringList names;
+        for (int16_t slot : copy.header.Banks[0]) {
+            if (slot != 0)
+                names.append(nameAt(slot));
+        }
+        names.append(nameAt(copy.header.Options.PChannel[0] + 1));
+        names.append(nameAt(copy.header.Options.PChannel[2] + 1));
+        return names.join(QLatin1Char(','));
+    };
+    QCOMPARE(named(), QStringLiteral("alpha,none,none,none,echo"));
+    const std::vector<int> selected(rows.begin(), rows.end());
+    ManyChannelResult result;
+    if (operation == "up")
+        result = MoveChannelsUp(copy, selected);
+    else if (operation == "down")
+        result = MoveChannelsDown(copy, selected);
+    else if (operation == "insert")
+        result = InsertEmptyChannel(copy, selected.front());
+    else
+        result = SortChannels(copy, selected, operation == "number" ? ChannelSortKey::Number
+                : operation == "name" ? ChannelSortKey::Name : ChannelSortKey::Frequency);
+    QVERIFY(result.changed);
+    QCOMPARE(named(), QStringLiteral("alpha,none,none,none,echo"));
 }
 
 void TestManyChannels::manyChannelChangeOneField_data()

@@ -6,6 +6,7 @@
 #include "ui/Twips.h"
 #include "support/TestChannels.h"
 
+#include <QFont>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
@@ -171,6 +172,47 @@ private slots:
         ChannelTableModel model(m_state);
         QCOMPARE(model.data(model.index(ChannelTableModel::RowOfChannel(12), column)).toString(), expected);
         QCOMPARE(model.data(model.index(ChannelTableModel::RowOfChannel(13), column)).toString(), QString());
+    }
+
+    // A channel that is not split transmits on its receive frequency moved by its shift; the cell
+    // shows that, slanted and described as derived, and the stored FreTx stays.
+    void transmitFrequencyCell_data()
+    {
+        QTest::addColumn<int>("chNum");
+        QTest::addColumn<double>("rx");
+        QTest::addColumn<double>("tx");
+        QTest::addColumn<int>("dup");
+        QTest::addColumn<double>("offset");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("derived");
+        QTest::newRow("split: its own tx") << 12 << 145.6 << 146.1 << 1 << 0.6 << "146.10000" << false;
+        QTest::newRow("Minus repeater") << 12 << 145.6 << 145.6 << 1 << 0.6 << "145.00000" << true;
+        QTest::newRow("Plus repeater") << 12 << 438.0 << 438.0 << 0 << 5.0 << "443.00000" << true;
+        QTest::newRow("simplex") << 12 << 145.5 << 145.5 << 2 << 0.6 << "145.50000" << true;
+        QTest::newRow("PMS limit") << 203 << 145.6 << 145.6 << 1 << 0.6 << "145.00000" << true;
+        QTest::newRow("VFO with a stored tx of its own") << 221 << 145.0 << 146.0 << 0 << 0.6 << "145.60000" << true;
+    }
+
+    void transmitFrequencyCell()
+    {
+        QFETCH(int, chNum);
+        QFETCH(double, rx);
+        QFETCH(double, tx);
+        QFETCH(int, dup);
+        QFETCH(double, offset);
+        QFETCH(bool, derived);
+        ChannelRecord row = ChannelRow(chNum, rx);
+        row.DUP = int16_t(dup);
+        row.Offset = offset;
+        m_state.data.working.AppendRow(row, tx);
+        ChannelTableModel model(m_state);
+        const QModelIndex cell = model.index(ChannelTableModel::RowOfChannel(chNum), ColFreTx);
+        QTEST(model.data(cell).toString(), "expected");
+        QCOMPARE(model.data(cell, Qt::FontRole).value<QFont>().italic(), derived);
+        QCOMPARE(model.data(cell, Qt::AccessibleDescriptionRole).toString().contains(QStringLiteral("derived")), derived);
+        QCOMPARE(m_state.data.working.FreTx[0], tx);
+        const QModelIndex rxCell = model.index(ChannelTableModel::RowOfChannel(chNum), ColFreRx);
+        QVERIFY(!model.data(rxCell, Qt::FontRole).value<QFont>().italic());
     }
 
     void refreshKeepsTheViewAndCurrentCell()

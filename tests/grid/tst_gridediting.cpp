@@ -97,6 +97,7 @@ private slots:
     void textEditorKeyFilters();
     void enterCommitsAndReturnsFocus();
     void movingToAnotherCellCommits();
+    void derivedTransmitFrequencyAsShownStoresNothing();
     void scrollingDropsTypedText();
     void listEditorStoresEveryChoice();
     void bankListMarksAndStores();
@@ -266,9 +267,34 @@ void TestGridEditing::movingToAnotherCellCommits()
     rig.click(1, ColDup);
     QCOMPARE(rig.openName(), QString());
     QCOMPARE(std::bit_cast<quint64>(rig.row(12).FreRx), std::bit_cast<quint64>(146.0));
-    // The transmit frequency stays: the row is split now and its offset greyed.
-    QCOMPARE(rig.cell(12, ColFreTx), QStringLiteral("145.50000"));
-    QVERIFY(rig.model->isGreyed(ChannelTableModel::RowOfChannel(12), ColOffset));
+    // The transmit frequency moves along: the row stays not split, its offset open.
+    QCOMPARE(rig.cell(12, ColFreTx), QStringLiteral("146.00000"));
+    QVERIFY(!rig.model->isGreyed(ChannelTableModel::RowOfChannel(12), ColOffset));
+}
+
+void TestGridEditing::derivedTransmitFrequencyAsShownStoresNothing()
+{
+    Rig rig;
+    // Channel 1 as a repeater: receives on 145.6, transmits 0.6 below.
+    ChannelRecord& repeater = rig.state.data.working.rows[rig.state.data.working.FindRow(1)];
+    repeater.FreRx = 145.6;
+    repeater.DUP = 1;
+    repeater.Offset = 0.6;
+    double& freTx = rig.state.data.working.FreTx[rig.state.data.working.FindRow(1)];
+    freTx = 145.6;
+    rig.doubleClick(1, ColFreTx);
+    QCOMPARE(rig.editor<QLineEdit>("frequencyEditor")->text(), QStringLiteral("145.00000"));
+    QTest::keyClick(kFocused, Qt::Key_Return);
+    QCOMPARE(std::bit_cast<quint64>(freTx), std::bit_cast<quint64>(145.6));
+    QVERIFY(!rig.model->isGreyed(ChannelTableModel::RowOfChannel(1), ColOffset));
+
+    // A typed transmit frequency is stored, and the channel is split.
+    rig.doubleClick(1, ColFreTx);
+    QTest::keyClicks(kFocused, QStringLiteral("145.2"));
+    QTest::keyClick(kFocused, Qt::Key_Return);
+    QCOMPARE(std::bit_cast<quint64>(freTx), std::bit_cast<quint64>(145.2));
+    QVERIFY(rig.model->isGreyed(ChannelTableModel::RowOfChannel(1), ColOffset));
+    QCOMPARE(rig.prompter.asked.size(), 0);
 }
 
 void TestGridEditing::scrollingDropsTypedText()

@@ -209,6 +209,24 @@ private slots:
         QVERIFY2(html.contains(row), qPrintable(row));
     }
 
+    // A channel that is not split prints the frequency it transmits on, in italics; a split one
+    // its own transmit frequency, upright.
+    void transmitFrequencyIsWhereTheRadioTransmits()
+    {
+        fillChannels(9);
+        DataCopy& working = m_state.data.working;
+        ChannelRecord& repeater = working.rows[working.FindRow(8)];
+        repeater.FreRx = 145.6;
+        repeater.DUP = 1;
+        repeater.Offset = 0.6;
+        working.FreTx[working.FindRow(8)] = 145.6;
+        working.rows[working.FindRow(9)].FreRx = 145.5;
+        working.FreTx[working.FindRow(9)] = 146.1;
+        const QString html = ChannelListHtml(source());
+        QVERIFY2(html.contains(QLatin1String("<td style=\"white-space: nowrap\"><i>145.00000</i></td>")), qPrintable(html));
+        QVERIFY(html.contains(QLatin1String("<td style=\"white-space: nowrap\">146.10000</td>")));
+    }
+
     void textsFromTheFileAreEscapedAndThePasswordNeverPrinted()
     {
         DataCopy& working = m_state.data.working;
