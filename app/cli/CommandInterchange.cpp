@@ -1,6 +1,8 @@
 #include "CliCommands.h"
 #include "CliPrompter.h"
+#include "DataFileFailures.h"
 #include "InOutArguments.h"
+#include "TerminalText.h"
 
 #include "core/AppState.h"
 #include "files/DataFile.h"
@@ -21,15 +23,18 @@ namespace {
 void PrintLines(std::FILE* stream, const QStringList& lines)
 {
     for (const QString& line : lines)
-        std::fprintf(stream, "%s\n", qPrintable(line));
+        std::fprintf(stream, "%s\n", qPrintable(EscapedForTerminal(line)));
 }
 
 std::optional<DataCopy> ReadForDiff(const QString& path)
 {
     const DataFileRead read = ReadDataFile(path, kSupportedModel);
     if (!read.copy) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(path),
-            read.error == DataFileError::ModelMismatch ? "Model type is wrong." : "file error.");
+        const bool modelWrong = read.error == DataFileError::ModelMismatch;
+        std::fprintf(stderr, "%s: %s\n", qPrintable(EscapedForTerminal(path)),
+            modelWrong ? "Model type is wrong." : "file error.");
+        if (!modelWrong)
+            PrintWhyNotRead(path);
     }
     return read.copy;
 }
@@ -45,8 +50,7 @@ int RunImportCsv(const QStringList& args)
     AppState state;
     RunStartup(state, ProgramFolder(), SettingsFileUse::ReadOnly);
     CliPrompter prompter;
-    if (parsed->extra && !parsed->extra->isEmpty()
-        && !OpenDataFile(state, prompter, *parsed->extra, state.identity.SupportedModel))
+    if (parsed->extra && !parsed->extra->isEmpty() && !OpenInputFile(state, prompter, *parsed->extra))
         return kFailed;
     const CsvFile file = ReadCsvFile(parsed->input);
     if (file.error != CsvFileError::None)
@@ -54,9 +58,12 @@ int RunImportCsv(const QStringList& args)
     const CsvImport result = ImportCsv(file.text, state.data.working, state.identity.limits);
     if (result.error)
         return Failure(*result.error);
+    // What was imported is told only of a file that holds it.
+    if (!SaveOutputFile(state, prompter, parsed->output))
+        return kFailed;
     prompter.showReport(QStringLiteral("Import CSV"), CsvImportSummary(result), result.report);
     PrintCheckSummary(state);
-    return SaveDataFile(state, prompter, parsed->output) ? kOk : kFailed;
+    return kOk;
 }
 
 int RunExportCsv(const QStringList& args)
@@ -68,7 +75,7 @@ int RunExportCsv(const QStringList& args)
     AppState state;
     RunStartup(state, ProgramFolder(), SettingsFileUse::ReadOnly);
     CliPrompter prompter;
-    if (!OpenDataFile(state, prompter, parsed->input, state.identity.SupportedModel))
+    if (!OpenInputFile(state, prompter, parsed->input))
         return kFailed;
     const CsvExport exported = ExportCsv(state.data.working, state.identity.limits);
     if (const FileWriteResult written = WriteFileSafely(parsed->output, exported.text.toUtf8()); !written)
