@@ -266,7 +266,7 @@ void TestChannelClipboardForms::ownFormRowsKeepTheRules_data()
         << "channel 7: skipped: offset -1e+300 MHz is negative";
     QTest::newRow("off the grid, not split: both move")
         << 145.503 << 0.0 << 0.6 << int(ShiftMinus) << "A" << "145.500000 145.500000 0.600000 A"
-        << "channel 7: frequency 145.503 MHz moved onto the channel grid: 145.500000";
+        << "channel 7: frequency 145.503 moved onto the channel grid: 145.500000";
     QTest::newRow("huge offset") << 145.5 << 0.0 << 1e300 << int(ShiftPlus) << "A" << "145.500000 145.500000 28.500000 A"
         << "channel 7: offset 1e+300 becomes 28.500000";
     QTest::newRow("a name with control characters") << 145.5 << 0.0 << 0.0 << int(ShiftSimplex) << "A\033[2J"
