@@ -1,5 +1,6 @@
 #include "CliCommands.h"
 #include "CliPrompter.h"
+#include "DataFileFailures.h"
 
 #include "core/AppState.h"
 #include "core/ManyChannelChange.h"
@@ -12,6 +13,7 @@
 #include "interchange/ChannelFieldValues.h"
 #include "values/ChannelLabel.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <optional>
@@ -116,7 +118,21 @@ constexpr std::array<std::pair<const char*, ChannelSortKey>, 3> kSortKeys{{
 bool OpenInput(AppState& state, Prompter& prompter, const QString& path)
 {
     RunStartup(state, ProgramFolder(), SettingsFileUse::ReadOnly);
-    return OpenDataFile(state, prompter, path, state.identity.SupportedModel);
+    return OpenInputFile(state, prompter, path);
+}
+
+// "3, 5-9, L1": channels ascending, runs of consecutive numbers as ranges.
+QString ChannelRanges(const std::vector<int>& chNums)
+{
+    QStringList parts;
+    for (std::size_t i = 0; i < chNums.size();) {
+        std::size_t last = i;
+        while (last + 1 < chNums.size() && chNums[last + 1] == chNums[last] + 1)
+            ++last;
+        parts << (last == i ? ChannelLabel(chNums[i]) : ChannelLabel(chNums[i]) + QLatin1Char('-') + ChannelLabel(chNums[last]));
+        i = last + 1;
+    }
+    return parts.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -164,14 +180,23 @@ int RunEdit(const QStringList& args)
     CliPrompter prompter;
     if (!OpenInput(state, prompter, parsed->input))
         return kUsage;
+    const std::vector<int>& chosen = std::get<std::vector<int>>(channels);
+    std::vector<int> empty;
+    std::copy_if(chosen.begin(), chosen.end(), std::back_inserter(empty),
+        [&](int chNum) { return !state.data.working.RowExists(chNum); });
     const ManyChannelChangeReport report = ApplyManyChannelChange(state.data.working, state.identity.limits, english,
-        std::get<std::vector<int>>(channels), request);
+        chosen, request);
     if (const QString refusal = output.WriteRefusal(); !refusal.isEmpty())
         return Failure(refusal);
-    if (!SaveDataFile(state, prompter, parsed->output))
+    if (!SaveOutputFile(state, prompter, parsed->output))
         return kUsage;
     for (const QString& line : ManyChannelChangeNoteLines(state.data.working, report, english))
         std::fprintf(stderr, "%s\n", qPrintable(line));
+    // Nothing is asked of an empty channel, so it does not fail the command; it is not passed
+    // over unseen either.
+    if (!empty.empty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(QStringLiteral("Empty, so left as they were: %1").arg(ChannelRanges(empty))));
+    }
     return report.notes.empty() ? kOk : kFailed;
 }
 
@@ -206,7 +231,7 @@ int RunSort(const QStringList& args)
     SortChannels(state.data.working, positions, *key);
     if (const QString refusal = output.WriteRefusal(); !refusal.isEmpty())
         return Failure(refusal);
-    return SaveDataFile(state, prompter, parsed->output) ? kOk : kUsage;
+    return SaveOutputFile(state, prompter, parsed->output) ? kOk : kUsage;
 }
 
 } // namespace zw7j::cli

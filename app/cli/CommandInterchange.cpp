@@ -1,6 +1,8 @@
 #include "CliCommands.h"
 #include "CliPrompter.h"
+#include "DataFileFailures.h"
 #include "InOutArguments.h"
+#include "TerminalText.h"
 
 #include "core/AppState.h"
 #include "files/DataFile.h"
@@ -22,15 +24,18 @@ namespace {
 void PrintLines(std::FILE* stream, const QStringList& lines)
 {
     for (const QString& line : lines)
-        std::fprintf(stream, "%s\n", qPrintable(line));
+        std::fprintf(stream, "%s\n", qPrintable(EscapedForTerminal(line)));
 }
 
 std::optional<DataCopy> ReadForDiff(const QString& path)
 {
     const DataFileRead read = ReadDataFile(path, kSupportedModel);
     if (!read.copy) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(path),
-            read.error == DataFileError::ModelMismatch ? "Model type is wrong." : "file error.");
+        const bool modelWrong = read.error == DataFileError::ModelMismatch;
+        std::fprintf(stderr, "%s: %s\n", qPrintable(EscapedForTerminal(path)),
+            modelWrong ? "Model type is wrong." : "file error.");
+        if (!modelWrong)
+            PrintWhyNotRead(path);
     }
     return read.copy;
 }
@@ -47,8 +52,7 @@ int RunImportCsv(const QStringList& args)
     AppState state;
     RunStartup(state, ProgramFolder(), SettingsFileUse::ReadOnly);
     CliPrompter prompter;
-    if (parsed->extra && !parsed->extra->isEmpty()
-        && !OpenDataFile(state, prompter, *parsed->extra, state.identity.SupportedModel))
+    if (parsed->extra && !parsed->extra->isEmpty() && !OpenInputFile(state, prompter, *parsed->extra))
         return kFailed;
     const CsvFile file = ReadCsvFile(parsed->input);
     if (file.error != CsvFileError::None)
@@ -56,11 +60,14 @@ int RunImportCsv(const QStringList& args)
     const CsvImport result = ImportCsv(file.text, state.data.working, state.identity.limits);
     if (result.error)
         return Failure(*result.error);
-    prompter.showReport(QStringLiteral("Import CSV"), CsvImportSummary(result), result.report);
-    PrintCheckSummary(state);
     if (const QString refusal = output.WriteRefusal(); !refusal.isEmpty())
         return Failure(refusal);
-    return SaveDataFile(state, prompter, parsed->output) ? kOk : kFailed;
+    // What was imported is told only of a file that holds it.
+    if (!SaveOutputFile(state, prompter, parsed->output))
+        return kFailed;
+    prompter.showReport(QStringLiteral("Import CSV"), CsvImportSummary(result), result.report);
+    PrintCheckSummary(state);
+    return kOk;
 }
 
 int RunExportCsv(const QStringList& args)
@@ -73,7 +80,7 @@ int RunExportCsv(const QStringList& args)
     AppState state;
     RunStartup(state, ProgramFolder(), SettingsFileUse::ReadOnly);
     CliPrompter prompter;
-    if (!OpenDataFile(state, prompter, parsed->input, state.identity.SupportedModel))
+    if (!OpenInputFile(state, prompter, parsed->input))
         return kFailed;
     const CsvExport exported = ExportCsv(state.data.working, state.identity.limits);
     if (const QString refusal = output.WriteRefusal(); !refusal.isEmpty())

@@ -1,5 +1,6 @@
 #include "CliCommands.h"
 #include "CliPrompter.h"
+#include "TerminalText.h"
 
 #include "core/AppState.h"
 #include "files/DataFile.h"
@@ -35,7 +36,9 @@ int RunShow(const QStringList& args)
     if (!OpenDataFile(state, prompter, rest[0], state.identity.SupportedModel))
         return kFailed;
 
-    const QByteArray out = json ? DataSetJsonText(state.data.working) : DataSetText(state.data.working, state.texts).toUtf8();
+    // JSON escapes control characters itself; the text form is for a terminal.
+    const QByteArray out = json ? DataSetJsonText(state.data.working)
+                                : EscapedForTerminal(DataSetText(state.data.working, state.texts)).toUtf8();
     std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
     return kOk;
 }

@@ -1,4 +1,5 @@
 #include "CliCommands.h"
+#include "TerminalText.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -55,7 +56,7 @@ namespace zw7j::cli {
 
 int UsageError(const QString& message)
 {
-    std::fprintf(stderr, "zw7j-cli: %s\n%s", qPrintable(message), kUsageText);
+    std::fprintf(stderr, "zw7j-cli: %s\n%s", qPrintable(EscapedForTerminal(message)), kUsageText);
     return kUsage;
 }
 

@@ -2,10 +2,14 @@
 
 #include "interchange/ChannelCsv.h"
 #include "interchange/Csv.h"
+#include "values/ChannelLabel.h"
+#include "values/ChannelName.h"
 #include "values/ChoiceLists.h"
 #include "values/FixedText.h"
+#include "values/Frequency.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -186,6 +190,77 @@ QString RowsText(const CopiedRows& rows, const BandLimits& limits, QChar separat
     return text;
 }
 
+QString Megahertz(double mhz)
+{
+    return QString::number(mhz, 'g', 12);
+}
+
+// A frequency of a copied row on its band's channel grid, or nothing when it lies in no band.
+std::optional<double> RuledFrequency(double mhz, const char* what, const BandLimits& limits, QString& skipReason,
+    QStringList& changes)
+{
+    const std::optional<int> band = BandIndexOf(mhz, limits);
+    if (!band) {
+        skipReason = QStringLiteral("%1 %2 MHz lies in none of the radio's bands").arg(QLatin1String(what), Megahertz(mhz));
+        return std::nullopt;
+    }
+    const double snapped = SnapToGrid(mhz, *band, limits);
+    if (ToTenHertzUnits(snapped) == ToTenHertzUnits(mhz))
+        return mhz;
+    changes << QStringLiteral("%1 %2 moved onto the channel grid: %3")
+                   .arg(QLatin1String(what), Megahertz(mhz), QString::number(snapped, 'f', 6));
+    return snapped;
+}
+
+// What the rules of typed and imported values make of a copied row in use: the row, or why it
+// is skipped; and each value changed on the way.
+struct RuledRow {
+    std::optional<CopiedRow> row;
+    QString skipReason;
+    QStringList changes;
+};
+
+RuledRow RuledCopiedRow(const CopiedRow& copied, const BandLimits& limits)
+{
+    RuledRow ruled;
+    CopiedRow row = copied;
+    ChannelRecord& record = row.record;
+    const std::optional<double> rx = RuledFrequency(record.FreRx, "frequency", limits, ruled.skipReason, ruled.changes);
+    if (!rx)
+        return ruled;
+    record.FreRx = *rx;
+    // A channel that is not split stays so: its transmit frequency follows the receive frequency.
+    if (copied.FreTx == copied.record.FreRx) {
+        row.FreTx = *rx;
+    } else {
+        const std::optional<double> tx =
+            RuledFrequency(copied.FreTx, "transmit frequency", limits, ruled.skipReason, ruled.changes);
+        if (!tx)
+            return ruled;
+        row.FreTx = *tx;
+    }
+
+    if (record.Offset < 0.0) {
+        ruled.skipReason = QStringLiteral("offset %1 MHz is negative").arg(Megahertz(record.Offset));
+        return ruled;
+    }
+    const double offset = AdjustOffset(std::min(record.Offset, kMaxOffset), record.DUP, record.FreRx, limits);
+    if (record.Offset > kMaxOffset || ToTenHertzUnits(offset) != ToTenHertzUnits(record.Offset)) {
+        ruled.changes << QStringLiteral("offset %1 becomes %2").arg(Megahertz(record.Offset), QString::number(offset, 'f', 6));
+        record.Offset = offset;
+    }
+
+    const QString name = ShowName(record.Name);
+    QString kept;
+    std::copy_if(name.begin(), name.end(), std::back_inserter(kept), [](QChar c) { return IsNameChar(c); });
+    if (kept != name) {
+        ruled.changes << QStringLiteral("name \"%1\" becomes \"%2\"").arg(EchoedCsvField(name), TrimFixedText(kept));
+        record.Name = StoreName(kept);
+    }
+    ruled.row = row;
+    return ruled;
+}
+
 bool LargerThanImportCap(const QString& text)
 {
     // A UTF-16 unit is at least one byte of UTF-8 and at most three.
@@ -271,6 +346,38 @@ PastedText ChannelsFromPastedText(const QString& clipboardText, const DataCopy& 
     }
     pasted.import.imported = static_cast<int>(pasted.rows.size());
     return pasted;
+}
+
+PastedText CheckedCopiedRows(const CopiedRows& rows, const BandLimits& limits)
+{
+    PastedText checked;
+    CsvImport& report = checked.import;
+    QString firstSkip;
+    for (const CopiedRow& copied : rows) {
+        if (!copied.inUse) {
+            checked.rows.push_back(copied);
+            continue;
+        }
+        const RuledRow ruled = RuledCopiedRow(copied, limits);
+        const QString channel = QStringLiteral("channel ") + ChannelLabel(copied.chNum);
+        if (!ruled.row) {
+            report.report << channel + QStringLiteral(": skipped: ") + ruled.skipReason;
+            ++report.skipped;
+            if (firstSkip.isEmpty())
+                firstSkip = channel + QStringLiteral(": ") + ruled.skipReason;
+            continue;
+        }
+        for (const QString& change : ruled.changes)
+            report.report << channel + QStringLiteral(": ") + change;
+        report.changedValues += static_cast<int>(ruled.changes.size());
+        checked.rows.push_back(*ruled.row);
+        ++report.imported;
+    }
+    if (checked.rows.empty()) {
+        checked.error = ClipboardText::NoChannelTheRadioTakes.arg(firstSkip);
+        checked.import = CsvImport();
+    }
+    return checked;
 }
 
 } // namespace zw7j

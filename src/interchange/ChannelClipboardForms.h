@@ -21,6 +21,8 @@ inline const QString NotAChannelList =
     QStringLiteral("The text on the clipboard is not a list of channels. Nothing was pasted.");
 inline const QString TooLarge =
     QStringLiteral("The text on the clipboard is larger than %1 MB, too large for a list of channels. Nothing was pasted.");
+inline const QString NoChannelTheRadioTakes =
+    QStringLiteral("The channels on the clipboard hold values the radio cannot take (%1). Nothing was pasted.");
 }
 
 QByteArray EncodeCopiedRows(const CopiedRows& rows);
@@ -48,5 +50,15 @@ struct PastedText {
     std::optional<QString> error;
 };
 PastedText ChannelsFromPastedText(const QString& text, const DataCopy& base, const BandLimits& limits);
+
+// Rows of the program's own form held to the rules typed and imported values keep, since the
+// form may come from anywhere: a row whose receive frequency, or transmit frequency when it
+// differs, lies in none of the radio's bands, or whose offset is negative, is skipped; a
+// frequency off its band's channel grid, an offset beyond the largest or off its 25 kHz steps
+// and a name with characters the radio lacks are changed as an import changes them. Each skip
+// and change is a note of the report ("channel 7: skipped: …"), counted as an import counts
+// them (`imported`: the rows in use kept); a value the rules keep keeps every bit. Empty rows
+// stay. When no row is left, `error` names the first reason and the rows are empty.
+PastedText CheckedCopiedRows(const CopiedRows& rows, const BandLimits& limits);
 
 } // namespace zw7j

@@ -26,8 +26,13 @@ std::optional<CsvRecord> CsvRecordReader::next()
         while (true) {
             lineHasText |= m_pos < m_text.size() && !atLineEnd();
             record.fields.append(readField(record.wellFormed));
-            if (m_pos >= m_text.size())
+            record.lastLine = m_line;
+            if (m_pos >= m_text.size()) {
+                // Only a quoted field left open takes in the text's last line break.
+                if (m_text.endsWith(kLf))
+                    record.lastLine = m_line - 1;
                 break;
+            }
             if (m_text[m_pos] == m_separator) {
                 ++m_pos;
                 lineHasText = true;
@@ -51,6 +56,8 @@ QString CsvRecordReader::readField(bool& wellFormed)
         ++m_pos;
         bool closed = false;
         while (m_pos < m_text.size()) {
+            if (atLineEnd() && nextLineIsARecord())
+                break;
             const QChar c = m_text[m_pos++];
             if (c == kQuote) {
                 if (m_pos < m_text.size() && m_text[m_pos] == kQuote) {
@@ -87,6 +94,21 @@ bool CsvRecordReader::atLineEnd() const
 {
     const QChar c = m_text[m_pos];
     return c == kLf || (c == kCr && (m_pos + 1 >= m_text.size() || m_text[m_pos + 1] == kLf));
+}
+
+bool CsvRecordReader::nextLineIsARecord() const
+{
+    if (m_fieldsOfLastRecord < 2)
+        return false;
+    const qsizetype start = m_text.indexOf(kLf, m_pos) + 1;
+    if (start <= 0 || start >= m_text.size())
+        return false;
+    const qsizetype end = m_text.indexOf(kLf, start);
+    // The line alone: a quote it leaves open runs to its end and makes it not well-formed.
+    const QString line = m_text.mid(start, end < 0 ? -1 : end - start);
+    CsvRecordReader reader(line, m_separator);
+    const std::optional<CsvRecord> record = reader.next();
+    return record && record->wellFormed && record->fields.size() == m_fieldsOfLastRecord;
 }
 
 void CsvRecordReader::skipLineEnd()

@@ -7,18 +7,22 @@
 
 namespace zw7j {
 
-// One record of a comma-separated file, with the line it starts on (counted from 1).
+// One record of a comma-separated file, with the lines it starts and ends on (counted from 1).
 struct CsvRecord {
     int line = 0;
+    int lastLine = 0;
     QStringList fields;
     // False when a quote stands inside an unquoted field, text follows a closing quote, or a
-    // quoted field is still open at the end of the file.
+    // quoted field is left open.
     bool wellFormed = true;
 };
 
 // The records of a comma-separated text, one at a time, so that a long text never has all its
 // records in memory at once: fields split at commas, a field in double quotes may hold commas,
 // line breaks and doubled quotes. CRLF and LF both end a record; empty lines give no record.
+// A quoted field still open at the end of a line ends there when the next line reads as a record
+// of its own (well-formed, with as many fields as the record before), so that one stray quote
+// does not swallow the lines after it; the record is then not well-formed.
 // Cells copied from a spreadsheet read the same way with a tab as the separator.
 // The text must outlive the reader.
 class CsvRecordReader {
@@ -31,6 +35,8 @@ private:
     QString readField(bool& wellFormed);
     bool atLineEnd() const;
     void skipLineEnd();
+    // Whether the line after the line end at the reading position reads as a record of its own.
+    bool nextLineIsARecord() const;
 
     const QString& m_text;
     QChar m_separator;

@@ -121,6 +121,16 @@ CsvImport ChannelsFromCsv(const QString& text, const DataCopy& base, const BandL
         ++result.skipped;
     };
     while (const std::optional<CsvRecord> record = reader.next()) {
+        if (!record->wellFormed && record->lastLine > record->line) {
+            // A quote left open took in the lines after it: none of them is lost unseen.
+            Note(result, record->line, [&] {
+                return QStringLiteral("skipped: lines %1-%2 read as one record that is not well-formed CSV (a stray "
+                                      "or unclosed quote); none of them was imported")
+                    .arg(record->line).arg(record->lastLine);
+            });
+            result.skipped += record->lastLine - record->line + 1;
+            continue;
+        }
         if (!record->wellFormed) {
             skip(record->line, [] { return QStringLiteral("the line is not well-formed CSV (a stray or unclosed quote)"); });
             continue;

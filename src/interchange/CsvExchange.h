@@ -38,7 +38,7 @@ constexpr int kCsvReportLinesKept = 1000;
 struct CsvImport {
     std::vector<CsvChannel> channels;   // in channel-number order, one each: a later line wins
     int imported = 0;                   // channels placed into the copy (ImportCsv)
-    int skipped = 0;                    // lines skipped
+    int skipped = 0;                    // lines skipped (each line of a record of several)
     int changedValues = 0;              // notes of values changed on the way
     int replacedLines = 0;              // lines a later line for the same channel replaced
     QStringList report;                 // the first kCsvReportLinesKept notes

@@ -92,6 +92,9 @@ constexpr int BackupFolderIs = 4312;        // %1: the folder
 constexpr int RecentFileGone = 4402;
 constexpr int FileMissing = 4403;
 constexpr int PdfWriteFailed = 4405;
+constexpr int BlockAskedTooOften = 5250;    // %1: the block's number, counted from 1
+constexpr int CheckCableRetry = 5251;       // follows what went wrong in the Retry question
+constexpr int WriteStoppedEarly = 5252;     // follows the message of a write stopped after a block went out
 } // namespace Message
 
 // Names a screen reader gives controls that have no label of their own. The names, tooltips and

@@ -218,7 +218,8 @@ void CloneSession::OnAnswer(const QByteArray& received)
         if (++m_resendRequests < kResendRequestsPerBlock)
             SendCurrentBlock();
         else
-            GiveUpOrRestart(false);
+            GiveUpOrRestart(false, m_state.texts.LanguageText(TextId::Message::BlockAskedTooOften)
+                                       .arg((m_blockAddress - kCloneFirstBlock) / kCloneBlockSize + 1));
         break;
     case AnswerKind::Ident:
         OnIdent(received);
@@ -324,12 +325,12 @@ void CloneSession::OnWaitTimeout()
     }
 }
 
-void CloneSession::GiveUpOrRestart(bool portClosedForQuestion)
+void CloneSession::GiveUpOrRestart(bool portClosedForQuestion, const QString& trouble)
 {
     if (portClosedForQuestion)
         m_transport->close();
-    if (!AskRetry()) {
-        FinishExchange(false);
+    if (!AskRetry(trouble)) {
+        FinishExchange(false, trouble);
         return;
     }
     if (portClosedForQuestion) {
@@ -345,11 +346,13 @@ void CloneSession::GiveUpOrRestart(bool portClosedForQuestion)
     SendEnd();
 }
 
-bool CloneSession::AskRetry()
+bool CloneSession::AskRetry(const QString& trouble)
 {
     m_asking = true;
-    const Prompter::Answer answer = m_prompter.ask(m_state.texts.LanguageText(TextId::Message::NoAnswerRetry),
-        Prompter::Icon::None, Prompter::Buttons::RetryCancel);
+    const QString question = trouble.isEmpty()
+        ? m_state.texts.LanguageText(TextId::Message::NoAnswerRetry)
+        : trouble + QLatin1Char(' ') + m_state.texts.LanguageText(TextId::Message::CheckCableRetry);
+    const Prompter::Answer answer = m_prompter.ask(question, Prompter::Icon::None, Prompter::Buttons::RetryCancel);
     m_asking = false;
     if (EndIfLostDuringQuestion())
         return false;
@@ -446,6 +449,8 @@ void CloneSession::FinishExchange(Outcome outcome, const QString& reason)
     if (!m_running)
         return;
     const bool success = outcome == Outcome::Succeeded;
+    // A write stopped once a block has gone out leaves the radio with part of the new memory.
+    const bool writeStoppedEarly = m_exchangeMode == Write && !success && m_blockAddress >= kCloneFirstBlock;
     m_running = false;
     emit closeProgress();
     m_waitTimer->stop();
@@ -477,6 +482,8 @@ void CloneSession::FinishExchange(Outcome outcome, const QString& reason)
     QString text = m_state.texts.LanguageText(textId);
     if (!reason.isEmpty())
         text += QStringLiteral("\r\n") + reason;
+    if (writeStoppedEarly)
+        text += QStringLiteral("\r\n") + m_state.texts.LanguageText(TextId::Message::WriteStoppedEarly);
     m_prompter.message(text);
     emit finished(success);
 }

@@ -88,8 +88,10 @@ private:
     void OnIdent(const QByteArray& received);
     void AdvanceAfterAnswer();
     void OnWaitTimeout();
-    void GiveUpOrRestart(bool portClosedForQuestion);
-    bool AskRetry();
+    // `trouble`: what went wrong, for the Retry question and the failure message; empty when the
+    // radio did not answer.
+    void GiveUpOrRestart(bool portClosedForQuestion, const QString& trouble = QString());
+    bool AskRetry(const QString& trouble = QString());
     bool AgreesToStopWriting();
     // A port lost while a message was open ends the exchange now; true when it did.
     bool EndIfLostDuringQuestion();

@@ -27,6 +27,17 @@ std::vector<int> TargetsOf(const std::vector<CopiedRow>& rows, int at)
     return targets;
 }
 
+// The refusals of PasteRows that depend only on where the rows land, for the whole copy.
+QString SpanRefusal(const CopiedRows& rows, int at)
+{
+    const int last = at + rows.back().chNum - rows.front().chNum;
+    if (at <= kLastMemoryChannel && last > kLastMemoryChannel)
+        return PasteRefusalText::PassesLastMemory;
+    if (at > kLastMemoryChannel && rows.size() > 1)
+        return PasteRefusalText::SeveralIntoLimits;
+    return QString();
+}
+
 } // namespace
 
 ChannelClipboardCommands::ChannelClipboardCommands(AppState& state, Prompter& prompter, ChannelGrid& grid,
@@ -134,34 +145,50 @@ void ChannelClipboardCommands::paste()
             m_prompter.message(ClipboardText::NotAChannelList, Prompter::Icon::Warning);
             return;
         }
-        pasteRows(*rows, at);
+        // Rows the rules skip leave their places: the others land where the whole copy puts
+        // them, and the whole copy decides whether it fits.
+        const QString refusal = SpanRefusal(*rows, at);
+        if (!refusal.isEmpty()) {
+            m_prompter.message(refusal);
+            return;
+        }
+        const PastedText checked = CheckedCopiedRows(*rows, m_state.identity.limits);
+        const int keptFrom = checked.rows.empty() ? rows->front().chNum : checked.rows.front().chNum;
+        pasteWithReport(checked, at + keptFrom - rows->front().chNum, rows->size() == 1);
         return;
     }
     const QString text = forms && forms->hasText() ? forms->text()
         : forms ? QString::fromUtf8(forms->data(QLatin1String(kCsvMimeType))) : QString();
     if (!text.trimmed().isEmpty()) {
         const PastedText pasted = ChannelsFromPastedText(text, m_state.data.working, m_state.identity.limits);
-        if (pasted.error) {
-            m_prompter.message(*pasted.error, Prompter::Icon::Warning);
-            return;
-        }
-        pasteRows(pasted.rows, at);
-        if (pasted.import.skipped > 0 || pasted.import.changedValues > 0)
-            m_prompter.showReport(m_state.texts.LanguageText(TextId::Dialog::PasteTitle),
-                CsvImportSummary(pasted.import), pasted.import.report);
+        pasteWithReport(pasted, at, pasted.rows.size() == 1);
     }
 }
 
-void ChannelClipboardCommands::pasteRows(const std::vector<CopiedRow>& rows, int at)
+void ChannelClipboardCommands::pasteWithReport(const PastedText& pasted, int at, bool asOneRow)
 {
-    if (rows.empty())
-        return;
-    if (rows.size() == 1) {
-        m_steps.applyStep(TextId::Grid::PasteChannelStep, [&](DataCopy& copy) { return PasteRow(copy, rows.front(), at); });
+    if (pasted.error) {
+        m_prompter.message(*pasted.error, Prompter::Icon::Warning);
         return;
     }
-    m_steps.runStep(TextId::Grid::PasteChannelsStep, [&](DataCopy& copy) { return PasteRows(copy, rows, at); },
-        TargetsOf(rows, at), at);
+    // A refused paste has said so and changed nothing: there is nothing to report.
+    if (!pasteRows(pasted.rows, at, asOneRow))
+        return;
+    if (pasted.import.skipped > 0 || pasted.import.changedValues > 0)
+        m_prompter.showReport(m_state.texts.LanguageText(TextId::Dialog::PasteTitle), CsvImportSummary(pasted.import),
+            pasted.import.report);
+}
+
+bool ChannelClipboardCommands::pasteRows(const std::vector<CopiedRow>& rows, int at, bool asOneRow)
+{
+    if (rows.empty())
+        return false;
+    if (asOneRow)
+        return m_steps.applyStep(TextId::Grid::PasteChannelStep, [&](DataCopy& copy) { return PasteRow(copy, rows.front(), at); });
+    if (!m_steps.applyStep(TextId::Grid::PasteChannelsStep, [&](DataCopy& copy) { return PasteRows(copy, rows, at); }))
+        return false;
+    m_grid.selectChannels(TargetsOf(rows, at), at);
+    return true;
 }
 
 } // namespace zw7j

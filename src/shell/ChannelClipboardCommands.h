@@ -10,6 +10,7 @@ class ChannelGrid;
 class ManyChannelCommands;
 class Prompter;
 struct CopiedRow;
+struct PastedText;
 
 // Cut, Copy, Paste and Delete on the rows selected in the grid, shared with other programs
 // through the system clipboard. A copy puts three forms there: the program's own, which carries
@@ -36,7 +37,11 @@ private:
     int pasteTarget() const;
     void putOnClipboard(const std::vector<int>& chNums);
     void actOnRowAlone(int chNum);
-    void pasteRows(const std::vector<CopiedRow>& rows, int at);
+    // Pastes the rows from `at` down, or shows why there are none; then, once the paste went in,
+    // the report of what the rules skipped or changed on the way.
+    void pasteWithReport(const PastedText& pasted, int at, bool asOneRow);
+    // By the rules of a single channel when `asOneRow`; true when the paste went in.
+    bool pasteRows(const std::vector<CopiedRow>& rows, int at, bool asOneRow);
     void clearRows(int stepTextId, const std::vector<int>& chNums);
 
     AppState& m_state;

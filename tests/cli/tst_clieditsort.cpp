@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTest>
 #include <QThread>
 #include <memory>
@@ -58,8 +59,11 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("stderrHolds");
 
-        QTest::newRow("every value as asked") << QStringList{"edit", "@in", "-o", "@out", "--channels", "1-2,4",
+        QTest::newRow("every value as asked") << QStringList{"edit", "@in", "-o", "@out", "--channels", "1-2",
             "--set", "power=LOW", "--set", "Step=12.5 khz", "--add-to-bank", "3", "--remove-from-bank", "5"} << 0 << "";
+        // Nothing was asked of an empty channel that could fail, but it is not passed over unseen.
+        QTest::newRow("empty channels are named") << QStringList{"edit", "@in", "-o", "@out", "--channels", "1-2,4-9,L2",
+            "--set", "power=LOW"} << 0 << "Empty, so left as they were: 4-9, L2";
         QTest::newRow("broadcast channel has no power") << QStringList{"edit", "@in", "-o", "@out", "--channels", "1-5",
             "--set", "Power=Low"} << 1 << "channel 3: Power skipped";
         QTest::newRow("limited to the band") << QStringList{"edit", "@in", "-o", "@out", "--channels", "1,L1",
@@ -81,7 +85,14 @@ private slots:
             << 2 << "\"11\"";
         QTest::newRow("nothing to set") << QStringList{"edit", "@in", "-o", "@out", "--channels", "1"} << 2 << "edit needs";
         QTest::newRow("unreadable input") << QStringList{"edit", "@missing", "-o", "@out", "--channels", "1",
-            "--set", "Power=Low"} << 2 << "file error.";
+            "--set", "Power=Low"} << 2 << "file error.\n@missing: No such file or directory\n";
+        QTest::newRow("output cannot be written") << QStringList{"edit", "@in", "-o", "@nofolder", "--channels", "1",
+            "--set", "Power=Low"} << 2 << "file error.\n@nofolder: ";
+        QTest::newRow("sort output cannot be written") << QStringList{"sort", "@in", "-o", "@nofolder", "--by", "name"}
+            << 2 << "file error.\n@nofolder: ";
+        // What was typed is echoed, but never a character that would act on the terminal.
+        QTest::newRow("control characters in a usage error") << QStringList{"edit", "@in", "-o", "@out", "--channels", "1",
+            "--set", "Name\x1b[2J=A"} << 2 << "\"Name\\x1B[2J\"";
         QTest::newRow("sort of PMS limits") << QStringList{"sort", "@in", "-o", "@out", "--by", "name", "--channels", "1-L1"}
             << 2 << "L1";
         QTest::newRow("sort by colour") << QStringList{"sort", "@in", "-o", "@out", "--by", "colour"} << 2 << "\"colour\"";
@@ -94,17 +105,40 @@ private slots:
         QFETCH(QString, stderrHolds);
         const CliRunner cli;
         WriteInput(cli.path("in.dat"));
-        for (QString& arg : args) {
-            if (arg == "@in") arg = cli.path("in.dat");
-            else if (arg == "@out") arg = cli.path("out.dat");
-            else if (arg == "@missing") arg = cli.path("missing.dat");
+        const QList<std::pair<QString, QString>> places{{"@in", cli.path("in.dat")}, {"@out", cli.path("out.dat")},
+            {"@missing", cli.path("missing.dat")}, {"@nofolder", cli.path("no/folder/out.dat")}};
+        for (const auto& [name, path] : places) {
+            args.replaceInStrings(QRegularExpression(QStringLiteral("^%1$").arg(name)), path);
+            stderrHolds.replace(name, path);
         }
         const CliRun run = cli(args);
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(QString::fromUtf8(run.err).contains(stderrHolds), run.err.constData());
+        QVERIFY(!run.err.contains('\x1b'));
         QCOMPARE(QFile::exists(cli.path("out.dat")), exitCode != 2);
-        if (exitCode == 0)
+        if (exitCode == 0 && stderrHolds.isEmpty())
             QVERIFY(run.err.isEmpty());
+    }
+
+    // Names come from files anyone may have made: show and diff write their control characters
+    // out instead of letting them act on the terminal.
+    void showAndDiffEscapeControlCharacters()
+    {
+        const CliRunner cli;
+        WriteInput(cli.path("in.dat"));
+        DataCopy copy = *ReadDataFile(cli.path("in.dat"), QString()).copy;
+        copy.rows[copy.FindRow(2)].Name = QStringLiteral("B\x1b[2J").leftJustified(kNameWidth);
+        QVERIFY(WriteDataFile(cli.path("odd.dat"), copy));
+
+        const CliRun show = cli({"show", cli.path("odd.dat")});
+        const CliRun diff = cli({"diff", cli.path("in.dat"), cli.path("odd.dat")});
+
+        QCOMPARE(show.exitCode, 0);
+        QCOMPARE(diff.exitCode, 1);
+        for (const CliRun* run : {&show, &diff}) {
+            QVERIFY(!run->out.contains('\x1b'));
+            QVERIFY2(run->out.contains("B\\x1B[2J"), run->out.constData());
+        }
     }
 
     void editStoresWhatTheGridWould()

@@ -119,17 +119,24 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QByteArray>("csv");
         QTest::addColumn<int>("exitCode");
-        QTest::newRow("missing file") << QStringList{"import-csv", "@missing", "-o", "@out"} << QByteArray() << 1;
-        QTest::newRow("no usable line") << QStringList{"import-csv", "@csv", "-o", "@out"} << QByteArray("Location,Frequency\n1,9\n") << 1;
-        QTest::newRow("no Location column") << QStringList{"import-csv", "@csv", "-o", "@out"} << QByteArray("Frequency\n145\n") << 1;
+        QTest::addColumn<QString>("says");   // besides the reason, which every row has
+        QTest::newRow("missing file") << QStringList{"import-csv", "@missing", "-o", "@out"} << QByteArray() << 1 << QString();
+        QTest::newRow("no usable line") << QStringList{"import-csv", "@csv", "-o", "@out"} << QByteArray("Location,Frequency\n1,9\n") << 1 << QString();
+        QTest::newRow("no Location column") << QStringList{"import-csv", "@csv", "-o", "@out"} << QByteArray("Frequency\n145\n") << 1 << QString();
         QTest::newRow("missing base") << QStringList{"import-csv", "@csv", "-o", "@out", "--base", "@missing"}
-                                      << QByteArray("Location,Frequency\n1,145\n") << 1;
-        QTest::newRow("no output") << QStringList{"import-csv", "@csv"} << QByteArray() << 2;
+                                      << QByteArray("Location,Frequency\n1,145\n") << 1
+                                      << "file error.\n@missing: No such file or directory\n";
+        QTest::newRow("no output") << QStringList{"import-csv", "@csv"} << QByteArray() << 2 << QString();
         // Read as the data files are: never waiting for a writer nor reading without end.
-        QTest::newRow("from a FIFO") << QStringList{"import-csv", "@fifo", "-o", "@out"} << QByteArray() << 1;
-        QTest::newRow("from an endless device") << QStringList{"import-csv", "/dev/zero", "-o", "@out"} << QByteArray() << 1;
-        QTest::newRow("over 16 MB") << QStringList{"import-csv", "@large", "-o", "@out"} << QByteArray() << 1;
-        QTest::newRow("export without output") << QStringList{"export-csv", "@csv"} << QByteArray() << 2;
+        QTest::newRow("from a FIFO") << QStringList{"import-csv", "@fifo", "-o", "@out"} << QByteArray() << 1 << QString();
+        QTest::newRow("from an endless device") << QStringList{"import-csv", "/dev/zero", "-o", "@out"} << QByteArray() << 1 << QString();
+        QTest::newRow("over 16 MB") << QStringList{"import-csv", "@large", "-o", "@out"} << QByteArray() << 1 << QString();
+        // The import is told of only when the file holding it was written.
+        QTest::newRow("output cannot be written") << QStringList{"import-csv", "@csv", "-o", "@nofolder"}
+                                                  << QByteArray("Location,Frequency\n1,145\n") << 1 << "file error.\n@nofolder: ";
+        QTest::newRow("export of a missing file") << QStringList{"export-csv", "@missing", "-o", "@out"} << QByteArray() << 1
+                                                  << "file error.\n@missing: No such file or directory\n";
+        QTest::newRow("export without output") << QStringList{"export-csv", "@csv"} << QByteArray() << 2 << QString();
     }
 
     void csvImportFailures()
@@ -137,6 +144,7 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(QByteArray, csv);
         QFETCH(int, exitCode);
+        QFETCH(QString, says);
         const CliRunner cli;
         QFile file(cli.path("in.csv"));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -154,10 +162,14 @@ private slots:
             else if (arg == "@large") arg = cli.path("large.csv");
             else if (arg == "@missing") arg = cli.path("missing");
             else if (arg == "@out") arg = cli.path("out.dat");
+            else if (arg == "@nofolder") arg = cli.path("no/folder/out.dat");
         }
+        says.replace("@missing", cli.path("missing")).replace("@nofolder", cli.path("no/folder/out.dat"));
         const CliRun run = cli(args);
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY(!run.err.isEmpty());
+        QVERIFY2(QString::fromUtf8(run.err).contains(says), run.err.constData());
+        QVERIFY(!run.err.contains("Channels imported"));
         QVERIFY(!QFile::exists(cli.path("out.dat")));
     }
 
@@ -205,7 +217,9 @@ private slots:
         const CliRun same = cli({"diff", cli.path("a.dat"), cli.path("a.dat")});
         QCOMPARE(same.exitCode, 0);
         QVERIFY(same.out.isEmpty());
-        QCOMPARE(cli({"diff", cli.path("a.dat"), cli.path("missing.dat")}).exitCode, 2);
+        const CliRun missing = cli({"diff", cli.path("a.dat"), cli.path("missing.dat")});
+        QCOMPARE(missing.exitCode, 2);
+        QVERIFY(missing.err.contains(QString(cli.path("missing.dat") + ": No such file or directory\n").toUtf8()));
         QCOMPARE(cli({"diff", cli.path("a.dat")}).exitCode, 2);
     }
 

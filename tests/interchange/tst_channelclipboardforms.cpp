@@ -94,6 +94,8 @@ private slots:
     void textFormsAreTheExportsLines();
     void pastedText_data();
     void pastedText();
+    void ownFormRowsKeepTheRules_data();
+    void ownFormRowsKeepTheRules();
 };
 
 void TestChannelClipboardForms::ownFormRoundTrip()
@@ -241,6 +243,83 @@ void TestChannelClipboardForms::pastedText()
     if (!pasted.error)
         QTEST(pasted.import.report.join(QStringLiteral(" | ")), "report");
     QCOMPARE(pasted.import.imported, int(pasted.rows.size()));
+}
+
+void TestChannelClipboardForms::ownFormRowsKeepTheRules_data()
+{
+    QTest::addColumn<double>("rx");
+    QTest::addColumn<double>("tx");          // 0: the receive frequency (not split)
+    QTest::addColumn<double>("offset");
+    QTest::addColumn<int>("dup");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("row");        // "rx tx offset name" as pasted; empty: skipped
+    QTest::addColumn<QString>("report");
+
+    const QString skipped;
+    QTest::newRow("values the radio takes keep every bit")
+        << 438.5125 << 430.1 + 0.2 << 5.0 << int(ShiftSimplex) << "RPT-A" << "438.512500 430.300000 5.000000 RPT-A" << QString();
+    QTest::newRow("negative receive frequency") << -145.5 << 0.0 << 0.6 << int(ShiftMinus) << "A" << skipped
+        << "channel 7: skipped: frequency -145.5 MHz lies in none of the radio's bands";
+    QTest::newRow("huge receive frequency") << 1e308 << 0.0 << 0.6 << int(ShiftMinus) << "A" << skipped
+        << "channel 7: skipped: frequency 1e+308 MHz lies in none of the radio's bands";
+    QTest::newRow("split to no band") << 145.5 << 1000.0 << 0.0 << int(ShiftSimplex) << "A" << skipped
+        << "channel 7: skipped: transmit frequency 1000 MHz lies in none of the radio's bands";
+    QTest::newRow("negative offset") << 145.5 << 0.0 << -1e300 << int(ShiftMinus) << "A" << skipped
+        << "channel 7: skipped: offset -1e+300 MHz is negative";
+    QTest::newRow("off the grid, not split: both move")
+        << 145.503 << 0.0 << 0.6 << int(ShiftMinus) << "A" << "145.500000 145.500000 0.600000 A"
+        << "channel 7: frequency 145.503 moved onto the channel grid: 145.500000";
+    QTest::newRow("huge offset") << 145.5 << 0.0 << 1e300 << int(ShiftPlus) << "A" << "145.500000 145.500000 28.500000 A"
+        << "channel 7: offset 1e+300 becomes 28.500000";
+    QTest::newRow("a name with control characters") << 145.5 << 0.0 << 0.0 << int(ShiftSimplex) << "A\033[2J"
+        << "145.500000 145.500000 0.000000 A2J" << "channel 7: name \"A\uFFFD[2J\" becomes \"A2J\"";
+}
+
+void TestChannelClipboardForms::ownFormRowsKeepTheRules()
+{
+    QFETCH(double, rx);
+    QFETCH(double, tx);
+    QFETCH(double, offset);
+    QFETCH(int, dup);
+    QFETCH(QString, name);
+    QFETCH(QString, row);
+    QFETCH(QString, report);
+    CopiedRow good{5, true, ChannelRow(5, 146.52), 146.52, std::nullopt};
+    CopiedRow tried{7, true, ChannelRow(7, rx), tx == 0.0 ? rx : tx, std::nullopt};
+    tried.record.Offset = offset;
+    tried.record.DUP = static_cast<int16_t>(dup);
+    tried.record.Name = StoreName(QString());
+    tried.record.Name.replace(0, name.size(), name);
+    CopiedRow empty;
+    empty.chNum = 9;
+    // Through the own form's bytes, as a paste reads them.
+    const std::optional<CopiedRows> copied = DecodeCopiedRows(EncodeCopiedRows({good, tried, empty}));
+    QVERIFY(copied);
+
+    const PastedText checked = CheckedCopiedRows(*copied, kLimits);
+
+    QCOMPARE(checked.error, std::nullopt);
+    QCOMPARE(checked.import.report.join(QStringLiteral(" | ")), report);
+    QCOMPARE(checked.import.skipped, row.isEmpty() ? 1 : 0);
+    QCOMPARE(checked.import.changedValues, row.isEmpty() || report.isEmpty() ? 0 : 1);
+    QCOMPARE(checked.import.imported, row.isEmpty() ? 1 : 2);
+    QCOMPARE(int(checked.rows.size()), row.isEmpty() ? 2 : 3);
+    QCOMPARE(checked.rows.front().record, good.record);
+    QVERIFY(!checked.rows.back().inUse);
+    if (!row.isEmpty()) {
+        const CopiedRow& pasted = checked.rows[1];
+        QCOMPARE(QStringLiteral("%1 %2 %3 %4").arg(pasted.record.FreRx, 0, 'f', 6).arg(pasted.FreTx, 0, 'f', 6)
+                     .arg(pasted.record.Offset, 0, 'f', 6).arg(ShowName(pasted.record.Name)), row);
+        if (report.isEmpty()) {
+            QCOMPARE(Bits(pasted.record.FreRx), Bits(rx));
+            QCOMPARE(Bits(pasted.FreTx), Bits(tx));
+        }
+        return;
+    }
+    // Alone, a skipped row leaves nothing to paste.
+    const PastedText alone = CheckedCopiedRows({(*copied)[1]}, kLimits);
+    QVERIFY(alone.rows.empty());
+    QCOMPARE(alone.error, ClipboardText::NoChannelTheRadioTakes.arg(QString(report).remove(QStringLiteral("skipped: "))));
 }
 
 QTEST_GUILESS_MAIN(TestChannelClipboardForms)

@@ -97,6 +97,8 @@ private slots:
         QTest::newRow("quote inside a field") << "a\nx\"y,z\n" << QStringList{"x\"y", "z"} << 2 << false << 2;
         QTest::newRow("text after closing quote") << "a\n\"x\"y,z\n" << QStringList{"xy", "z"} << 2 << false << 2;
         QTest::newRow("quote left open") << "a\n\"x,z\n" << QStringList{"x,z\n"} << 2 << false << 2;
+        QTest::newRow("quote left open before a line that is a record")
+            << "a,b\n\"x,y\n1,2\n" << QStringList{"1", "2"} << 3 << true << 3;
     }
 
     void parsesRfc4180()
@@ -228,6 +230,48 @@ private slots:
             << QStringLiteral("line 2: skipped: Location \"1\uFFFDx\" is not 1-200 or L1-U10");
         QTest::newRow("10 MB field") << QStringLiteral("%1,,146.52\r\n").arg(QString(10 * 1024 * 1024, QLatin1Char('9')))
             << QStringLiteral("line 2: skipped: Location \"%1\u2026\" is not 1-200 or L1-U10").arg(QString(40, QLatin1Char('9')));
+    }
+
+    // A quote left open never takes the lines after it unseen: it ends at its line's end when the
+    // next line is a record of its own; otherwise the lines it took in are named and counted.
+    void anOpenQuoteLosesNoLineUnseen_data()
+    {
+        QTest::addColumn<QString>("lines");     // after the header and a good line 2; "@" is a good line
+        QTest::addColumn<QString>("imported");  // the channels imported
+        QTest::addColumn<int>("skipped");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("open quote, then records")
+            << "3,\"OPEN,145.5,,0.0\r\n@@" << "2 4 5" << 1
+            << "line 3: skipped: the line is not well-formed CSV (a stray or unclosed quote)";
+        QTest::newRow("open quote, then lines that are no records")
+            << "3,\"OPEN,145.5\r\nnot a record\r\nnor this\r\n" << "2" << 3
+            << "line 3: skipped: lines 3-5 read as one record that is not well-formed CSV (a stray or unclosed quote); "
+               "none of them was imported";
+        QTest::newRow("a quote closed lines later, with text after it")
+            << "3,\"OPEN\r\nSTILL\"x,145.5\r\n@" << "2 4" << 2
+            << "line 3: skipped: lines 3-4 read as one record that is not well-formed CSV (a stray or unclosed quote); "
+               "none of them was imported";
+    }
+
+    void anOpenQuoteLosesNoLineUnseen()
+    {
+        QFETCH(QString, lines);
+        QString text = Header() + Line(QStringLiteral("Location=2"));
+        const QStringList parts = lines.split(QLatin1Char('@'));
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            if (i > 0)
+                text += Line(QStringLiteral("Location=%1").arg(3 + i));
+            text += parts[i];
+        }
+        DataCopy copy = Empty();
+        const CsvImport result = ImportCsv(text, copy, kLimits);
+        QVERIFY(!result.error);
+        QStringList imported;
+        for (const CsvChannel& channel : result.channels)
+            imported << QString::number(channel.row.ChNum);
+        QTEST(imported.join(QLatin1Char(' ')), "imported");
+        QTEST(result.skipped, "skipped");
+        QTEST(result.report.join(QStringLiteral(" | ")), "note");
     }
 
     void reportsOddLines()

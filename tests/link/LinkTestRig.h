@@ -22,6 +22,9 @@ inline const QString kWriteFailed = QStringLiteral("Write failed.");
 inline const QString kReadCancelled = QStringLiteral("Read cancelled.");
 inline const QString kWriteCancelled = QStringLiteral("Write cancelled.");
 inline const QString kStopWriting = QStringLiteral("Stop writing?");
+inline const QString kBlockAskedTooOften = QStringLiteral("Block %1 asked for too often.");
+inline const QString kCheckRetry = QStringLiteral("Check. Retry?");
+inline const QString kWriteStoppedEarly = QStringLiteral("The radio may hold part of it.");
 
 // A state after start-up (new data set from the init template) with the link texts above.
 inline AppState NewState()
@@ -29,9 +32,10 @@ inline AppState NewState()
     AppState state;
     RunStartup(state, ProgramFolder());
     state.texts = LanguageTexts::FromIni(IniFile::FromText(QStringLiteral(
-        "[OTHER]\n2002=%1\n2003=%2\n2004=%3\n2005=%4\n2006=%5\n2007=%6\n4050=%7\n4051=%8\n4052=%9\n")
+        "[OTHER]\n2002=%1\n2003=%2\n2004=%3\n2005=%4\n2006=%5\n2007=%6\n4050=%7\n4051=%8\n4052=%9\n"
+        "5250=%10\n5251=%11\n5252=%12\n")
             .arg(kPortText, kRetryText, kReadDone, kWriteDone, kReadFailed, kWriteFailed, kReadCancelled,
-                kWriteCancelled, kStopWriting)));
+                kWriteCancelled, kStopWriting, kBlockAskedTooOften, kCheckRetry, kWriteStoppedEarly)));
     return state;
 }
 

@@ -448,8 +448,11 @@ void TestCloneSession::resendRequestRepeatsBlockAtOnce_data()
 
     QTest::newRow("three times") << 3 << 4 << QStringList{kWriteDone};
     QTest::newRow("nine times") << 9 << 10 << QStringList{kWriteDone};
-    // The tenth request in a row is a failed block, as silence would be.
-    QTest::newRow("without end") << int(RadioFault::kAlways) << 10 << QStringList{kRetryText, kWriteFailed};
+    // The tenth request in a row is a failed block, as silence would be, and said to be what it is.
+    const QString asked = kBlockAskedTooOften.arg(8);
+    QTest::newRow("without end") << int(RadioFault::kAlways) << 10
+                                 << QStringList{asked + QLatin1Char(' ') + kCheckRetry,
+                                        kWriteFailed + QStringLiteral("\r\n") + asked + QStringLiteral("\r\n") + kWriteStoppedEarly};
 }
 
 void TestCloneSession::resendRequestRepeatsBlockAtOnce()
@@ -564,7 +567,10 @@ void TestCloneSession::radioThatGoesAway()
     }
     const QStringList lines = rig.prompter.texts().last().split(QStringLiteral("\r\n"));
     QCOMPARE(lines.first(), mode == 1 ? kReadFailed : kWriteFailed);
-    QCOMPARE(lines.size(), 2);     // and why
+    // And why; a write stopped after blocks went out also says what the radio may hold now.
+    QCOMPARE(lines.size(), mode == 1 ? 2 : 3);
+    if (mode == 2)
+        QCOMPARE(lines.last(), kWriteStoppedEarly);
     QCOMPARE(rig.prompter.asked.size(), 2);
     rig.verifyUnchanged();
 }
@@ -637,13 +643,14 @@ void TestCloneSession::cancelMidTransfer_data()
 
     // A read stops without a question; a write only when the user agrees.
     QTest::newRow("read") << 1 << 54 << QList<Answer>{Answer::Ok} << QStringList{kReadCancelled};
+    const QString writeStopped = kWriteCancelled + QStringLiteral("\r\n") + kWriteStoppedEarly;
     QTest::newRow("write, stopped") << 2 << 54 << QList<Answer>{Answer::Ok, Answer::Yes}
-                                    << QStringList{kStopWriting, kWriteCancelled};
+                                    << QStringList{kStopWriting, writeStopped};
     QTest::newRow("write, goes on") << 2 << 54 << QList<Answer>{Answer::Ok, Answer::No}
                                     << QStringList{kStopWriting, kWriteDone};
     // The radio may already have stored the first block.
     QTest::newRow("write, stopped at the first block") << 2 << 0 << QList<Answer>{Answer::Ok, Answer::Yes}
-                                                       << QStringList{kStopWriting, kWriteCancelled};
+                                                       << QStringList{kStopWriting, writeStopped};
 }
 
 void TestCloneSession::cancelMidTransfer()

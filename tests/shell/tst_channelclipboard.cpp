@@ -52,6 +52,14 @@ class TestChannelClipboard : public WindowTestCase {
         window.grid().setCurrentIndex(window.grid().model()->index(ChannelTableModel::RowOfChannel(chNum), ColName));
     }
 
+    // Own-form rows on the clipboard, as another window (or any program) may put them there.
+    static void putOwnForm(const CopiedRows& rows)
+    {
+        auto* forms = new QMimeData;
+        forms->setData(QLatin1String(kChannelsMimeType), EncodeCopiedRows(rows));
+        QGuiApplication::clipboard()->setMimeData(forms);
+    }
+
     static bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 private slots:
@@ -162,6 +170,10 @@ private slots:
         QTest::newRow("past channel 200") << 198 << QString();
         QTest::newRow("several rows into PMS") << 201 << QString();
         QTest::newRow("not a channel list") << 10 << QStringLiteral("Dear radio club,\nthe meeting is on Friday.");
+        // The import changed values on the way, but nothing went in: no report follows the refusal.
+        QTest::newRow("text past channel 200, with values changed")
+            << 199 << QStringLiteral("Location,Frequency\n1,145.503\n2,145.503\n3,145.503\n");
+        QTest::newRow("own form with a value the radio cannot take, alone") << 10 << QStringLiteral("own:-145.5");
     }
 
     void aPasteThatCannotBeDoneChangesNothing()
@@ -173,6 +185,8 @@ private slots:
         if (clipboardText.isEmpty()) {
             selectRows(window, 1, 4);
             QTest::keyClick(&window.grid(), Qt::Key_C, Qt::ControlModifier);
+        } else if (clipboardText.startsWith(QStringLiteral("own:"))) {
+            putOwnForm({{7, true, ChannelRow(7, clipboardText.mid(4).toDouble()), 0.0, std::nullopt}});
         } else {
             QGuiApplication::clipboard()->setText(clipboardText);
         }
@@ -183,7 +197,39 @@ private slots:
         QTest::keyClick(&window.grid(), Qt::Key_V, Qt::ControlModifier);
         QVERIFY(SameCopy(working(), before));
         QCOMPARE(m_prompter.asked.size(), 1);
+        QVERIFY(m_prompter.reports.isEmpty());
         QVERIFY(!window.history().canUndo());
+    }
+
+    // The program's own form may come from anywhere: its rows keep the rules of typed and
+    // imported values, and what the rules skipped or changed is reported as a text paste's is.
+    void ownFormRowsKeepTheRules()
+    {
+        CopiedRow belowZero{5, true, ChannelRow(5, -145.5), -145.5, std::nullopt};
+        CopiedRow good{6, true, ChannelRow(6, 146.52), 146.52, std::nullopt};
+        CopiedRow huge{7, true, ChannelRow(7, 1e308), 1e308, std::nullopt};
+        CopiedRow negativeOffset{8, true, ChannelRow(8, 145.5), 145.5, std::nullopt};
+        negativeOffset.record.Offset = -1e300;
+        CopiedRow offGrid{9, true, ChannelRow(9, 145.503), 145.503, std::nullopt};
+        putOwnForm({belowZero, good, huge, negativeOffset, offGrid});
+        MainWindow window(m_state, m_prompter);
+        showActive(window);
+        goToRow(window, 20);
+
+        QTest::keyClick(&window.grid(), Qt::Key_V, Qt::ControlModifier);
+
+        // The rows keep their places: 21 gets channel 6, 24 channel 9; 20, 22 and 23 stay empty.
+        QCOMPARE(row(working(), 21).FreRx, 146.52);
+        QCOMPARE(row(working(), 24).FreRx, 145.5);
+        QCOMPARE(working().FreTx[working().FindRow(24)], 145.5);
+        for (int chNum : {20, 22, 23})
+            QVERIFY(!working().RowExists(chNum));
+        QVERIFY(m_prompter.asked.isEmpty());
+        QCOMPARE(m_prompter.reports.size(), 1);
+        QCOMPARE(m_prompter.reports[0].summary,
+            QStringLiteral("Channels imported: 2. Lines skipped: 3. Values changed on the way: 1."));
+        QCOMPARE(m_prompter.reports[0].lines.size(), 4);
+        QVERIFY(m_prompter.reports[0].lines[0].startsWith(QStringLiteral("channel 5: skipped: frequency -145.5 MHz")));
     }
 
     void aRowSelectedAloneIsTheOneDeleted()
