@@ -1,6 +1,7 @@
 #include "files/ImageBackup.h"
 
 #include "codec/ImageFile.h"
+#include "storage/SafeFileWrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,6 +36,19 @@ void RemoveOldBackups(const QDir& folder, const QString& justWritten)
     }
 }
 
+// A backup write killed part way leaves its temporary under the name of a backup that never came
+// to be. The folder is the program's own, so the temporaries of every backup name go, not only
+// those of the name just written.
+void RemoveTemporariesOfKilledBackups(const QDir& folder)
+{
+    const QStringList temporaries = folder.entryList({QLatin1Char('.') + kPrefix + QLatin1Char('*') + kSuffix + QStringLiteral("*.saving")},
+        QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString& temporary : temporaries) {
+        const qsizetype suffixAt = temporary.indexOf(kSuffix);
+        RemoveOrphanedTemporaries(folder.filePath(temporary.mid(1, suffixAt - 1 + kSuffix.size())));
+    }
+}
+
 } // namespace
 
 QString ImageBackupFolder()
@@ -56,6 +70,7 @@ ImageBackupResult KeepImageBackup(const CloneImage& image, const QString& kind, 
     if (!WriteImageFile(path, image))
         return {QString(), QStringLiteral("The image backup %1 could not be written.").arg(path)};
     RemoveOldBackups(folder, name);
+    RemoveTemporariesOfKilledBackups(folder);
     return {path, QString()};
 }
 

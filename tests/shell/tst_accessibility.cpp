@@ -176,6 +176,9 @@ private slots:
             if (window.grid().isRowHidden(row))
                 continue;
             for (int column = ColFreRx; column < ColFiller; ++column) {
+                // A transmit frequency derived from the shift also says so; that has a test of its own.
+                if (column == ColFreTx)
+                    continue;
                 const QModelIndex cell = model.index(row, column);
                 QModelIndex& kind = model.data(cell, ChannelTableModel::GreyedRole).toBool() ? greyed : open;
                 if (!kind.isValid() && !window.grid().isColumnHidden(column))
