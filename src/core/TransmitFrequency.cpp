@@ -21,7 +21,13 @@ double TransmitFrequency(const DataCopy& copy, int slot)
 {
     if (IsSplitChannel(copy, slot))
         return copy.FreTx[slot];
-    const ChannelRecord& row = copy.rows[slot];
+    return TransmitFrequencyOf(copy.rows[slot], copy.rows[slot].FreRx);
+}
+
+double TransmitFrequencyOf(const ChannelRecord& row, double freTx)
+{
+    if (freTx != row.FreRx)
+        return freTx;
     double tx = row.FreRx;
     if (row.DUP == ShiftPlus)
         tx += row.Offset;

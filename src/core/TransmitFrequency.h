@@ -12,5 +12,8 @@ bool IsSplitChannel(const DataCopy& copy, int slot);
 // otherwise the receive frequency plus or minus the offset by the shift (on it for Simplex),
 // on the 10 Hz grid.
 double TransmitFrequency(const DataCopy& copy, int slot);
+// The same for a memory or scan-limit channel held outside a data set, with its transmit
+// frequency: split when `freTx` differs from the receive frequency.
+double TransmitFrequencyOf(const ChannelRecord& row, double freTx);
 
 } // namespace zw7j

@@ -285,13 +285,7 @@ int16_t ReadWidth(const QString& text, QStringList& changes)
 
 QString ReadName(const QString& text, QStringList& changes)
 {
-    QString kept;
-    kept.reserve(text.size());
-    for (QChar c : text) {
-        if (IsNameChar(c))
-            kept.append(c);
-    }
-    const QString name = TrimFixedText(kept).left(kRadioNameLength);
+    const QString name = TrimFixedText(NameInRadioLetters(text)).left(kRadioNameLength);
     if (name != TrimFixedText(text))
         changes << QStringLiteral("name \"%1\" becomes \"%2\"").arg(EchoedCsvField(text), name);
     return name;

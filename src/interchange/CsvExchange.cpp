@@ -2,7 +2,10 @@
 
 #include "interchange/ChannelCsv.h"
 #include "interchange/Csv.h"
+#include "core/BankOps.h"
 #include "values/ChannelLabel.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <map>
@@ -58,10 +61,41 @@ void DecimalCommaToPoint(QString& field)
 template <typename MakeText>
 void Note(CsvImport& result, int line, MakeText text)
 {
-    if (result.report.size() < kCsvReportLinesKept)
-        result.report << QStringLiteral("line %1: %2").arg(line).arg(text());
+    if (result.notes.size() < std::size_t(kCsvReportLinesKept))
+        result.notes.push_back(CsvNote{line, text()});
     else
         ++result.reportLinesNotKept;
+}
+
+// The position of the Banks column in the header, or -1.
+int BanksColumnOf(const QStringList& header)
+{
+    for (qsizetype i = 0; i < header.size(); ++i) {
+        if (header[i].trimmed().compare(QLatin1String(kCsvBanksColumn), Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// "1 3 7" -> banks 1, 3 and 7; a word that names no bank is left out and noted.
+std::array<bool, kBankCount> ReadBanks(const QString& text, QStringList& changes)
+{
+    std::array<bool, kBankCount> banks{};
+    static const QRegularExpression separators(QStringLiteral("[\\s,;]+"));
+    for (const QString& word : text.split(separators, Qt::SkipEmptyParts)) {
+        bool isNumber = false;
+        const int bank = word.toInt(&isNumber);
+        if (isNumber && bank >= 1 && bank <= kBankCount)
+            banks[bank - 1] = true;
+        else
+            changes << QStringLiteral("Banks \"%1\" is not a bank (1-10): left out").arg(EchoedCsvField(word));
+    }
+    return banks;
+}
+
+QString BanksText(const BankTable& banks, int chNum)
+{
+    return BankListText(banks, chNum).replace(QLatin1Char(','), QLatin1Char(' '));
 }
 
 } // namespace
@@ -74,10 +108,12 @@ QString CsvHeaderLine(QChar separator)
     return CsvLine(header, separator);
 }
 
-CsvExport ExportCsv(const DataCopy& copy, const BandLimits& limits)
+CsvExport ExportCsv(const DataCopy& copy, const BandLimits& limits, bool withBanks)
 {
     CsvExport result;
     result.text = CsvHeaderLine();
+    if (withBanks)
+        result.text.insert(result.text.size() - 2, QLatin1Char(',') + QLatin1String(kCsvBanksColumn));
     for (int chNum = 1; chNum <= kLastBankChannel; ++chNum) {
         const int slot = copy.FindRow(chNum);
         if (slot < 0)
@@ -86,7 +122,10 @@ CsvExport ExportCsv(const DataCopy& copy, const BandLimits& limits)
         const CsvChannelFields fields = ExportedChannelFields(copy.rows[slot], copy.FreTx[slot], limits, losses);
         for (const QString& loss : losses)
             result.losses << ChannelLabel(chNum) + QStringLiteral(": ") + loss;
-        result.text += CsvLine(QStringList(fields.begin(), fields.end()));
+        QStringList line(fields.begin(), fields.end());
+        if (withBanks)
+            line << BanksText(copy.header.Banks, chNum);
+        result.text += CsvLine(line);
         ++result.channels;
     }
     return result;
@@ -98,6 +137,7 @@ CsvImport ChannelsFromCsv(const QString& text, const DataCopy& base, const BandL
     CsvRecordReader reader(text, layout.separator);
     std::array<int, kCsvColumnCount> columns;
     qsizetype columnCount = kCsvColumnCount;
+    int banksColumn = -1;
     if (!layout.headerLine) {
         std::iota(columns.begin(), columns.end(), 0);
     } else {
@@ -107,6 +147,8 @@ CsvImport ChannelsFromCsv(const QString& text, const DataCopy& base, const BandL
             return result;
         }
         columns = ColumnsOf(header->fields);
+        banksColumn = BanksColumnOf(header->fields);
+        result.banksColumn = banksColumn >= 0;
         columnCount = header->fields.size();
         if (columns[CsvLocation] < 0 || columns[CsvFrequency] < 0) {
             result.error = QStringLiteral("The first line of the file must name the columns, among them "
@@ -154,6 +196,9 @@ CsvImport ChannelsFromCsv(const QString& text, const DataCopy& base, const BandL
             continue;
         }
         QStringList changes = read.changes;
+        std::optional<std::array<bool, kBankCount>> banks;
+        if (banksColumn >= 0)
+            banks = ReadBanks(banksColumn < record->fields.size() ? record->fields[banksColumn] : QString(), changes);
         if (record->fields.size() < columnCount) {
             changes.prepend(QStringLiteral("the line has %1 of the %2 columns: the missing ones take their defaults")
                                 .arg(record->fields.size()).arg(columnCount));
@@ -174,9 +219,11 @@ CsvImport ChannelsFromCsv(const QString& text, const DataCopy& base, const BandL
             });
             ++result.replacedLines;
         }
-        imported[*chNum] = CsvChannel{*read.row, read.FreTx, record->line};
+        imported[*chNum] = CsvChannel{*read.row, read.FreTx, record->line, banks};
     }
 
+    for (const CsvNote& note : result.notes)
+        result.report << QStringLiteral("line %1: %2").arg(note.line).arg(note.text);
     if (imported.empty()) {
         result.error = QStringLiteral("No line of the file could be imported. Nothing was changed.");
         return result;
@@ -187,26 +234,47 @@ CsvImport ChannelsFromCsv(const QString& text, const DataCopy& base, const BandL
     return result;
 }
 
-void PlaceCsvChannels(const std::vector<CsvChannel>& channels, DataCopy& copy)
+std::vector<IncomingChannel> IncomingChannels(const CsvImport& result)
 {
-    for (const CsvChannel& channel : channels) {
-        const int slot = copy.FindRow(channel.row.ChNum);
-        if (slot >= 0) {
-            copy.rows[slot] = channel.row;
-            copy.FreTx[slot] = channel.FreTx;
-        } else {
-            copy.AppendRow(channel.row, channel.FreTx);
-        }
-    }
+    std::vector<IncomingChannel> incoming;
+    incoming.reserve(result.channels.size());
+    for (const CsvChannel& channel : result.channels)
+        incoming.push_back(IncomingChannel{channel.row, channel.FreTx, channel.banks, channel.line});
+    return incoming;
 }
 
-CsvImport ImportCsv(const QString& text, DataCopy& copy, const BandLimits& limits)
+void ReportPlacement(CsvImport& result, const MergePlan& plan)
+{
+    std::map<int, int> placeOfLine;
+    for (const MergePlacement& placement : plan.placements) {
+        if (placement.place != 0)
+            placeOfLine[result.channels[static_cast<std::size_t>(placement.incoming)].line] = placement.place;
+    }
+    result.imported = plan.placed;
+    result.duplicates = plan.duplicates;
+    result.report.clear();
+    for (const CsvNote& note : result.notes) {
+        const auto place = placeOfLine.find(note.line);
+        result.report << (place == placeOfLine.end()
+                ? QStringLiteral("line %1: %2").arg(note.line).arg(note.text)
+                : QStringLiteral("line %1 \u2192 channel %2: %3").arg(note.line).arg(ChannelLabel(place->second), note.text));
+    }
+    result.report << MergeNotes(plan, IncomingChannels(result));
+}
+
+CsvImport ImportCsv(const QString& text, DataCopy& copy, const BandLimits& limits, const MergeOptions& options)
 {
     CsvImport result = ChannelsFromCsv(text, copy, limits);
     if (result.error)
         return result;
-    PlaceCsvChannels(result.channels, copy);
-    result.imported = static_cast<int>(result.channels.size());
+    const std::vector<IncomingChannel> incoming = IncomingChannels(result);
+    const MergePlan plan = PlanMerge(incoming, copy, options);
+    if (plan.refusal) {
+        result.error = plan.refusal;
+        return result;
+    }
+    ApplyMerge(plan, incoming, copy);
+    ReportPlacement(result, plan);
     return result;
 }
 
@@ -214,6 +282,8 @@ QString CsvImportSummary(const CsvImport& result)
 {
     QString summary = QStringLiteral("Channels imported: %1. Lines skipped: %2. Values changed on the way: %3.")
                           .arg(result.imported).arg(result.skipped).arg(result.changedValues);
+    if (result.duplicates > 0)
+        summary += QStringLiteral(" Left out as duplicates: %1.").arg(result.duplicates);
     if (result.replacedLines > 0)
         summary += QStringLiteral(" Lines replaced by a later line for the same channel: %1.").arg(result.replacedLines);
     if (result.reportLinesNotKept > 0) {

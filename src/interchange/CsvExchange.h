@@ -1,9 +1,11 @@
 #pragma once
+#include "core/ChannelMerge.h"
 #include "core/DataSet.h"
 #include "values/Bands.h"
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -11,13 +13,17 @@ namespace zw7j {
 
 // The channel list in the community CSV layout: the header, then every memory channel in use,
 // then the scan limits. What the layout cannot carry is listed per channel ("U3: Step Auto reads
-// back as 5 KHz") and named in that channel's Comment.
+// back as 5 KHz") and named in that channel's Comment. With `withBanks` a column "Banks" after
+// the layout's own holds the banks of each channel ("1 3 7"), which our import reads back.
 struct CsvExport {
     QString text;
     QStringList losses;
     int channels = 0;
 };
-CsvExport ExportCsv(const DataCopy& copy, const BandLimits& limits);
+CsvExport ExportCsv(const DataCopy& copy, const BandLimits& limits, bool withBanks = false);
+
+// The column of our own that an export may add after the community layout's columns.
+inline constexpr const char* kCsvBanksColumn = "Banks";
 
 // One channel a line of CSV text gives: the whole record (with its channel number), its
 // transmit frequency, and the line it came from.
@@ -25,6 +31,13 @@ struct CsvChannel {
     ChannelRecord row;
     double FreTx = 0.0;
     int line = 0;
+    std::optional<std::array<bool, kBankCount>> banks;  // from the Banks column, when the file has one
+};
+
+// A note of an import about one line.
+struct CsvNote {
+    int line = 0;
+    QString text;
 };
 
 // How many notes an import keeps for the user; the rest are only counted, so that a long file
@@ -41,7 +54,10 @@ struct CsvImport {
     int skipped = 0;                    // lines skipped (each line of a record of several)
     int changedValues = 0;              // notes of values changed on the way
     int replacedLines = 0;              // lines a later line for the same channel replaced
-    QStringList report;                 // the first kCsvReportLinesKept notes
+    int duplicates = 0;                 // channels left out as duplicates (ImportCsv)
+    bool banksColumn = false;           // the file has a Banks column
+    std::vector<CsvNote> notes;         // the first kCsvReportLinesKept notes, by line
+    QStringList report;                 // the notes as the user reads them
     int reportLinesNotKept = 0;         // the notes beyond them
     std::optional<QString> error;
 };
@@ -60,13 +76,20 @@ struct CsvTextLayout {
 CsvImport ChannelsFromCsv(const QString& text, const DataCopy& base, const BandLimits& limits,
     const CsvTextLayout& layout = {});
 
-// Puts each channel in place of the channel of its number in `copy`, or adds it; banks,
-// settings and other channels stay.
-void PlaceCsvChannels(const std::vector<CsvChannel>& channels, DataCopy& copy);
+// The channels as a merge takes them, with their lines and, when the file has a Banks column,
+// their banks.
+std::vector<IncomingChannel> IncomingChannels(const CsvImport& result);
 
-// ChannelsFromCsv, then PlaceCsvChannels into `copy` when there is no error; `imported` counts
-// the channels placed. The copy is unchanged on error.
-CsvImport ImportCsv(const QString& text, DataCopy& copy, const BandLimits& limits);
+// Fills in what placing the channels by `plan` made of the import: the count imported, the
+// duplicates left out, and the report, in which each note of a line that placed a channel names
+// that channel ("line 82 → channel 81: …"), followed by the plan's own notes.
+void ReportPlacement(CsvImport& result, const MergePlan& plan);
+
+// ChannelsFromCsv, then the channels merged into `copy` as `options` say (by default each in
+// place of the channel of its number, banks and settings staying) when there is no error and the
+// merge is not refused; `imported` counts the channels placed. On an error or a refusal `error`
+// says why and the copy is unchanged.
+CsvImport ImportCsv(const QString& text, DataCopy& copy, const BandLimits& limits, const MergeOptions& options = {});
 
 // The header line of the layout, as an export writes it.
 QString CsvHeaderLine(QChar separator = QLatin1Char(','));

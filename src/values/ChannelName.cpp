@@ -4,6 +4,7 @@
 #include "values/FixedText.h"
 
 #include <algorithm>
+#include <array>
 
 namespace zw7j {
 
@@ -19,6 +20,48 @@ bool IsNameChar(QChar c)
 bool IsNameChar(uint8_t byte)
 {
     return IsNameChar(QChar(static_cast<char16_t>(byte)));
+}
+
+namespace {
+
+// Letters that are not a plain letter with marks, and so have no decomposition to take it from.
+struct LetterSpelling {
+    char16_t letter;
+    const char* spelling;
+};
+constexpr std::array<LetterSpelling, 16> kOwnLetters{{
+    {u'\u00DF', "ss"}, {u'\u1E9E', "SS"}, {u'\u00C6', "AE"}, {u'\u00E6', "ae"}, {u'\u0152', "OE"},
+    {u'\u0153', "oe"}, {u'\u00D8', "O"}, {u'\u00F8', "o"}, {u'\u0110', "D"}, {u'\u0111', "d"},
+    {u'\u0141', "L"}, {u'\u0142', "l"}, {u'\u00DE', "TH"}, {u'\u00FE', "th"}, {u'\u00F0', "d"},
+    {u'\u0131', "i"},
+}};
+
+} // namespace
+
+QString NameInRadioLetters(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (QChar c : text) {
+        if (IsNameChar(c)) {
+            result.append(c);
+            continue;
+        }
+        if (!c.isLetter())
+            continue;
+        const auto own = std::find_if(kOwnLetters.begin(), kOwnLetters.end(),
+            [c](const LetterSpelling& entry) { return entry.letter == c.unicode(); });
+        if (own != kOwnLetters.end()) {
+            result.append(QLatin1String(own->spelling));
+            continue;
+        }
+        // A letter with marks ("ü", "ǖ", a full-width "Ａ") decomposes into its plain letters.
+        for (QChar part : QString(c).normalized(QString::NormalizationForm_KD)) {
+            if (part.isLetter() && IsNameChar(part))
+                result.append(part);
+        }
+    }
+    return result;
 }
 
 QString StoreName(const QString& typed)

@@ -10,6 +10,11 @@ namespace zw7j {
 bool IsNameChar(QChar c);
 bool IsNameChar(uint8_t byte);
 
+// A typed or imported name with each letter the radio cannot show written in plain Latin letters
+// ("Zürich" -> "Zurich", "Straße" -> "Strasse", "Ærø" -> "AEro"); any other character the radio
+// cannot show is dropped.
+QString NameInRadioLetters(const QString& text);
+
 // At most six name characters reach the radio.
 constexpr int kRadioNameLength = 6;
 

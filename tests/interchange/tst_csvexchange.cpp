@@ -207,7 +207,9 @@ private slots:
             QCOMPARE(result.report, QStringList());
         } else {
             QCOMPARE(result.report.size(), 1);
-            QVERIFY2(result.report.first().startsWith(QStringLiteral("line 2: ")), qPrintable(result.report.first()));
+            // A note of a line that placed a channel names that channel.
+            const QString prefix = expected.isEmpty() ? QStringLiteral("line 2: ") : QStringLiteral("line 2 \u2192 channel 1: ");
+            QVERIFY2(result.report.first().startsWith(prefix), qPrintable(result.report.first()));
             QVERIFY2(result.report.first().contains(note), qPrintable(result.report.first()));
         }
         QCOMPARE(copy.RowCount(), expected.isEmpty() ? 1 : 2);
@@ -225,7 +227,7 @@ private slots:
         QTest::addColumn<QString>("line");      // raw, after the full header
         QTest::addColumn<QString>("note");      // the line's one note
         QTest::newRow("short line") << QStringLiteral("24,SHORT,145.9,,\r\n")
-            << QStringLiteral("line 2: the line has 5 of the 21 columns: the missing ones take their defaults");
+            << QStringLiteral("line 2 \u2192 channel 24: the line has 5 of the 21 columns: the missing ones take their defaults");
         QTest::newRow("NUL in a field") << QStringLiteral("1%1x,,146.52\r\n").arg(QChar(0))
             << QStringLiteral("line 2: skipped: Location \"1\uFFFDx\" is not 1-200 or L1-U10");
         QTest::newRow("10 MB field") << QStringLiteral("%1,,146.52\r\n").arg(QString(10 * 1024 * 1024, QLatin1Char('9')))
@@ -374,7 +376,7 @@ private slots:
         const CsvImport result = ImportCsv(text, copy, kLimits);
         QCOMPARE(copy.RowCount(), 1);
         QCOMPARE(copy.rows[0].FreRx, 146.0);
-        QCOMPARE(result.report, QStringList{QStringLiteral("line 3: replaces channel 4 of line 2")});
+        QCOMPARE(result.report, QStringList{QStringLiteral("line 3 \u2192 channel 4: replaces channel 4 of line 2")});
     }
 
     // Every field kind goes out and comes back; what cannot come back is exactly what the export listed.
