@@ -26,6 +26,8 @@ int RunPorts(const QStringList& args);
 int RunVerify(const QStringList& args);
 int RunImportCsv(const QStringList& args);
 int RunExportCsv(const QStringList& args);
+int RunMerge(const QStringList& args);
+int RunImportJson(const QStringList& args);
 // Exit status 0 equal, 1 different, 2 usage or a file that cannot be read (as diff does).
 int RunDiff(const QStringList& args);
 int RunPrint(const QStringList& args);

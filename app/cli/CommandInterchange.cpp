@@ -2,11 +2,13 @@
 #include "CliPrompter.h"
 #include "DataFileFailures.h"
 #include "InOutArguments.h"
+#include "MergeArguments.h"
 #include "TerminalText.h"
 
 #include "core/AppState.h"
 #include "files/DataFile.h"
 #include "files/DataFileGuard.h"
+#include "files/OtherDataSet.h"
 #include "interchange/Csv.h"
 #include "interchange/CsvExchange.h"
 #include "interchange/DataSetDiff.h"
@@ -44,9 +46,14 @@ std::optional<DataCopy> ReadForDiff(const QString& path)
 
 int RunImportCsv(const QStringList& args)
 {
-    const auto parsed = ParseInOut(args, QStringLiteral("--base"));
+    QStringList rest = args;
+    QString optionError;
+    const std::optional<MergeOptions> options = TakeMergeOptions(rest, optionError);
+    if (!options)
+        return UsageError(QStringLiteral("import-csv: ") + optionError);
+    const auto parsed = ParseInOut(rest, QStringLiteral("--base"));
     if (!parsed)
-        return UsageError(QStringLiteral("import-csv needs IN.csv -o OUT.dat and at most --base BASE.dat"));
+        return UsageError(QStringLiteral("import-csv needs IN.csv -o OUT.dat and at most --base BASE.dat and the merge options"));
 
     const DataFileGuard output(parsed->output);
     AppState state;
@@ -57,7 +64,7 @@ int RunImportCsv(const QStringList& args)
     const CsvFile file = ReadCsvFile(parsed->input);
     if (file.error != CsvFileError::None)
         return Failure(CsvFileErrorText(parsed->input, file.error));
-    const CsvImport result = ImportCsv(file.text, state.data.working, state.identity.limits);
+    const CsvImport result = ImportCsv(file.text, state.data.working, state.identity.limits, *options);
     if (result.error)
         return Failure(*result.error);
     if (const QString refusal = output.WriteRefusal(); !refusal.isEmpty())
@@ -70,11 +77,59 @@ int RunImportCsv(const QStringList& args)
     return kOk;
 }
 
+int RunMerge(const QStringList& args)
+{
+    QStringList rest = args;
+    QString optionError;
+    const std::optional<MergeOptions> options = TakeMergeOptions(rest, optionError);
+    if (!options)
+        return UsageError(QStringLiteral("merge: ") + optionError);
+    QStringList files;
+    QString outputPath;
+    for (qsizetype i = 0; i < rest.size(); ++i) {
+        if (rest[i] == QLatin1String("-o") && i + 1 < rest.size() && outputPath.isEmpty())
+            outputPath = rest[++i];
+        else if (!rest[i].startsWith(QLatin1Char('-')))
+            files << rest[i];
+        else
+            return UsageError(QStringLiteral("merge does not know %1").arg(rest[i]));
+    }
+    if (files.size() != 2 || outputPath.isEmpty())
+        return UsageError(QStringLiteral("merge needs FILE.dat OTHER.dat -o OUT.dat"));
+
+    const DataFileGuard output(outputPath);
+    AppState state;
+    RunStartup(state, ProgramFolder(), SettingsFileUse::ReadOnly);
+    CliPrompter prompter;
+    if (!OpenInputFile(state, prompter, files[0]))
+        return kFailed;
+    const OtherDataSet other = ReadOtherDataSet(files[1], state);
+    if (!other.copy) {
+        std::fprintf(stderr, "%s\n", qPrintable(other.error));
+        PrintWhyNotRead(files[1]);
+        return kFailed;
+    }
+    const std::vector<IncomingChannel> incoming = IncomingChannelsOf(*other.copy);
+    const MergePlan plan = PlanMerge(incoming, state.data.working, *options);
+    if (plan.refusal)
+        return Failure(*plan.refusal);
+    ApplyMerge(plan, incoming, state.data.working);
+    if (const QString refusal = output.WriteRefusal(); !refusal.isEmpty())
+        return Failure(refusal);
+    if (!SaveOutputFile(state, prompter, outputPath))
+        return kFailed;
+    prompter.showReport(QStringLiteral("Merge"), MergeSummary(plan), MergeNotes(plan, incoming));
+    PrintCheckSummary(state);
+    return kOk;
+}
+
 int RunExportCsv(const QStringList& args)
 {
-    const auto parsed = ParseInOut(args);
-    if (!parsed)
-        return UsageError(QStringLiteral("export-csv needs IN.dat -o OUT.csv"));
+    QStringList rest = args;
+    const bool withBanks = rest.removeAll(QStringLiteral("--banks")) == 1;
+    const auto parsed = ParseInOut(rest);
+    if (!parsed || rest.size() + 1 < args.size())
+        return UsageError(QStringLiteral("export-csv needs IN.dat -o OUT.csv and at most --banks"));
 
     const DataFileGuard output(parsed->output);
     AppState state;
@@ -82,7 +137,7 @@ int RunExportCsv(const QStringList& args)
     CliPrompter prompter;
     if (!OpenInputFile(state, prompter, parsed->input))
         return kFailed;
-    const CsvExport exported = ExportCsv(state.data.working, state.identity.limits);
+    const CsvExport exported = ExportCsv(state.data.working, state.identity.limits, withBanks);
     if (const QString refusal = output.WriteRefusal(); !refusal.isEmpty())
         return Failure(refusal);
     if (const FileWriteResult written = WriteFileSafely(parsed->output, exported.text.toUtf8()); !written)

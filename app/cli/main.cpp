@@ -22,8 +22,12 @@ constexpr const char* kUsageText =
     "  zw7j-cli read  --port PORT -o OUT.dat [--image OUT.img] [--retries N] [--no-backup]\n"
     "  zw7j-cli write --port PORT FILE.dat [--retries N] [--no-backup] [--strict]\n"
     "  zw7j-cli ports\n"
-    "  zw7j-cli import-csv IN.csv -o OUT.dat [--base BASE.dat]\n"
-    "  zw7j-cli export-csv IN.dat -o OUT.csv\n"
+    "  zw7j-cli import-csv IN.csv -o OUT.dat [--base BASE.dat] [--mode free|location] [--from N]\n"
+    "           [--skip-duplicates] [--banks target|source|none|N]\n"
+    "  zw7j-cli export-csv IN.dat -o OUT.csv [--banks]\n"
+    "  zw7j-cli merge FILE.dat OTHER.dat -o OUT.dat [--mode free|location] [--from N]\n"
+    "           [--skip-duplicates] [--banks target|source|none|N]\n"
+    "  zw7j-cli import-json FILE.json -o OUT.dat\n"
     "  zw7j-cli diff A.dat B.dat [--json]\n"
     "  zw7j-cli verify --port PORT FILE.dat [--retries N] [--no-backup]\n"
     "  zw7j-cli check FILE.dat [--json]\n"
@@ -33,11 +37,12 @@ constexpr const char* kUsageText =
     "  zw7j-cli print FILE.dat -o OUT.pdf [--paper a4|letter]\n"
     "  zw7j-cli --help | --version\n";
 
-constexpr std::array<std::pair<const char*, int (*)(const QStringList&)>, 15> kCommands{{
+constexpr std::array<std::pair<const char*, int (*)(const QStringList&)>, 17> kCommands{{
     {"new", RunNew}, {"show", RunShow}, {"encode", RunEncode}, {"decode", RunDecode},
     {"read", RunRead}, {"write", RunWrite}, {"ports", RunPorts}, {"verify", RunVerify},
     {"import-csv", RunImportCsv}, {"export-csv", RunExportCsv}, {"diff", RunDiff},
     {"print", RunPrint}, {"check", RunCheck}, {"edit", RunEdit}, {"sort", RunSort},
+    {"merge", RunMerge}, {"import-json", RunImportJson},
 }};
 
 // Printing lays out text, which takes the GUI's fonts but never a display.

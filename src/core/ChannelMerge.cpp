@@ -67,6 +67,17 @@ std::vector<int> FreePlaces(const DataCopy& target, int first)
 
 } // namespace
 
+std::vector<IncomingChannel> IncomingChannelsOf(const DataCopy& source)
+{
+    std::vector<IncomingChannel> incoming;
+    for (int chNum = 1; chNum <= kLastBankChannel; ++chNum) {
+        const int slot = source.FindRow(chNum);
+        if (slot >= 0)
+            incoming.push_back(IncomingChannel{source.rows[slot], source.FreTx[slot], BanksOfPlace(source.header.Banks, chNum), 0});
+    }
+    return incoming;
+}
+
 bool SameOnTheAir(const ChannelRecord& a, double freTxA, const ChannelRecord& b, double freTxB)
 {
     return ToTenHertzUnits(a.FreRx) == ToTenHertzUnits(b.FreRx)

@@ -40,6 +40,10 @@ struct MergeOptions {
     BankChoice banks;
 };
 
+// The memory and limit channels of another data set, in the order of their numbers, with the
+// banks each is in there.
+std::vector<IncomingChannel> IncomingChannelsOf(const DataCopy& source);
+
 // What happens to one incoming channel.
 struct MergePlacement {
     int incoming = 0;           // index into the incoming channels
