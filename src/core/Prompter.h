@@ -21,6 +21,17 @@ public:
     virtual std::optional<QString> openFileName(const QString& startFolder, const QString& filter) = 0;
     virtual std::optional<QString> saveFileName(const QString& startFolder, const QString& filter) = 0;
 
+    // A save dialog with one check box in it (Export CSV's "Add a Banks column"): `checked` is
+    // the box's state when the dialog opens and when it closes. Without a window of its own it
+    // is the plain save dialog and the box stays as given.
+    virtual std::optional<QString> saveFileNameWithOption(const QString& startFolder, const QString& filter,
+        const QString& option, bool& checked)
+    {
+        Q_UNUSED(option);
+        Q_UNUSED(checked);
+        return saveFileName(startFolder, filter);
+    }
+
     void message(const QString& text, Icon icon = Icon::None) { ask(text, icon, Buttons::Ok); }
 
     // A long result the user may want to keep (an import report, a list of differences): a

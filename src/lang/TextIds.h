@@ -69,6 +69,8 @@ constexpr int EditFindNext = 5012;
 constexpr int EditFindPrevious = 5013;
 constexpr int EditGoTo = 5014;
 constexpr int ProgramCheck = 5100;          // Program › Check Data Set…
+constexpr int FileImportChannels = 5150;    // File › Import Channels from File…
+constexpr int ImportChannelsTitle = 5151;   // its dialogs' caption and its step in the history
 } // namespace Menu
 
 // Messages, questions and the words they are built from. New messages: 5200-5399.
@@ -196,6 +198,22 @@ constexpr int ChangeChannelsNothingChecked = 5860;
 constexpr int ChangeChannelsNeedsNumber = 5861; // %1: the field's column header
 constexpr int ChangeChannelsNotAName = 5862;    // %1: the field's column header
 constexpr int ChangeChannelsSameBank = 5863;    // %1: the bank's number
+constexpr int ImportPreviewIntro = 5864;        // %1: how many channels, %2: the file's name
+constexpr int ImportIntoFree = 5865;
+constexpr int ImportByLocation = 5866;
+constexpr int ImportSkipDuplicates = 5867;
+constexpr int ImportBanksLabel = 5868;
+constexpr int ImportBanksTarget = 5869;
+constexpr int ImportBanksSource = 5870;
+constexpr int ImportBanksNone = 5871;
+constexpr int ImportBanksOne = 5872;            // %1: the bank's number
+constexpr int ImportColumns = 5873;             // the preview's column headers, separated by "|"
+constexpr int ImportPreviewSummary = 5874;      // %1 placed, %2 of them replacing a channel, %3 duplicates
+constexpr int ImportReplaces = 5875;            // %1: the channel replaced
+constexpr int ImportDuplicateOf = 5876;         // %1: the channel it equals
+constexpr int ImportNoPlace = 5877;
+constexpr int ExportBanksColumn = 5878;         // the check box of the Export CSV file dialog
+constexpr int ImportChannelsFilter = 5879;      // the file dialog of Import Channels from File
 constexpr int SortSelected = 5880;          // %1: how many channels are selected
 constexpr int SortAll = 5881;
 constexpr int SortBy = 5882;

@@ -2,6 +2,7 @@
 
 #include "core/Prompter.h"
 #include "files/ImageBackup.h"
+#include "files/OtherDataSet.h"
 #include "interchange/Csv.h"
 #include "interchange/CsvExchange.h"
 #include "interchange/RadioCompare.h"
@@ -45,6 +46,24 @@ InterchangeCommands::InterchangeCommands(AppState& state, Prompter& prompter, Ed
 {
 }
 
+std::optional<MergePlan> InterchangeCommands::chooseMerge(const QString& sourcePath,
+    const std::vector<IncomingChannel>& incoming, bool sourceHasBanks)
+{
+    MergeOptions options;
+    if (m_chooseMerge) {
+        const std::optional<MergeOptions> chosen = m_chooseMerge(QFileInfo(sourcePath).fileName(), incoming, m_state.data.working, sourceHasBanks);
+        if (!chosen)
+            return std::nullopt;
+        options = *chosen;
+    }
+    MergePlan plan = PlanMerge(incoming, m_state.data.working, options);
+    if (plan.refusal) {
+        m_prompter.message(*plan.refusal, Prompter::Icon::Warning);
+        return std::nullopt;
+    }
+    return plan;
+}
+
 void InterchangeCommands::ImportCsv()
 {
     const QString filter = m_state.texts.LanguageText(TextId::Dialog::CsvFilter);
@@ -60,28 +79,55 @@ void InterchangeCommands::ImportCsv()
         m_prompter.message(CsvFileErrorText(*path, file.error), Prompter::Icon::Warning);
         return;
     }
-    DataCopy imported = m_state.data.working;
-    const CsvImport result = zw7j::ImportCsv(file.text, imported, m_state.identity.limits);
+    CsvImport result = ChannelsFromCsv(file.text, m_state.data.working, m_state.identity.limits);
     if (result.error) {
         m_prompter.message(*result.error, Prompter::Icon::Warning);
         return;
     }
-    m_history.Apply(m_state.texts.LanguageText(TextId::Dialog::ImportCsvTitle), [&] { m_state.data.working = imported; });
+    const std::vector<IncomingChannel> incoming = IncomingChannels(result);
+    const std::optional<MergePlan> plan = chooseMerge(*path, incoming, result.banksColumn);
+    if (!plan)
+        return;
+    m_history.Apply(m_state.texts.LanguageText(TextId::Dialog::ImportCsvTitle), [&] { ApplyMerge(*plan, incoming, m_state.data.working); });
+    ReportPlacement(result, *plan);
     m_showDataSet();
     m_prompter.showReport(m_state.texts.LanguageText(TextId::Dialog::ImportCsvTitle), CsvImportSummary(result), result.report);
+}
+
+void InterchangeCommands::ImportChannelsFromFile()
+{
+    const QString filter = m_state.texts.LanguageText(TextId::Dialog::ImportChannelsFilter);
+    const std::optional<QString> path = m_prompter.openFileName(FileCommands::StartFolder(), filter);
+    if (!path)
+        return;
+    const OtherDataSet other = ReadOtherDataSet(*path, m_state);
+    if (!other.copy) {
+        m_prompter.message(other.error + QStringLiteral("\r\n") + QDir::toNativeSeparators(*path), Prompter::Icon::Warning);
+        return;
+    }
+    const std::vector<IncomingChannel> incoming = IncomingChannelsOf(*other.copy);
+    const QString title = m_state.texts.LanguageText(TextId::Menu::ImportChannelsTitle);
+    const std::optional<MergePlan> plan = chooseMerge(*path, incoming, true);
+    if (!plan)
+        return;
+    m_history.Apply(title, [&] { ApplyMerge(*plan, incoming, m_state.data.working); });
+    m_showDataSet();
+    m_prompter.showReport(title, MergeSummary(*plan), MergeNotes(*plan, incoming));
 }
 
 void InterchangeCommands::ExportCsv()
 {
     const QString filter = m_state.texts.LanguageText(TextId::Dialog::CsvFilter);
-    const std::optional<QString> chosen = m_prompter.saveFileName(FileCommands::StartFolder(), filter);
+    bool withBanks = false;
+    const std::optional<QString> chosen = m_prompter.saveFileNameWithOption(FileCommands::StartFolder(), filter,
+        m_state.texts.LanguageText(TextId::Dialog::ExportBanksColumn), withBanks);
     if (!chosen)
         return;
     // The dialog asked about overwriting the name as typed; the name with ".csv" is asked here.
     const QString path = WithCsvSuffix(*chosen);
     if (path != *chosen && QFileInfo::exists(path) && !FileCommands::ConfirmOverwrite(m_prompter, path))
         return;
-    const CsvExport exported = zw7j::ExportCsv(m_state.data.working, m_state.identity.limits);
+    const CsvExport exported = zw7j::ExportCsv(m_state.data.working, m_state.identity.limits, withBanks);
     if (!WriteFileSafely(path, exported.text.toUtf8())) {
         m_prompter.message(m_state.texts.LanguageText(TextId::Message::CannotWrite).arg(path), Prompter::Icon::Warning);
         return;

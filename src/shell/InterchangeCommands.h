@@ -1,8 +1,11 @@
 #pragma once
 #include "codec/CloneImage.h"
 #include "core/AppState.h"
+#include "core/ChannelMerge.h"
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace zw7j {
 
@@ -22,10 +25,21 @@ public:
     InterchangeCommands(AppState& state, Prompter& prompter, EditHistory& history, TransportFactory& transports,
         RunProgress runProgress, std::function<void()> showDataSet, std::function<void(const QString&)> showStatus);
 
-    // Channels from a CSV file replace those at their positions, as one step of the history;
-    // the report follows in a list. A file without a usable line changes nothing.
+    // How channels brought from a file go into the working copy (the import preview), or nothing
+    // when the user cancelled. Without a chooser they go by location, taking the banks of their
+    // places, as the import always did.
+    using ChooseMerge = std::function<std::optional<MergeOptions>(const QString& sourceName,
+        const std::vector<IncomingChannel>& incoming, const DataCopy& target, bool sourceHasBanks)>;
+    void setMergeChooser(ChooseMerge choose) { m_chooseMerge = std::move(choose); }
+
+    // Channels from a CSV file go into the working copy as the chooser says, as one step of the
+    // history; the report follows in a list. A file without a usable line, a cancelled choice or
+    // a merge that cannot be carried out changes nothing.
     void ImportCsv();
-    // The memory and limit channels to a CSV file; what the layout cannot carry is listed.
+    // The same for the memory and limit channels of another data file or a clone image.
+    void ImportChannelsFromFile();
+    // The memory and limit channels to a CSV file, with a Banks column when the user ticks the
+    // file dialog's box; what the layout cannot carry is listed.
     void ExportCsv();
     // Reads the radio into a copy of its own and lists where it differs from the working copy,
     // which stays as it is.
@@ -37,6 +51,9 @@ public:
     void KeepBackup(const CloneImage& image, int exchangeMode);
 
 private:
+    // The plan the user chose for `incoming`, or nothing (cancelled, or refused with a message).
+    std::optional<MergePlan> chooseMerge(const QString& sourcePath, const std::vector<IncomingChannel>& incoming, bool sourceHasBanks);
+
     AppState& m_state;
     Prompter& m_prompter;
     EditHistory& m_history;
@@ -44,6 +61,7 @@ private:
     RunProgress m_runProgress;
     std::function<void()> m_showDataSet;
     std::function<void(const QString&)> m_showStatus;
+    ChooseMerge m_chooseMerge;
 };
 
 } // namespace zw7j

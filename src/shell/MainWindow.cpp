@@ -5,6 +5,7 @@
 #include "dialogs/BankDialog.h"
 #include "dialogs/PortDialog.h"
 #include "dialogs/FunctionSettingsDialog.h"
+#include "dialogs/ImportPreviewDialog.h"
 #include "dialogs/ProgressWindow.h"
 #include "grid/CellEditorController.h"
 #include "grid/ChannelFindBar.h"
@@ -80,6 +81,13 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     m_interchange = std::make_unique<InterchangeCommands>(state, prompter, m_history, m_factory,
         [this](CloneSession& session, int exchangeMode) { showProgress(session, exchangeMode); },
         [this] { refreshAllRows(); }, [this](const QString& text) { m_statusBar->showMessage(text); });
+    m_interchange->setMergeChooser([this](const QString& sourceName, const std::vector<IncomingChannel>& incoming,
+                                        const DataCopy& target, bool sourceHasBanks) -> std::optional<MergeOptions> {
+        ImportPreviewDialog preview(m_state.texts, sourceName, incoming, target, sourceHasBanks, this);
+        if (preview.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return preview.options();
+    });
     // Every successful read and write leaves the radio's image in the backup folder.
     connect(&m_session, &CloneSession::finished, this, [this](bool success) {
         if (success)

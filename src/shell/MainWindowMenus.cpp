@@ -93,6 +93,7 @@ void MainWindow::createMenus()
             {"fileExportPdf", TextId::Menu::FileExportPdf, dataSetCommand([this] { ExportChannelListPdf(m_state, m_prompter); })},
             separator,
             {"fileImportCsv", TextId::Menu::FileImportCsv, dataSetCommand([this] { m_interchange->ImportCsv(); })},
+            {"fileImportChannels", TextId::Menu::FileImportChannels, dataSetCommand([this] { m_interchange->ImportChannelsFromFile(); })},
             {"fileExportCsv", TextId::Menu::FileExportCsv, dataSetCommand([this] { m_interchange->ExportCsv(); })},
             separator,
             // Closing stores the typed text itself (the close box too).

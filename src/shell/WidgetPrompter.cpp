@@ -3,6 +3,8 @@
 #include "dialogs/ReportDialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QWidget>
@@ -90,6 +92,24 @@ std::optional<QString> WidgetPrompter::openFileName(const QString& startFolder, 
 std::optional<QString> WidgetPrompter::saveFileName(const QString& startFolder, const QString& filter)
 {
     return Chosen(QFileDialog::getSaveFileName(dialogParent(), QString(), startFolder, filter));
+}
+
+std::optional<QString> WidgetPrompter::saveFileNameWithOption(const QString& startFolder, const QString& filter,
+    const QString& option, bool& checked)
+{
+    QFileDialog dialog(dialogParent(), QString(), startFolder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto* box = new QCheckBox(option, &dialog);
+    box->setObjectName(QStringLiteral("fileDialogOption"));
+    box->setChecked(checked);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addWidget(box, grid->rowCount(), 0, 1, grid->columnCount());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    checked = box->isChecked();
+    return Chosen(dialog.selectedFiles().constFirst());
 }
 
 } // namespace zw7j

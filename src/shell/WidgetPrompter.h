@@ -18,6 +18,10 @@ public:
     void showReport(const QString& title, const QString& summary, const QStringList& lines) override;
     std::optional<QString> openFileName(const QString& startFolder, const QString& filter) override;
     std::optional<QString> saveFileName(const QString& startFolder, const QString& filter) override;
+    // The toolkit's own save dialog (a native one cannot take a check box), the box under its
+    // file type list.
+    std::optional<QString> saveFileNameWithOption(const QString& startFolder, const QString& filter,
+        const QString& option, bool& checked) override;
 
     void setMainWindow(QWidget* window) { m_mainWindow = window; }
     // What a box or dialog shown now would be placed over.

@@ -2,8 +2,11 @@
 // leave, driven through a scripted user and the demo radio.
 
 #include "support/ScriptedPrompter.h"
+#include "support/TestChannels.h"
 #include "shell/TempProgramFolder.h"
 
+#include "core/BankOps.h"
+#include "files/DataFile.h"
 #include "files/ImageBackup.h"
 #include "link/CloneSession.h"
 #include "link/TransportFactory.h"
@@ -141,6 +144,77 @@ private slots:
         QCOMPARE(m_prompter.reports.size(), 1);
         QVERIFY(m_prompter.reports[0].lines.filter(QStringLiteral("Step Auto")).size() > 0);
         QVERIFY(m_prompter.dialogs[0].save);
+    }
+
+    // The preview's choice is carried out as one step of the history, which takes it back whole;
+    // a cancelled preview changes nothing.
+    void importMergesAsChosenInOneStep()
+    {
+        const DataCopy before = m_state.data.working;
+        std::optional<MergeOptions> choice = MergeOptions{MergeMode::Free, 150, false, {BankChoice::One, 4}};
+        bool offeredSourceBanks = true;
+        m_commands->setMergeChooser([&](const QString& name, const std::vector<IncomingChannel>& incoming, const DataCopy&, bool hasBanks) {
+            offeredSourceBanks = hasBanks;
+            return incoming.size() == 2 && name == QLatin1String("in.csv") ? choice : std::nullopt;
+        });
+        const QString csv = writeFile("in.csv", "Location,Frequency,Name\r\n1,146.520000,Z\xC3\xBCrich\r\n2,147.000000,TWO\r\n");
+        m_prompter.paths = {csv};
+        m_commands->ImportCsv();
+        QVERIFY(!offeredSourceBanks);
+        const DataCopy& working = m_state.data.working;
+        QCOMPARE(TrimFixedText(working.rows[working.FindRow(150)].Name), QStringLiteral("Zurich"));
+        QCOMPARE(TrimFixedText(working.rows[working.FindRow(151)].Name), QStringLiteral("TWO"));
+        QVERIFY(working.rows[working.FindRow(1)] == before.rows[before.FindRow(1)]);
+        QCOMPARE(BankListText(working.header.Banks, 151), QStringLiteral("4"));
+        QCOMPARE(m_prompter.reports.size(), 1);
+        QCOMPARE(m_prompter.reports[0].lines, QStringList{QStringLiteral("line 2 \u2192 channel 150: name \"Z\u00FCrich\" becomes \"Zurich\"")});
+        m_history->undo();
+        QVERIFY(SameCopy(m_state.data.working, before));
+        QVERIFY(!m_history->canUndo());
+
+        choice.reset();
+        m_prompter.paths = {csv};
+        m_commands->ImportCsv();
+        QVERIFY(SameCopy(m_state.data.working, before));
+        QCOMPARE(m_prompter.reports.size(), 1);
+    }
+
+    // Channels of another data file come with their banks when asked; too few free places are
+    // refused with a message and change nothing.
+    void importChannelsFromAnotherFile()
+    {
+        DataCopy other;
+        other.header.ModelCode = PadFixedText(kSupportedModel, kModelCodeWidth);
+        other.AppendRow(ChannelRow(7, 146.52), 146.52);
+        AddToBank(other.header.Banks, 7, 9);
+        const QString path = m_folder->filePath(QStringLiteral("other.dat"));
+        QVERIFY(WriteDataFile(path, other));
+        MergeOptions choice{MergeMode::Free, 200, false, {BankChoice::Source, 0}};
+        m_commands->setMergeChooser([&](const QString&, const std::vector<IncomingChannel>&, const DataCopy&, bool) { return choice; });
+        m_prompter.paths = {path};
+        m_commands->ImportChannelsFromFile();
+        QCOMPARE(BankListText(m_state.data.working.header.Banks, 200), QStringLiteral("9"));
+        QCOMPARE(m_prompter.reports.size(), 1);
+        QCOMPARE(m_prompter.reports[0].summary, QStringLiteral("Channels merged: 1 (0 replaced)."));
+
+        const DataCopy before = m_state.data.working;
+        m_prompter.paths = {path};
+        m_commands->ImportChannelsFromFile();
+        QCOMPARE(m_prompter.count(Prompter::Icon::Warning), 1);
+        QVERIFY2(m_prompter.texts().last().contains(QStringLiteral("1 places are missing")), qPrintable(m_prompter.texts().last()));
+        QVERIFY(SameCopy(m_state.data.working, before));
+    }
+
+    void exportWithTheBanksBoxTicked()
+    {
+        const QString path = m_folder->filePath(QStringLiteral("banks.csv"));
+        m_prompter.paths = {path};
+        m_prompter.optionChecks = {true};
+        m_commands->ExportCsv();
+        QCOMPARE(m_prompter.dialogs[0].option, m_state.texts.LanguageText(5878));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readLine().endsWith(",DVCODE,Banks\r\n"));
     }
 
     void exportNamedWithoutExtensionGetsCsv()

@@ -26,10 +26,14 @@ public:
         bool save;
         QString startFolder;
         QString filter;
+        QString option;     // the check box of a save dialog that has one
     };
 
     QList<Answer> answers;
     QList<std::optional<QString>> paths;
+    // The state a save dialog's check box is left in, one per such dialog; beyond the script it
+    // is left as it was.
+    QList<bool> optionChecks;
     // Runs at each question, before it is answered (to look at the windows at that moment).
     std::function<void(const QString&)> onQuestion;
     // When set, each question notes the time it was asked (for tests that measure delays).
@@ -64,6 +68,15 @@ public:
         return fileDialog(true, startFolder, filter);
     }
 
+    std::optional<QString> saveFileNameWithOption(const QString& startFolder, const QString& filter,
+        const QString& option, bool& checked) override
+    {
+        dialogs.append({true, startFolder, filter, option});
+        if (!optionChecks.isEmpty())
+            checked = optionChecks.takeFirst();
+        return paths.isEmpty() ? std::nullopt : paths.takeFirst();
+    }
+
     QStringList texts() const
     {
         QStringList result;
@@ -86,7 +99,7 @@ public:
 private:
     std::optional<QString> fileDialog(bool save, const QString& startFolder, const QString& filter)
     {
-        dialogs.append({save, startFolder, filter});
+        dialogs.append({save, startFolder, filter, QString()});
         return paths.isEmpty() ? std::nullopt : paths.takeFirst();
     }
 };
