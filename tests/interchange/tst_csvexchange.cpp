@@ -368,6 +368,32 @@ private slots:
         QCOMPARE(copy.header.Banks[0][0], int16_t(5));
     }
 
+    // A Banks column is read when the file has one; a word that names no bank is noted.
+    void banksColumnIsReadWhenPresent()
+    {
+        const DataCopy base = Empty();
+        const CsvImport without = ChannelsFromCsv(Header() + Line(QStringLiteral("Location=3")), base, kLimits);
+        QVERIFY(!without.banksColumn);
+        QVERIFY(!without.channels[0].banks);
+
+        const QString text = QStringLiteral("Location,Frequency,Banks\r\n3,146.52,10 2\r\n4,146.52,\r\n5,146.52,2 x\r\n");
+        const CsvImport with = ChannelsFromCsv(text, base, kLimits);
+        QVERIFY(with.banksColumn);
+        QCOMPARE(with.channels.size(), size_t(3));
+        const auto banks = [&](int index) {
+            QStringList numbers;
+            for (int bank = 1; bank <= kBankCount; ++bank) {
+                if ((*with.channels[index].banks)[bank - 1])
+                    numbers << QString::number(bank);
+            }
+            return numbers.join(QLatin1Char(' '));
+        };
+        QCOMPARE(banks(0), QStringLiteral("2 10"));
+        QCOMPARE(banks(1), QString());
+        QCOMPARE(banks(2), QStringLiteral("2"));
+        QCOMPARE(with.report, QStringList{QStringLiteral("line 4: Banks \"x\" is not a bank (1-10): left out")});
+    }
+
     void laterLineForSameChannelWins()
     {
         DataCopy copy = Empty();

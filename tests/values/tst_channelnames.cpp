@@ -20,6 +20,8 @@ private slots:
     void storeAndShow();
     void nameFromBytes_data();
     void nameFromBytes();
+    void plainLetters_data();
+    void plainLetters();
 };
 
 void TestChannelNames::labels_data()
@@ -148,6 +150,27 @@ void TestChannelNames::nameFromBytes()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, name);
     QCOMPARE(NameFromBytes(bytes), name);
+}
+
+// A letter the radio cannot show becomes its plain Latin letters; only what is no letter at all
+// is dropped.
+void TestChannelNames::plainLetters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("umlaut") << QStringLiteral("Z\u00FCrich") << QStringLiteral("Zurich");
+    QTest::newRow("o with a stroke and ring") << QStringLiteral("Malm\u00F6 \u00C6r\u00F8") << QStringLiteral("Malmo AEro");
+    QTest::newRow("sharp s") << QStringLiteral("Stra\u00DFe") << QStringLiteral("Strasse");
+    QTest::newRow("two marks") << QStringLiteral("\u01D6") << QStringLiteral("u");
+    QTest::newRow("full-width letter") << QStringLiteral("\uFF21B") << QStringLiteral("AB");
+    QTest::newRow("no letter: dropped") << QStringLiteral("a_b\u20AC\u00BDc") << QStringLiteral("abc");
+    QTest::newRow("Greek has no Latin letter") << QStringLiteral("\u03A9x") << QStringLiteral("x");
+}
+
+void TestChannelNames::plainLetters()
+{
+    QFETCH(QString, text);
+    QTEST(NameInRadioLetters(text), "name");
 }
 
 QTEST_GUILESS_MAIN(TestChannelNames)

@@ -1,0 +1,117 @@
+// The import preview: the user's choices, made with the mouse and keys, change the numbers and
+// where each channel would go before anything changes; OK stays closed while they cannot be
+// carried out.
+
+#include "support/TestChannels.h"
+
+#include "core/BankOps.h"
+#include "dialogs/ImportPreviewDialog.h"
+#include "lang/LanguageTexts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace zw7j;
+
+namespace {
+
+template <class T>
+T* Child(const QObject& parent, const char* name)
+{
+    T* child = parent.findChild<T*>(QLatin1String(name));
+    if (!child)
+        qFatal("no child %s", name);
+    return child;
+}
+
+// "150 151 -": the Goes to column.
+QString Places(const ImportPreviewDialog& dialog)
+{
+    auto* table = Child<QTableWidget>(dialog, "importTable");
+    QStringList places;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QString place = table->item(row, 3)->text();
+        places << (place.isEmpty() ? QStringLiteral("-") : place);
+    }
+    return places.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class TestImportPreviewDialog : public QObject {
+    Q_OBJECT
+
+    LanguageTexts m_texts{QStringLiteral(ZW7J_SOURCE_DIR "/resources/language/english.ini")};
+
+private slots:
+    void choicesChangeTheNumbersBeforeAnything()
+    {
+        DataCopy target;
+        target.AppendRow(ChannelRow(1, 146.52), 146.52);
+        target.AppendRow(ChannelRow(199, 440.0), 440.0);
+        const std::vector<IncomingChannel> incoming{
+            {ChannelRow(1, 146.52), 146.52, std::nullopt, 2},   // the same on the air as channel 1
+            {ChannelRow(2, 147.0), 147.0, std::nullopt, 3},
+        };
+        const DataCopy before = target;
+        ImportPreviewDialog dialog(m_texts, QStringLiteral("club.csv"), incoming, target, false);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto* summary = Child<QLabel>(dialog, "importSummary");
+        QPushButton* ok = Child<QPushButton>(dialog, "okButton");
+
+        // By location: channel 1 is replaced, channel 2 is new.
+        QCOMPARE(Places(dialog), QStringLiteral("1 2"));
+        QCOMPARE(summary->text(), m_texts.LanguageText(5874).arg(2).arg(1).arg(0));
+        QVERIFY(Child<QTableWidget>(dialog, "importTable")->item(0, 4)->text().startsWith(QStringLiteral("replaces 1")));
+
+        QTest::mouseClick(Child<QCheckBox>(dialog, "importSkipDuplicates"), Qt::LeftButton);
+        QCOMPARE(Places(dialog), QStringLiteral("- 2"));
+        QCOMPARE(summary->text(), m_texts.LanguageText(5874).arg(1).arg(0).arg(1));
+
+        // Into free places from 198: 198 is free, 199 is not, 200 is.
+        QTest::mouseClick(Child<QRadioButton>(dialog, "importIntoFree"), Qt::LeftButton);
+        QTest::mouseClick(Child<QCheckBox>(dialog, "importSkipDuplicates"), Qt::LeftButton);
+        auto* from = Child<QSpinBox>(dialog, "importFirstFree");
+        QVERIFY(from->isEnabled());
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(from, QStringLiteral("198"));
+        QCOMPARE(Places(dialog), QStringLiteral("198 200"));
+        QVERIFY(ok->isEnabled());
+
+        // From 199 one place is missing: said in place of the numbers, and OK is closed.
+        QTest::keyClick(from, Qt::Key_Up);
+        QCOMPARE(Places(dialog), QStringLiteral("200 -"));
+        QVERIFY2(summary->text().contains(QStringLiteral("1 places are missing")), qPrintable(summary->text()));
+        QVERIFY(!ok->isEnabled());
+
+        // A CSV file without a Banks column cannot lend banks.
+        auto* banks = Child<QComboBox>(dialog, "importBanks");
+        QVERIFY(!qobject_cast<QStandardItemModel*>(banks->model())->item(BankChoice::Source)->isEnabled());
+        banks->setFocus();
+        QTest::keyClick(banks, Qt::Key_End);
+        QCOMPARE(dialog.options().banks.kind, BankChoice::One);
+        QCOMPARE(dialog.options().banks.bank, 10);
+
+        QTest::keyClick(from, Qt::Key_Down);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.options().mode, MergeMode::Free);
+        QCOMPARE(dialog.options().firstFreePlace, 198);
+        QVERIFY(target.rows == before.rows);
+    }
+};
+
+QTEST_MAIN(TestImportPreviewDialog)
+#include "tst_importpreviewdialog.moc"
