@@ -39,7 +39,7 @@ MainWindow& ProgramWindows::openWindow(const MainWindow* beside)
 {
     auto* member = new Member(this);
     member->state = std::make_unique<AppState>(m_started);
-    if (!m_members.empty() || beside) {
+    if (m_windowsOpened++ > 0) {
         NewDataSet(*member->state);
         member->state->file = FileState{};
     }
@@ -70,28 +70,33 @@ bool ProgramWindows::closeAll()
 std::vector<MainWindow*> ProgramWindows::windows() const
 {
     std::vector<MainWindow*> open;
-    for (const auto& member : m_members) {
+    for (const Member* member : m_members) {
         if (member->window->isVisible())
             open.push_back(member->window.get());
     }
     return open;
 }
 
+ProgramWindows::Member& ProgramWindows::memberOf(const MainWindow& window) const
+{
+    return **std::find_if(m_members.begin(), m_members.end(),
+        [&](const Member* member) { return member->window.get() == &window; });
+}
+
 Prompter& ProgramWindows::prompterOf(const MainWindow& window) const
 {
-    const auto found = std::find_if(m_members.begin(), m_members.end(),
-        [&](const auto& member) { return member->window.get() == &window; });
-    return *(*found)->prompter;
+    return *memberOf(window).prompter;
+}
+
+AppState& ProgramWindows::stateOf(const MainWindow& window) const
+{
+    return *memberOf(window).state;
 }
 
 void ProgramWindows::shareSettings(const MainWindow& changed)
 {
-    const auto found = std::find_if(m_members.begin(), m_members.end(),
-        [&](const auto& member) { return member->window.get() == &changed; });
-    if (found == m_members.end())
-        return;
-    m_started.settings = (*found)->state->settings;
-    for (const auto& member : m_members)
+    m_started.settings = memberOf(changed).state->settings;
+    for (Member* member : m_members)
         member->state->settings = m_started.settings;
 }
 

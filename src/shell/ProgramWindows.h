@@ -35,8 +35,9 @@ public:
     bool closeAll();
 
     std::vector<MainWindow*> windows() const;
-    // The prompter of `window`.
+    // The prompter and the state of `window`.
     Prompter& prompterOf(const MainWindow& window) const;
+    AppState& stateOf(const MainWindow& window) const;
 
     // True while a window exchanges data with the radio.
     bool exchangeRunning() const { return m_exchangeRunning; }
@@ -48,12 +49,14 @@ public:
 
 private:
     struct Member;
+    Member& memberOf(const MainWindow& window) const;
     void forget(MainWindow* window);
 
     AppState m_started;
     MakePrompter m_makePrompter;
     TransportFactory m_transports;
     std::vector<Member*> m_members;     // children of this object
+    int m_windowsOpened = 0;
     bool m_exchangeRunning = false;
 };
 
