@@ -30,6 +30,7 @@ ChannelRowDrag::ChannelRowDrag(ChannelGrid& grid, ChannelClipboardCommands& clip
     m_grid.verticalHeader()->viewport()->installEventFilter(this);
     m_grid.viewport()->installEventFilter(this);
     m_grid.viewport()->setAcceptDrops(true);
+    m_grid.verticalHeader()->viewport()->setAcceptDrops(true);
 }
 
 int ChannelRowDrag::channelAt(int y) const
@@ -58,11 +59,11 @@ void ChannelRowDrag::drop(const QMimeData& forms, int chNum, bool withinGrid)
 
 bool ChannelRowDrag::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_grid.verticalHeader()->viewport())
-        return labelEvent(event);
-    if (watched == m_grid.viewport())
-        return viewportEvent(event);
-    return false;
+    // Rows are dropped on the cells or on the labels; the labels and the cells share their rows'
+    // heights and places.
+    if (dropEvent(event))
+        return true;
+    return watched == m_grid.verticalHeader()->viewport() && labelEvent(event);
 }
 
 bool ChannelRowDrag::labelEvent(QEvent* event)
@@ -106,7 +107,7 @@ bool ChannelRowDrag::labelEvent(QEvent* event)
     }
 }
 
-bool ChannelRowDrag::viewportEvent(QEvent* event)
+bool ChannelRowDrag::dropEvent(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::DragEnter:

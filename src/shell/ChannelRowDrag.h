@@ -35,7 +35,8 @@ protected:
 
 private:
     bool labelEvent(QEvent* event);
-    bool viewportEvent(QEvent* event);
+    // The drag's events over the cells or the labels; false for any other event.
+    bool dropEvent(QEvent* event);
     // The channel of the label or row at `y` in the labels' or the cells' coordinates; 0 for none.
     int channelAt(int y) const;
 

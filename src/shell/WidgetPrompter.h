@@ -20,7 +20,8 @@ public:
     std::optional<QString> saveFileName(const QString& startFolder, const QString& filter) override;
 
     void setMainWindow(QWidget* window) { m_mainWindow = window; }
-    // What a box or dialog shown now would be placed over.
+    // What a box or dialog shown now would be placed over: the dialog open over this window,
+    // else this window.
     QWidget* dialogParent() const;
 
 private:

@@ -13,9 +13,11 @@
 #include "shell/EditHistory.h"
 #include "shell/MainWindow.h"
 #include "shell/ProgramWindows.h"
+#include "shell/WidgetPrompter.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QHeaderView>
 #include <QMimeData>
 #include <QTest>
@@ -246,6 +248,20 @@ private slots:
         QTest::mouseRelease(labels, Qt::LeftButton, Qt::NoModifier, labelCentre(grid, 4));
         QCOMPARE(grid.selectedChannels(), (std::vector<int>{2, 3, 4}));
         QVERIFY(!first().history().canUndo());
+    }
+
+    void aWindowsBoxesSitOverThatWindow()
+    {
+        // The first window's exchange shows its progress over it and leaves the second free.
+        QDialog progress(&first());
+        progress.setWindowModality(Qt::WindowModal);
+        progress.show();
+        QTRY_COMPARE(QApplication::activeModalWidget(), &progress);
+        WidgetPrompter firstBoxes(QStringLiteral("zw7j")), secondBoxes(QStringLiteral("zw7j"));
+        firstBoxes.setMainWindow(&first());
+        secondBoxes.setMainWindow(&second());
+        QCOMPARE(firstBoxes.dialogParent(), &progress);
+        QCOMPARE(secondBoxes.dialogParent(), &second());
     }
 
     void exitAsksInEachWindowAndCancelStopsIt()
