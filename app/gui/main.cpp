@@ -2,6 +2,7 @@
 #include "lang/TextIds.h"
 #include "shell/ApplicationIcon.h"
 #include "shell/MainWindow.h"
+#include "shell/ProgramWindows.h"
 #include "shell/WidgetPrompter.h"
 #include "startup/Startup.h"
 #include "storage/SafeFileWrite.h"
@@ -54,20 +55,22 @@ int main(int argc, char* argv[])
     parser.setApplicationDescription(QStringLiteral("Memory programmer for the ZW-7J handheld radio."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A data file (.dat) to open at start."),
-        QStringLiteral("[FILE.dat]"));
+    parser.addPositionalArgument(QStringLiteral("files"),
+        QStringLiteral("Data files (.dat) to open at start, each in a window of its own."), QStringLiteral("[FILE.dat...]"));
     parser.process(app);
 
     zw7j::AppState state;
     zw7j::RunStartup(state, zw7j::ProgramFolder());
-    zw7j::WidgetPrompter prompter(state.texts.LanguageText(zw7j::TextId::Title));
-    zw7j::MainWindow window(state, prompter);
-    prompter.setMainWindow(&window);
-    window.show();
+    const QString title = state.texts.LanguageText(zw7j::TextId::Title);
+    zw7j::ProgramWindows windows(std::move(state), [title] { return std::make_unique<zw7j::WidgetPrompter>(title); });
+    zw7j::MainWindow& window = windows.openWindow();
     // After the start-up steps, with the checks and messages of File › Open; a file that cannot
-    // be opened leaves the start-up data set.
-    if (!parser.positionalArguments().isEmpty())
-        window.OpenFile(parser.positionalArguments().constFirst());
+    // be opened leaves that window's new data set.
+    const QStringList files = parser.positionalArguments();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        zw7j::MainWindow& opening = i == 0 ? window : windows.openWindow(windows.windows().back());
+        opening.OpenFile(files[i]);
+    }
 
     const QString screenshot = qEnvironmentVariable("ZW7J_SCREENSHOT");
     if (!screenshot.isEmpty()) {

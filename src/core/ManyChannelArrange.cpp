@@ -188,6 +188,29 @@ ManyChannelResult MoveChannelsDown(DataCopy& copy, const std::vector<int>& selec
     return MoveBy(copy, selected, +1);
 }
 
+ManyChannelResult MoveChannelsTo(DataCopy& copy, const std::vector<int>& selected, int to)
+{
+    const std::vector<int> rows = MemoryChannelNumberList(selected);
+    if (rows.empty())
+        return {};
+    const int by = std::clamp(to - rows.front(), 1 - rows.front(), kLastMemoryChannel - rows.back());
+    std::vector<bool> taken(kLastMemoryChannel + 1, false);
+    ChannelRenumbering renumbering;
+    for (const int chNum : rows) {
+        renumbering.Move(chNum, chNum + by);
+        taken[chNum + by] = true;
+    }
+    int place = 1;
+    for (int chNum = 1; chNum <= kLastMemoryChannel; ++chNum) {
+        if (std::binary_search(rows.begin(), rows.end(), chNum))
+            continue;
+        while (taken[place])
+            ++place;
+        renumbering.Move(chNum, place++);
+    }
+    return Apply(copy, renumbering);
+}
+
 ManyChannelResult InsertEmptyChannel(DataCopy& copy, int at)
 {
     if (at < 1 || at > kLastMemoryChannel)

@@ -53,6 +53,12 @@ inline const QString NoRoomToInsert =
 ManyChannelResult MoveChannelsUp(DataCopy& copy, const std::vector<int>& selected);
 ManyChannelResult MoveChannelsDown(DataCopy& copy, const std::vector<int>& selected);
 
+// Moves the selected rows so that the first of them lands on row `to`, keeping the gaps between
+// them; the rows not selected keep their order in the places left (what a drag of the rows onto
+// row `to` does). Where the last selected row would pass row 200 (or the first row 1) the rows
+// stop at that end. Nothing changes when the rows are already there.
+ManyChannelResult MoveChannelsTo(DataCopy& copy, const std::vector<int>& selected, int to);
+
 // Makes row `at` empty by moving it and every row below it down by one (the empty row 200 takes
 // its place). Refused with ArrangeText::NoRoomToInsert while channel 200 is in use.
 ManyChannelResult InsertEmptyChannel(DataCopy& copy, int at);

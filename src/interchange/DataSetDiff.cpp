@@ -124,6 +124,15 @@ QString Difference::text() const
     return QStringLiteral("%1: %2 -> %3").arg(what, from, to);
 }
 
+QString Difference::text(const QString& onlyInA, const QString& onlyInB) const
+{
+    if (change == kChanged)
+        return text();
+    Difference sided = *this;
+    sided.change = change == kAdded ? onlyInB : onlyInA;
+    return sided.text();
+}
+
 QList<Difference> CompareDataCopies(const DataCopy& a, const DataCopy& b)
 {
     QList<Difference> out;
@@ -170,6 +179,16 @@ QStringList DifferenceTexts(const QList<Difference>& differences)
     QStringList texts;
     for (const Difference& d : differences)
         texts << (d.kind == QLatin1String("image") ? QStringLiteral("image %1 differ").arg(d.item) : d.text());
+    return texts;
+}
+
+QStringList DifferenceTexts(const QList<Difference>& differences, const QString& onlyInA, const QString& onlyInB)
+{
+    QStringList texts = DifferenceTexts(differences);
+    for (int i = 0; i < differences.size(); ++i) {
+        if (differences[i].kind != QLatin1String("image"))
+            texts[i] = differences[i].text(onlyInA, onlyInB);
+    }
     return texts;
 }
 

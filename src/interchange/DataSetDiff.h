@@ -19,6 +19,9 @@ struct Difference {
 
     // "12 Name: \"CALL\" -> \"RPT1\"", "12 removed", "Beep: 0 -> 1", "Bank 2: 15 added"
     QString text() const;
+    // As text(), with a channel or bank member that only one side has said to be only there
+    // ("12 only in the radio") instead of "added" (only in B) or "removed" (only in A).
+    QString text(const QString& onlyInA, const QString& onlyInB) const;
 };
 
 // Channel by channel (every field, added and removed channels), then the function settings,
@@ -30,5 +33,6 @@ QList<Difference> CompareImages(const CloneImage& a, const CloneImage& b);
 
 QJsonArray DifferencesJson(const QList<Difference>& differences);
 QStringList DifferenceTexts(const QList<Difference>& differences);
+QStringList DifferenceTexts(const QList<Difference>& differences, const QString& onlyInA, const QString& onlyInB);
 
 } // namespace zw7j

@@ -71,6 +71,8 @@ constexpr int EditGoTo = 5014;
 constexpr int ProgramCheck = 5100;          // Program › Check Data Set…
 constexpr int FileImportChannels = 5150;    // File › Import Channels from File…
 constexpr int ImportChannelsTitle = 5151;   // its dialogs' caption and its step in the history
+constexpr int RadioCompareFile = 5198;      // Program › Compare with File…
+constexpr int FileNewWindow = 5199;
 } // namespace Menu
 
 // Messages, questions and the words they are built from. New messages: 5200-5399.
@@ -97,6 +99,12 @@ constexpr int PdfWriteFailed = 4405;
 constexpr int BlockAskedTooOften = 5250;    // %1: the block's number, counted from 1
 constexpr int CheckCableRetry = 5251;       // follows what went wrong in the Retry question
 constexpr int WriteStoppedEarly = 5252;     // follows the message of a write stopped after a block went out
+constexpr int FileSame = 5394;              // %1: the other file's name
+constexpr int CompareOnlyInRadio = 5395;    // a compare's line: a channel or bank member the radio alone has
+constexpr int CompareOnlyInWorkingCopy = 5396;
+constexpr int CompareOnlyInFile = 5397;     // %1: the other file's name
+constexpr int FileDiffers = 5398;           // %1: the number of differences, %2: the other file's name
+constexpr int ExchangeRunning = 5399;       // a second exchange, or closing the window of a running one
 } // namespace Message
 
 // Names a screen reader gives controls that have no label of their own. The names, tooltips and
@@ -228,6 +236,7 @@ constexpr int FindClose = 5894;
 constexpr int FindNothing = 5895;           // %1: the text looked for
 constexpr int GoToNothing = 5896;           // %1: the text typed
 constexpr int PasteTitle = 5897;            // the report of a paste from another program
+constexpr int CompareFileTitle = 5898;
 } // namespace Dialog
 
 // The printed channel list. New texts: 5900-5999.

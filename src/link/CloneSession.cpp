@@ -484,7 +484,8 @@ void CloneSession::FinishExchange(Outcome outcome, const QString& reason)
         text += QStringLiteral("\r\n") + reason;
     if (writeStoppedEarly)
         text += QStringLiteral("\r\n") + m_state.texts.LanguageText(TextId::Message::WriteStoppedEarly);
-    m_prompter.message(text);
+    if (!(success && m_quietSuccess))
+        m_prompter.message(text);
     emit finished(success);
 }
 

@@ -56,6 +56,10 @@ public:
     // closes the progress window).
     bool Cancel();
 
+    // A read whose caller shows its own result (a compare) ends without "read successfully";
+    // a failed or cancelled one still says so.
+    void setQuietSuccess(bool quiet) { m_quietSuccess = quiet; }
+
     int ExchangeMode() const { return m_exchangeMode; }
     int ExchangeState() const { return m_exchangeState; }
     bool isRunning() const { return m_running; }
@@ -122,6 +126,7 @@ private:
     int m_lastProgress = 0;
     bool m_imageEncoded = false;
 
+    bool m_quietSuccess = false;
     bool m_running = false;
     bool m_asking = false;
     std::optional<QString> m_lostDuringQuestion;

@@ -21,6 +21,12 @@ VirtualRadio& TransportFactory::demoRadio()
     return *m_demoRadio;
 }
 
+void TransportFactory::shareDemoRadioOf(TransportFactory& other)
+{
+    other.demoRadio();
+    m_demoRadio = other.m_demoRadio;
+}
+
 std::unique_ptr<Transport> TransportFactory::make(const AppSettings& settings)
 {
     if (settings.comDevice == DemoRadioTransport::kPortName) {

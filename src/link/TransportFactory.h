@@ -20,6 +20,9 @@ public:
     // else port number comPort (a number the system does not list gives a port that cannot open).
     std::unique_ptr<Transport> make(const AppSettings& settings);
     VirtualRadio& demoRadio();
+    // The built-in virtual radio becomes the one of `other`, so that every window talks to one
+    // demo radio, as they would to one real radio.
+    void shareDemoRadioOf(TransportFactory& other);
 
 private:
     ProgramPaths m_paths;

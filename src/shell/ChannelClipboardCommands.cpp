@@ -70,14 +70,19 @@ int ChannelClipboardCommands::pasteTarget() const
     return chNum >= 1 && chNum <= kLastBankChannel ? chNum : 0;
 }
 
-void ChannelClipboardCommands::putOnClipboard(const std::vector<int>& chNums)
+QMimeData* ChannelClipboardCommands::formsOf(const std::vector<int>& chNums) const
 {
     const CopiedRows rows = CopyRows(m_state.data.working, chNums);
     auto* forms = new QMimeData;
     forms->setData(QLatin1String(kChannelsMimeType), EncodeCopiedRows(rows));
     forms->setData(QLatin1String(kCsvMimeType), CopiedRowsCsv(rows, m_state.identity.limits).toUtf8());
     forms->setText(CopiedRowsTabText(rows, m_state.identity.limits));
-    QGuiApplication::clipboard()->setMimeData(forms);
+    return forms;
+}
+
+void ChannelClipboardCommands::putOnClipboard(const std::vector<int>& chNums)
+{
+    QGuiApplication::clipboard()->setMimeData(formsOf(chNums));
 }
 
 void ChannelClipboardCommands::copy()
@@ -136,9 +141,12 @@ void ChannelClipboardCommands::clearRows(int stepTextId, const std::vector<int>&
 void ChannelClipboardCommands::paste()
 {
     const int at = pasteTarget();
-    if (!at)
-        return;
-    const QMimeData* forms = QGuiApplication::clipboard()->mimeData();
+    if (at)
+        pasteForms(QGuiApplication::clipboard()->mimeData(), at);
+}
+
+void ChannelClipboardCommands::pasteForms(const QMimeData* forms, int at)
+{
     if (forms && forms->hasFormat(QLatin1String(kChannelsMimeType))) {
         const std::optional<CopiedRows> rows = DecodeCopiedRows(forms->data(QLatin1String(kChannelsMimeType)));
         if (!rows) {

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <vector>
 
+class QMimeData;
+
 namespace zw7j {
 
 class ChannelGrid;
@@ -28,6 +30,12 @@ public:
     void cut();
     void paste();
     void deleteSelected();
+
+    // The clipboard's three forms of the rows `chNums` (what a copy puts there and a drag carries).
+    QMimeData* formsOf(const std::vector<int>& chNums) const;
+    // Pastes `forms` as Paste does, from row `at` (a memory or PMS row the current view shows)
+    // down: what a drop of rows from another window does.
+    void pasteForms(const QMimeData* forms, int at);
 
 private:
     // The selected memory or PMS rows the current view shows.

@@ -1,11 +1,13 @@
 #include "shell/InterchangeCommands.h"
 
 #include "core/Prompter.h"
+#include "files/DataFile.h"
 #include "files/ImageBackup.h"
 #include "files/OtherDataSet.h"
 #include "interchange/Csv.h"
 #include "interchange/CsvExchange.h"
 #include "interchange/RadioCompare.h"
+#include "lang/BuiltInTexts.h"
 #include "lang/TextIds.h"
 #include "link/CloneSession.h"
 #include "link/TransportFactory.h"
@@ -143,6 +145,8 @@ void InterchangeCommands::CompareWithRadio()
     // The read fills a state of its own: the working copy, its file and identity stay as they are.
     AppState radioState = m_state;
     CloneSession session(radioState, m_prompter);
+    // The list says how the read went.
+    session.setQuietSuccess(true);
     if (!session.PrepareRead(m_transports.make(m_state.settings)))
         return;
     bool readDone = false;
@@ -157,7 +161,28 @@ void InterchangeCommands::CompareWithRadio()
         return;
     const QString summary = differences->isEmpty() ? m_state.texts.LanguageText(TextId::Message::RadioSame)
                                                    : m_state.texts.LanguageText(TextId::Message::RadioDiffers).arg(differences->size());
-    m_prompter.showReport(m_state.texts.LanguageText(TextId::Dialog::CompareTitle), summary, DifferenceTexts(*differences));
+    m_prompter.showReport(m_state.texts.LanguageText(TextId::Dialog::CompareTitle), summary,
+        DifferenceTexts(*differences, m_state.texts.LanguageText(TextId::Message::CompareOnlyInWorkingCopy),
+            m_state.texts.LanguageText(TextId::Message::CompareOnlyInRadio)));
+}
+
+void InterchangeCommands::CompareWithFile()
+{
+    const std::optional<QString> path = m_prompter.openFileName(FileCommands::StartFolder(), BuiltInText::DataFileFilter);
+    if (!path)
+        return;
+    const DataFileRead other = ReadDataFile(*path, kSupportedModel);
+    if (!other.copy) {
+        m_prompter.message(other.error == DataFileError::ModelMismatch ? BuiltInText::ModelTypeWrong : BuiltInText::FileError);
+        return;
+    }
+    const QList<Difference> differences = CompareDataCopies(m_state.data.working, *other.copy);
+    const QString name = QFileInfo(*path).fileName();
+    const QString summary = differences.isEmpty() ? m_state.texts.LanguageText(TextId::Message::FileSame).arg(name)
+        : m_state.texts.LanguageText(TextId::Message::FileDiffers).arg(differences.size()).arg(name);
+    m_prompter.showReport(m_state.texts.LanguageText(TextId::Dialog::CompareFileTitle), summary,
+        DifferenceTexts(differences, m_state.texts.LanguageText(TextId::Message::CompareOnlyInWorkingCopy),
+            m_state.texts.LanguageText(TextId::Message::CompareOnlyInFile).arg(name)));
 }
 
 void InterchangeCommands::OpenBackupFolder()

@@ -42,8 +42,10 @@ public:
     // file dialog's box; what the layout cannot carry is listed.
     void ExportCsv();
     // Reads the radio into a copy of its own and lists where it differs from the working copy,
-    // which stays as it is.
+    // which stays as it is: one question before the read, then the list.
     void CompareWithRadio();
+    // Lists where another data file differs from the working copy, which stays as it is.
+    void CompareWithFile();
     void OpenBackupFolder();
 
     // Keeps the image of a successful read (mode 1) or write (mode 2); a failure is only said

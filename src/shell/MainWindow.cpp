@@ -1,6 +1,7 @@
 #include "shell/MainWindow.h"
 
 #include "core/BankOps.h"
+#include "core/Prompter.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/BankDialog.h"
 #include "dialogs/PortDialog.h"
@@ -15,6 +16,7 @@
 #include "lang/TextIds.h"
 #include "shell/ApplicationIcon.h"
 #include "shell/ChannelClipboardCommands.h"
+#include "shell/ChannelRowDrag.h"
 #include "shell/CheckCommands.h"
 #include "shell/FindingsCountButton.h"
 #include "ui/ApplyLanguage.h"
@@ -22,6 +24,7 @@
 #include "shell/InterchangeCommands.h"
 #include "shell/ManyChannelCommands.h"
 #include "shell/MainCaption.h"
+#include "shell/ProgramWindows.h"
 #include "shell/RadioCommands.h"
 #include "shell/StatusPanels.h"
 #include "shell/ViewButtonBar.h"
@@ -130,6 +133,9 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     m_editing = new CellEditorController(*m_grid, state, prompter,
         [this](const QString& name, const std::function<void()>& change, int mergeKey) { m_history.Apply(name, change, mergeKey); });
     m_clipboard = new ChannelClipboardCommands(state, prompter, *m_grid, *m_manyChannels);
+    auto* rowDrag = new ChannelRowDrag(*m_grid, *m_clipboard, *m_manyChannels,
+        [this](const std::function<void()>& command) { dataSetCommand(command)(); });
+    rowDrag->setObjectName(QStringLiteral("rowDrag"));
     m_checks = new CheckCommands(state, m_history, *m_grid,
         {[this](int view) { m_editing->commitOpenEditor(); showChannelView(view); },
             [this] { showFunctionSettings(); }, [this] { showBankDialog(); }},
@@ -137,7 +143,15 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     m_statusBar->addBesideStatus(&m_checks->countButton());
     // The menu entry has stored what was typed into an open cell editor before this runs.
     m_radio->setBeforeWrite([this] { return m_checks->ConfirmWrite(); });
+    action(QStringLiteral("fileNewWindow"))->setEnabled(false);
     m_grid->setFocus();
+}
+
+void MainWindow::joinProgram(ProgramWindows& program)
+{
+    m_program = &program;
+    m_factory.shareDemoRadioOf(program.transports());
+    action(QStringLiteral("fileNewWindow"))->setEnabled(true);
 }
 
 MainWindow::~MainWindow() = default;
@@ -205,7 +219,8 @@ void MainWindow::showBankDialog()
 void MainWindow::showPortDialog()
 {
     PortDialog dialog(m_state, this);
-    dialog.exec();
+    if (dialog.exec() == QDialog::Accepted && m_program)
+        m_program->shareSettings(*this);
 }
 
 void MainWindow::showAboutBox()
@@ -219,8 +234,14 @@ void MainWindow::showProgress(CloneSession& session, int exchangeMode)
     ProgressWindow progress(exchangeMode, [&session] { session.SendProgram(); }, [&session] { return session.Cancel(); }, this);
     connect(&session, &CloneSession::progressChanged, &progress, &ProgressWindow::SetProgressValue);
     connect(&session, &CloneSession::closeProgress, &progress, &ProgressWindow::closeProgress);
+    // The program's other windows stay at hand while this one talks to the radio.
+    progress.setWindowModality(Qt::WindowModal);
     m_exchangeMode = exchangeMode;
+    if (m_program)
+        m_program->setExchangeRunning(true);
     progress.exec();
+    if (m_program)
+        m_program->setExchangeRunning(false);
     m_exchangeMode = CloneSession::Idle;
 }
 
@@ -254,6 +275,12 @@ void MainWindow::savePlacement()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // The exchange's progress window waits on this window: it closes when the exchange is over.
+    if (m_exchangeMode != CloneSession::Idle) {
+        m_prompter.message(m_state.texts.LanguageText(TextId::Message::ExchangeRunning));
+        event->ignore();
+        return;
+    }
     if (!storeTypedText()) {
         event->ignore();
         return;
@@ -264,13 +291,22 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    const QList<QWidget*> windows = QApplication::topLevelWidgets();
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        if (*it != this && (*it)->isVisible())
-            (*it)->close();
-    }
+    closeOwnDialogs();
     savePlacement();
     event->accept();
+    emit closed();
+}
+
+void MainWindow::closeOwnDialogs()
+{
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        QWidget* owner = (*it)->parentWidget();
+        while (owner && owner != this)
+            owner = owner->parentWidget();
+        if (owner == this && (*it)->isVisible())
+            (*it)->close();
+    }
 }
 
 } // namespace zw7j

@@ -21,6 +21,7 @@ class InterchangeCommands;
 class ChannelFindBar;
 class ChannelClipboardCommands;
 class ManyChannelCommands;
+class ProgramWindows;
 class Prompter;
 class RadioCommands;
 class StatusPanels;
@@ -53,6 +54,14 @@ public:
     // Opens a data file named on the command line, dropped on the window or picked from the
     // recent list, with the questions and checks of File › Open. True when it was opened.
     bool OpenFile(const QString& path);
+    // Joins the program's windows: File › New Window opens another beside this one, File › Exit
+    // closes them all, the demo radio is theirs in common, and while one of them exchanges data
+    // with the radio the others' exchanges are refused.
+    void joinProgram(ProgramWindows& program);
+
+signals:
+    // The window has closed, its save question answered.
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -79,6 +88,12 @@ private:
     // `storeTypedText` first and stops when it returns false.
     std::function<void()> dataSetCommand(std::function<void()> command);
     bool storeTypedText();
+    // A read, write or compare with the radio: refused with a message while another window's
+    // exchange runs.
+    std::function<void()> radioCommand(std::function<void()> command);
+    void exitProgram();
+    // Closes the dialogs this window opened, not those of the program's other windows.
+    void closeOwnDialogs();
     QAction* addEntry(QMenu& menu, const MenuEntry& entry);
     void reloadGrid();
     void restorePlacement();
@@ -100,6 +115,7 @@ private:
 
     AppState& m_state;
     Prompter& m_prompter;
+    ProgramWindows* m_program = nullptr;
     EditHistory m_history;
     FileCommands m_files;
     CloneSession m_session;

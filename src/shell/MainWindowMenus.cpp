@@ -11,6 +11,8 @@
 #include "shell/InterchangeCommands.h"
 #include "shell/ManyChannelCommands.h"
 #include "shell/PrintCommands.h"
+#include "shell/ProgramWindows.h"
+#include "core/Prompter.h"
 #include "shell/RadioCommands.h"
 #include "grid/CellEditorController.h"
 #include "grid/ChannelGrid.h"
@@ -84,6 +86,8 @@ void MainWindow::createMenus()
     const std::vector<MenuDef> menus{
         {"fileMenu", TextId::Menu::File, {
             {"fileNew", TextId::Menu::FileNew, dataSetCommand([this] { m_files.New(); }), QKeySequence::New},
+            {"fileNewWindow", TextId::Menu::FileNewWindow, [this] { if (m_program) m_program->openWindow(this); },
+                QKeySequence::UnknownKey, S::Command, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)},
             {"fileOpen", TextId::Menu::FileOpen, dataSetCommand([this] { m_files.Open(); }), QKeySequence::Open},
             {"fileRecent", TextId::Menu::FileRecent, {}, QKeySequence::UnknownKey, S::RecentSubmenu},
             {"fileSave", TextId::Menu::FileSave, dataSetCommand([this] { if (m_files.Save()) rememberCurrentFile(); }), QKeySequence::Save},
@@ -97,7 +101,7 @@ void MainWindow::createMenus()
             {"fileExportCsv", TextId::Menu::FileExportCsv, dataSetCommand([this] { m_interchange->ExportCsv(); })},
             separator,
             // Closing stores the typed text itself (the close box too).
-            {"fileExit", TextId::Menu::FileExit, [this] { close(); }, QKeySequence::Quit},
+            {"fileExit", TextId::Menu::FileExit, [this] { exitProgram(); }, QKeySequence::Quit},
         }},
         {"editMenu", TextId::Menu::Edit, {
             {"editCut", TextId::Menu::EditCut, dataSetCommand([this] { m_clipboard->cut(); }), QKeySequence::Cut},
@@ -135,9 +139,10 @@ void MainWindow::createMenus()
             {"setInitialise", TextId::Menu::SetInitialise, dataSetCommand([this] { m_files.Initialise(); })},
         }},
         {"radioMenu", TextId::Menu::Radio, {
-            {"radioRead", TextId::Menu::RadioRead, dataSetCommand([this] { m_radio->ReadFromRadio(); })},
-            {"radioWrite", TextId::Menu::RadioWrite, dataSetCommand([this] { m_radio->WriteToRadio(); })},
-            {"radioCompare", TextId::Menu::RadioCompare, dataSetCommand([this] { m_interchange->CompareWithRadio(); })},
+            {"radioRead", TextId::Menu::RadioRead, dataSetCommand(radioCommand([this] { m_radio->ReadFromRadio(); }))},
+            {"radioWrite", TextId::Menu::RadioWrite, dataSetCommand(radioCommand([this] { m_radio->WriteToRadio(); }))},
+            {"radioCompare", TextId::Menu::RadioCompare, dataSetCommand(radioCommand([this] { m_interchange->CompareWithRadio(); }))},
+            {"radioCompareFile", TextId::Menu::RadioCompareFile, dataSetCommand([this] { m_interchange->CompareWithFile(); })},
             {"programCheck", TextId::Menu::ProgramCheck, dataSetCommand([this] { m_checks->ShowList(); })},
         }},
         {"viewMenu", TextId::Menu::View, {
@@ -287,6 +292,25 @@ std::function<void()> MainWindow::dataSetCommand(std::function<void()> command)
         command();
         refreshCaption();
     };
+}
+
+std::function<void()> MainWindow::radioCommand(std::function<void()> command)
+{
+    return [this, command = std::move(command)] {
+        if (m_program && m_program->exchangeRunning()) {
+            m_prompter.message(m_state.texts.LanguageText(TextId::Message::ExchangeRunning));
+            return;
+        }
+        command();
+    };
+}
+
+void MainWindow::exitProgram()
+{
+    if (m_program)
+        m_program->closeAll();
+    else
+        close();
 }
 
 bool MainWindow::storeTypedText()

@@ -135,6 +135,19 @@ void ManyChannelCommands::moveBy(int by)
         Shifted(selected, by), CurrentAfterMove(m_grid.currentChannel(), selected, by));
 }
 
+void ManyChannelCommands::moveTo(int to)
+{
+    const std::vector<int> selected = selectedMemoryChannels();
+    if (!arrangesInView() || selected.empty())
+        return;
+    const int by = std::clamp(to - selected.front(), 1 - selected.front(), kLastMemoryChannel - selected.back());
+    if (by == 0)
+        return;
+    runStep(by < 0 ? TextId::Grid::MoveUpStep : TextId::Grid::MoveDownStep,
+        [&](DataCopy& copy) { return MoveChannelsTo(copy, selected, to); },
+        Shifted(selected, by), CurrentAfterMove(m_grid.currentChannel(), selected, by));
+}
+
 void ManyChannelCommands::insertEmpty()
 {
     const int at = m_grid.currentChannel();

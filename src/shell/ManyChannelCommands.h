@@ -28,6 +28,8 @@ public:
     void sort();
     void moveUp();
     void moveDown();
+    // The selected memory rows moved so that the first lands on row `to` (a drag within the grid).
+    void moveTo(int to);
     void insertEmpty();
     void deleteClosingGap();
 

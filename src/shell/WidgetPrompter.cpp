@@ -57,8 +57,14 @@ std::optional<QString> Chosen(const QString& path)
 
 QWidget* WidgetPrompter::dialogParent() const
 {
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
+    // A dialog open over another of the program's windows (its exchange's progress) is not ours.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        QWidget* opener = modal;
+        while (opener->parentWidget())
+            opener = opener->parentWidget();
+        if (!m_mainWindow || opener == m_mainWindow || opener == modal)
+            return modal;
+    }
     if (m_mainWindow)
         return m_mainWindow;
     return QApplication::activeWindow();

@@ -24,7 +24,8 @@ public:
         const QString& option, bool& checked) override;
 
     void setMainWindow(QWidget* window) { m_mainWindow = window; }
-    // What a box or dialog shown now would be placed over.
+    // What a box or dialog shown now would be placed over: the dialog open over this window,
+    // else this window.
     QWidget* dialogParent() const;
 
 private:

@@ -219,6 +219,14 @@ void TestManyChannels::arrange_data()
         << "1:B@146 2:C@147 4:E@149 | bank 4,1 | keys 4,2,1 | scan 0" << "";
     QTest::newRow("delete every channel: refused") << "delete" << QList<int>{1, 2, 3, 4, 5} << unchanged
         << ChannelEditText::RetainOneChannel;
+    // Dragged onto a row: the first selected row lands there, the others keep their order.
+    QTest::newRow("drag down") << "to 4" << QList<int>{1, 2}
+        << "1:C@147 3:E@149 4:A@145 5:B@146 | bank 3,5 | keys 3,2,4 | scan 0" << "";
+    QTest::newRow("drag up, the gap between kept") << "to 1" << QList<int>{3, 5}
+        << "1:C@147 2:A@145 3:E@149 4:B@146 | bank 3,4 | keys 3,2,2 | scan 0" << "";
+    QTest::newRow("drag past row 200 stops there") << "to 200" << QList<int>{1, 2}
+        << "1:C@147 3:E@149 199:A@145 200:B@146 | bank 3,200 | keys 3,2,199 | scan 0" << "";
+    QTest::newRow("drag onto its own place: nothing") << "to 2" << QList<int>{2, 3} << unchanged << "";
 }
 
 void TestManyChannels::arrange()
@@ -236,6 +244,8 @@ void TestManyChannels::arrange()
         result = MoveChannelsDown(copy, selected);
     else if (operation == "insert")
         result = InsertEmptyChannel(copy, selected.front());
+    else if (operation.startsWith("to "))
+        result = MoveChannelsTo(copy, selected, operation.mid(3).toInt());
     else
         result = DeleteChannelsClosingGap(copy, selected);
     QCOMPARE(Layout(copy), expected);
@@ -316,6 +326,8 @@ void TestManyChannels::referencesToEmptyPlacesStayEmpty()
         result = MoveChannelsDown(copy, selected);
     else if (operation == "insert")
         result = InsertEmptyChannel(copy, selected.front());
+    else if (operation.startsWith("to "))
+        result = MoveChannelsTo(copy, selected, operation.mid(3).toInt());
     else
         result = SortChannels(copy, selected, operation == "number" ? ChannelSortKey::Number
                 : operation == "name" ? ChannelSortKey::Name : ChannelSortKey::Frequency);

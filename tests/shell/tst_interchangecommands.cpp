@@ -8,6 +8,7 @@
 #include "core/BankOps.h"
 #include "files/DataFile.h"
 #include "files/ImageBackup.h"
+#include "lang/BuiltInTexts.h"
 #include "link/CloneSession.h"
 #include "link/TransportFactory.h"
 #include "shell/EditHistory.h"
@@ -260,6 +261,53 @@ private slots:
         QCOMPARE(working.RowCount(), edited.RowCount());
         QCOMPARE(m_state.file.CurrentFileName, QStringLiteral("mine.dat"));
         QVERIFY(m_status.isEmpty());
+    }
+
+    // The radio, or another data file, holds the new data set; the working copy lacks one of its
+    // channels and has one of its own. One question (for the radio), then the list, whose lines
+    // say on which side a channel is only.
+    void compareSaysWhereAChannelIsOnly_data()
+    {
+        QTest::addColumn<bool>("withFile");
+        QTest::newRow("radio") << false;
+        QTest::newRow("file") << true;
+    }
+
+    void compareSaysWhereAChannelIsOnly()
+    {
+        QFETCH(bool, withFile);
+        DataCopy& working = m_state.data.working;
+        const QString other = writeFile("club.dat", DataFileBytes(working));
+        const int gone = working.rows[0].ChNum;
+        working.RemoveRow(gone);
+        working.AppendRow(ChannelRow(150, 145.5), 145.5);
+        const DataCopy edited = working;
+        if (withFile) {
+            m_prompter.paths = {other};
+            m_commands->CompareWithFile();
+            QVERIFY(m_prompter.asked.isEmpty());
+        } else {
+            m_prompter.answers = {Answer::Ok};
+            m_commands->CompareWithRadio();
+            QCOMPARE(m_prompter.texts(), QStringList{BuiltInText::ConfirmRead});
+        }
+        QCOMPARE(m_prompter.reports.size(), 1);
+        const QString otherSide = withFile ? QStringLiteral("only in club.dat") : QStringLiteral("only in the radio");
+        const QStringList& lines = m_prompter.reports[0].lines;
+        QVERIFY2(lines.contains(QStringLiteral("%1 %2").arg(gone).arg(otherSide)), qPrintable(lines.join('\n')));
+        QVERIFY2(lines.contains(QStringLiteral("150 only in the working copy")), qPrintable(lines.join('\n')));
+        QVERIFY(m_prompter.reports[0].summary.contains(withFile ? QStringLiteral("club.dat") : QStringLiteral("the radio")));
+        QVERIFY(working.rows == edited.rows);
+    }
+
+    void compareWithAFileThatCannotBeUsedSaysSo()
+    {
+        m_prompter.paths = {writeFile("broken.dat", QByteArray("QN-80K not a data set"))};
+        const DataCopy before = m_state.data.working;
+        m_commands->CompareWithFile();
+        QCOMPARE(m_prompter.texts(), QStringList{BuiltInText::FileError});
+        QVERIFY(m_prompter.reports.isEmpty());
+        QVERIFY(m_state.data.working.rows == before.rows);
     }
 
     void compareStillWorksWhenNoBackupCanBeKept()
