@@ -95,6 +95,7 @@ constexpr int PdfWriteFailed = 4405;
 constexpr int BlockAskedTooOften = 5250;    // %1: the block's number, counted from 1
 constexpr int CheckCableRetry = 5251;       // follows what went wrong in the Retry question
 constexpr int WriteStoppedEarly = 5252;     // follows the message of a write stopped after a block went out
+constexpr int NotWritten = 5270;            // a finding was chosen instead of writing
 } // namespace Message
 
 // Names a screen reader gives controls that have no label of their own. The names, tooltips and
@@ -210,6 +211,9 @@ constexpr int FindClose = 5894;
 constexpr int FindNothing = 5895;           // %1: the text looked for
 constexpr int GoToNothing = 5896;           // %1: the text typed
 constexpr int PasteTitle = 5897;            // the report of a paste from another program
+constexpr int EmptyChannel = 5870;          // a channel list's entry for a channel not in use
+constexpr int ChannelsInUse = 5871;         // the status bar's count; %1: memory channels in use
+constexpr int ChannelsSelected = 5872;      // follows it while several rows are selected; %1: how many
 } // namespace Dialog
 
 // The printed channel list. New texts: 5900-5999.
