@@ -47,6 +47,9 @@ int RunSort(const QStringList& args);
 
 // Prints a usage error to standard error and returns kUsage.
 int UsageError(const QString& message);
+// A usage error in one argument's value: its one line (which names the value and what is
+// allowed) to standard error, without the whole usage, and returns kUsage.
+int ValueError(const QString& message);
 // Prints a failure to standard error and returns kFailed.
 int Failure(const QString& message);
 

@@ -147,18 +147,18 @@ int RunEdit(const QStringList& args)
         return UsageError(usage);
     auto channels = ChannelsOf(*parsed->channels);
     if (const auto* error = std::get_if<QString>(&channels))
-        return UsageError(*error);
+        return ValueError(*error);
 
     const LanguageTexts english = ShippedEnglish();
     ManyChannelChangeRequest request;
     for (const QString& set : parsed->sets) {
         auto field = ParseSet(set, english);
         if (const auto* error = std::get_if<QString>(&field))
-            return UsageError(*error);
+            return ValueError(*error);
         const ManyChannelFieldValue value = std::get<ManyChannelFieldValue>(field);
         for (const ManyChannelFieldValue& earlier : request.fields) {
             if (earlier.fieldId == value.fieldId)
-                return UsageError(QStringLiteral("%1 is set twice").arg(ManyChannelFieldName(value.fieldId)));
+                return ValueError(QStringLiteral("%1 is set twice").arg(ManyChannelFieldName(value.fieldId)));
         }
         request.fields.push_back(value);
     }
@@ -166,10 +166,10 @@ int RunEdit(const QStringList& args)
         for (const QString& text : *texts) {
             const std::optional<int> bank = BankNumber(text);
             if (!bank)
-                return UsageError(QStringLiteral("bank \"%1\" is not a bank number 1-10").arg(text));
+                return ValueError(QStringLiteral("bank \"%1\" is not a bank number 1-10").arg(text));
             for (const BankMembership& earlier : request.banks) {
                 if (earlier.bank == *bank)
-                    return UsageError(QStringLiteral("bank %1 is named twice").arg(*bank));
+                    return ValueError(QStringLiteral("bank %1 is named twice").arg(*bank));
             }
             request.banks.push_back({*bank, member});
         }

@@ -65,6 +65,12 @@ int UsageError(const QString& message)
     return kUsage;
 }
 
+int ValueError(const QString& message)
+{
+    std::fprintf(stderr, "zw7j-cli: %s\n", qPrintable(EscapedForTerminal(message)));
+    return kUsage;
+}
+
 int Failure(const QString& message)
 {
     QString oneLine = message;

@@ -29,6 +29,13 @@ void FindingsModel::setFindings(const QList<Finding>& findings)
     emit countsChanged(m_counts);
 }
 
+void FindingsModel::setFieldLabels(std::function<QString(const Finding&)> fieldLabel)
+{
+    m_fieldLabel = std::move(fieldLabel);
+    if (!m_findings.isEmpty())
+        emit dataChanged(index(0, FieldColumn), index(rowCount() - 1, FieldColumn));
+}
+
 int FindingsModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_findings.size());
@@ -51,7 +58,7 @@ QVariant FindingsModel::data(const QModelIndex& index, int role) const
         case ChannelColumn:
             return FindingLabel(finding);
         case FieldColumn:
-            return finding.field;
+            return m_fieldLabel ? m_fieldLabel(finding) : finding.field;
         case MessageColumn:
             return finding.message;
         default:

@@ -3,6 +3,7 @@
 
 #include <QAbstractTableModel>
 #include <QList>
+#include <functional>
 
 namespace zw7j {
 
@@ -16,6 +17,8 @@ public:
     explicit FindingsModel(QObject* parent = nullptr);
 
     void setFindings(const QList<Finding>& findings);
+    // How the field column names a finding's field; without it, by the field's stored name.
+    void setFieldLabels(std::function<QString(const Finding&)> fieldLabel);
     const QList<Finding>& findings() const { return m_findings; }
     // The finding of a row of the model (0 … rowCount() - 1).
     const Finding& findingAt(int row) const { return m_findings.at(row); }
@@ -33,6 +36,7 @@ signals:
 private:
     QList<Finding> m_findings;
     FindingCounts m_counts;
+    std::function<QString(const Finding&)> m_fieldLabel;
 };
 
 } // namespace zw7j

@@ -2,6 +2,7 @@
 
 #include "core/BankLists.h"
 #include "core/BankOps.h"
+#include "interchange/ChannelSummary.h"
 #include "lang/LanguageTexts.h"
 #include "lang/TextIds.h"
 #include "ui/ApplyLanguage.h"
@@ -12,6 +13,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -33,28 +35,41 @@ QListWidget* ChannelList(const char* name, QWidget* parent)
 {
     auto* list = new QListWidget(parent);
     list->setObjectName(QLatin1String(name));
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Wide enough for "Channel 200" in any font, with room for the scroll bar.
+    // Shift, Ctrl and Ctrl+A pick many channels for one move.
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Wide enough for a channel with a name, with room for the scroll bar.
     list->setMinimumWidth(std::max(TwipsToPixels(kChannelListWidthTwips),
-        list->fontMetrics().horizontalAdvance(QStringLiteral("Channel 200")) * 2));
+        list->fontMetrics().horizontalAdvance(QStringLiteral("Channel 200, ABCDEF, 145.50000")) + 2 * list->fontMetrics().height()));
     list->setMinimumHeight(TwipsToPixels(kListHeightTwips));
     return list;
 }
 
-void FillChannels(QListWidget& list, const QList<int>& channels)
+// The channels of the selected entries, ascending.
+QList<int> SelectedChannels(const QListWidget& list)
 {
-    list.clear();
-    for (int chNum : channels) {
-        auto* entry = new QListWidgetItem(QStringLiteral("Channel ") + ChannelLabel(chNum), &list);
-        entry->setData(kChannelRole, chNum);
-    }
+    QList<int> chosen;
+    for (const QListWidgetItem* entry : list.selectedItems())
+        chosen.append(entry->data(kChannelRole).toInt());
+    std::sort(chosen.begin(), chosen.end());
+    return chosen;
 }
 
-// The channel of the selected entry, or 0 when none is selected.
-int SelectedChannel(const QListWidget& list)
+// What Enter moves: the selected entries, or the current one when none is selected.
+QList<int> EnteredChannels(const QListWidget& list)
 {
-    const QList<QListWidgetItem*> selected = list.selectedItems();
-    return selected.isEmpty() ? 0 : selected.first()->data(kChannelRole).toInt();
+    QList<int> chosen = SelectedChannels(list);
+    if (chosen.isEmpty() && list.currentItem())
+        chosen.append(list.currentItem()->data(kChannelRole).toInt());
+    return chosen;
+}
+
+int RowOfChannel(const QListWidget& list, int chNum)
+{
+    for (int row = 0; row < list.count(); ++row) {
+        if (list.item(row)->data(kChannelRole).toInt() == chNum)
+            return row;
+    }
+    return -1;
 }
 
 QPushButton* Button(const char* name, const QString& text, QWidget* parent)
@@ -87,6 +102,7 @@ QLabel* ListLabel(const QString& text, QWidget* list, QWidget* parent)
 BankDialog::BankDialog(const DataCopy& data, const LanguageTexts& texts, QWidget* parent)
     : QDialog(parent)
     , m_data(data)
+    , m_texts(texts)
     , m_banks(new QListWidget(this))
     , m_members(ChannelList("memberList", this))
     , m_others(ChannelList("otherList", this))
@@ -142,10 +158,41 @@ BankDialog::BankDialog(const DataCopy& data, const LanguageTexts& texts, QWidget
     resize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
 
     connect(m_banks, &QListWidget::itemSelectionChanged, this, &BankDialog::showSelectedBank);
-    connect(add, &QPushButton::clicked, this, &BankDialog::addSelectedChannel);
-    connect(remove, &QPushButton::clicked, this, &BankDialog::removeSelectedMember);
+    connect(add, &QPushButton::clicked, this, [this] { addChannels(SelectedChannels(*m_others)); });
+    connect(remove, &QPushButton::clicked, this, [this] { removeMembers(SelectedChannels(*m_members)); });
+    connect(m_others, &QListWidget::itemDoubleClicked, this,
+        [this](const QListWidgetItem* entry) { addChannels({entry->data(kChannelRole).toInt()}); });
+    connect(m_members, &QListWidget::itemDoubleClicked, this,
+        [this](const QListWidgetItem* entry) { removeMembers({entry->data(kChannelRole).toInt()}); });
+    // Enter on a channel list moves its entries rather than pressing OK.
+    m_others->installEventFilter(this);
+    m_members->installEventFilter(this);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    showBank(1);
+}
+
+void BankDialog::showBank(int b)
+{
+    if (b < 1 || b > m_banks->count())
+        return;
+    m_banks->setCurrentRow(b - 1);
+    m_banks->setFocus();
+}
+
+bool BankDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == m_others || watched == m_members)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == m_others)
+                addChannels(EnteredChannels(*m_others));
+            else
+                removeMembers(EnteredChannels(*m_members));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 int BankDialog::selectedBank() const
@@ -157,28 +204,71 @@ int BankDialog::selectedBank() const
 void BankDialog::showSelectedBank()
 {
     const int bank = selectedBank();
-    FillChannels(*m_members, BankMembers(m_work, bank));
-    FillChannels(*m_others, BankCandidates(m_data, m_work, bank));
+    fillChannels(*m_members, BankMembers(m_work, bank));
+    fillChannels(*m_others, BankCandidates(m_data, m_work, bank));
 }
 
-void BankDialog::addSelectedChannel()
+void BankDialog::fillChannels(QListWidget& list, const QList<int>& channels) const
 {
-    const int bank = selectedBank();
-    const int chNum = SelectedChannel(*m_others);
-    if (bank == 0 || chNum == 0 || m_members->count() >= kBankSlots)
-        return;
-    AddToBank(m_work, chNum, bank);
-    showSelectedBank();
+    const QString empty = m_texts.LanguageText(TextId::Dialog::EmptyChannel);
+    list.clear();
+    for (int chNum : channels) {
+        auto* entry = new QListWidgetItem(
+            QStringLiteral("Channel ") + ChannelLabel(chNum) + QStringLiteral(", ") + ChannelSummary(m_data, chNum, empty), &list);
+        entry->setData(kChannelRole, chNum);
+    }
 }
 
-void BankDialog::removeSelectedMember()
+void BankDialog::addChannels(const QList<int>& chNums)
 {
     const int bank = selectedBank();
-    const int chNum = SelectedChannel(*m_members);
-    if (bank == 0 || chNum == 0)
+    if (bank == 0 || chNums.isEmpty())
         return;
-    SetBankMember(m_work, chNum, bank, false);
+    QList<int> added;
+    for (int chNum : chNums) {
+        // A full bank takes no more; the channels left over stay where they are.
+        if (BankMembers(m_work, bank).size() >= kBankSlots)
+            break;
+        AddToBank(m_work, chNum, bank);
+        if (BankHolds(m_work, chNum, bank))
+            added.append(chNum);
+    }
+    showMoved(*m_others, *m_members, added);
+}
+
+void BankDialog::removeMembers(const QList<int>& chNums)
+{
+    const int bank = selectedBank();
+    if (bank == 0 || chNums.isEmpty())
+        return;
+    for (int chNum : chNums)
+        SetBankMember(m_work, chNum, bank, false);
+    showMoved(*m_members, *m_others, chNums);
+}
+
+void BankDialog::showMoved(QListWidget& from, QListWidget& to, const QList<int>& moved)
+{
+    if (moved.isEmpty())
+        return;
+    const int leftRow = RowOfChannel(from, moved.first());
     showSelectedBank();
+    // The next entry of the list they left becomes current but not selected: Enter moves it next,
+    // a second press of an arrow moves nothing unasked.
+    if (from.count() > 0) {
+        const int row = std::clamp(leftRow, 0, from.count() - 1);
+        from.selectionModel()->setCurrentIndex(from.model()->index(row, 0), QItemSelectionModel::NoUpdate);
+    }
+    QListWidgetItem* first = nullptr;
+    for (int chNum : moved) {
+        if (QListWidgetItem* entry = to.item(RowOfChannel(to, chNum))) {
+            entry->setSelected(true);
+            first = first ? first : entry;
+        }
+    }
+    if (first) {
+        to.selectionModel()->setCurrentIndex(to.indexFromItem(first), QItemSelectionModel::NoUpdate);
+        to.scrollToItem(first);
+    }
 }
 
 } // namespace zw7j

@@ -5,6 +5,7 @@
 #include "dialogs/EnterMovesFocus.h"
 #include "dialogs/DtmfMemoryDialog.h"
 #include "dialogs/KeyFilteredEdit.h"
+#include "interchange/ChannelSummary.h"
 #include "lang/LanguageTexts.h"
 #include "lang/TextIds.h"
 #include "ui/ApplyLanguage.h"
@@ -31,7 +32,10 @@ namespace {
 
 const QString kSameToneMessage = QStringLiteral("Cannot be the same, the operation is incorrect!");
 
-#define ZW7J_FIELD(f) [](OptionSettings& o) -> int16_t& { return o.f; }
+#define ZW7J_ACCESS(f) [](OptionSettings& o) -> int16_t& { return o.f; }
+// A field by its stored name, as the check and the data set's text name it, and its place.
+#define ZW7J_FIELD(f) #f, ZW7J_ACCESS(f)
+#define ZW7J_KEY_CHANNEL(key) "P" #key "Channel", ZW7J_ACCESS(PChannel[key - 1])
 using Choice = FunctionSettingsDialog::ChoiceField;
 using Check = FunctionSettingsDialog::CheckField;
 
@@ -93,15 +97,34 @@ const std::array<KeyRow, 2> kKeyRows{{
     {{"p2ModeChoice", "P2 Mode", ZW7J_FIELD(P2Mode), KeyModeList}, {"p2MenuChoice", "P2 Menu", ZW7J_FIELD(P2Menu), KeyFunctionList}},
 }};
 const std::array<Choice, kPKeyCount> kKeyChannels{{
-    {"p1ChannelChoice", nullptr, ZW7J_FIELD(PChannel[0]), KeyChannelList},
-    {"p2ChannelChoice", nullptr, ZW7J_FIELD(PChannel[1]), KeyChannelList},
-    {"p3ChannelChoice", nullptr, ZW7J_FIELD(PChannel[2]), KeyChannelList},
-    {"p4ChannelChoice", nullptr, ZW7J_FIELD(PChannel[3]), KeyChannelList},
+    {"p1ChannelChoice", nullptr, ZW7J_KEY_CHANNEL(1), KeyChannelList},
+    {"p2ChannelChoice", nullptr, ZW7J_KEY_CHANNEL(2), KeyChannelList},
+    {"p3ChannelChoice", nullptr, ZW7J_KEY_CHANNEL(3), KeyChannelList},
+    {"p4ChannelChoice", nullptr, ZW7J_KEY_CHANNEL(4), KeyChannelList},
 }};
 const std::array<FunctionSettingsDialog::FieldOf, kPKeyCount> kKeyModes{
-    ZW7J_FIELD(P1Mode), ZW7J_FIELD(P2Mode), ZW7J_FIELD(P3Mode), ZW7J_FIELD(P4Mode)};
+    ZW7J_ACCESS(P1Mode), ZW7J_ACCESS(P2Mode), ZW7J_ACCESS(P3Mode), ZW7J_ACCESS(P4Mode)};
 // clang-format on
+#undef ZW7J_KEY_CHANNEL
 #undef ZW7J_FIELD
+#undef ZW7J_ACCESS
+
+// The fields whose controls are made one by one rather than from the tables above, and the DTMF
+// fields, which the DTMF button opens.
+struct OwnControl {
+    const char* stored;
+    const char* control;
+    const char* label;
+};
+constexpr std::array<OwnControl, 7> kOwnControls{{
+    {"VfoScan", "vfoScanChoice", "VFO Scan"},
+    {"CwId", "cwIdEdit", "CW ID"},
+    {"Password", "passwordEdit", "Password"},
+    {"DtmfMode", "dtmfButton", "DTMF"},
+    {"DtmfDelay", "dtmfButton", "DTMF"},
+    {"DtmfSpeed", "dtmfButton", "DTMF"},
+    {"DtmfMemories", "dtmfButton", "DTMF"},
+}};
 
 // A stored position outside the list shows the first entry; the field keeps its value.
 int ShownIndex(int value, int count)
@@ -116,6 +139,29 @@ QLabel* FixedLabel(const char* text, QWidget* buddy, QWidget* parent)
     auto* label = new QLabel(QString::fromLatin1(text), parent);
     label->setBuddy(buddy);
     return label;
+}
+
+template <class Field, std::size_t N>
+const Field* Named(const std::array<Field, N>& fields, const QString& stored)
+{
+    for (const Field& field : fields) {
+        if (stored == QLatin1String(field.stored))
+            return &field;
+    }
+    return nullptr;
+}
+
+// The key channel list's entries ("12", "L3") followed by what each channel is, so that the user
+// picks a channel by its name and frequency.
+QStringList KeyChannelEntries(const DataCopy& data, const LanguageTexts& texts)
+{
+    const QString empty = texts.LanguageText(TextId::Dialog::EmptyChannel);
+    QStringList entries;
+    for (int index = 0; index < KeyChannelList().size(); ++index) {
+        // Entry n stands for channel n + 1: the memory channels, then the scan limits.
+        entries.append(KeyChannelList().at(index) + QStringLiteral(", ") + ChannelSummary(data, index + 1, empty));
+    }
+    return entries;
 }
 
 // A label with its list below it, a little apart from the pair above.
@@ -135,6 +181,7 @@ FunctionSettingsDialog::FunctionSettingsDialog(const DataCopy& data, const Langu
     , m_texts(texts)
     , m_prompter(prompter)
     , m_vfoScanOffered(VfoScanOffered(data))
+    , m_keyChannelEntries(KeyChannelEntries(data, texts))
     , m_enterMoves(new EnterMovesFocus(this))
 {
     setObjectName(QStringLiteral("FunctionSettingsDialog"));
@@ -190,11 +237,14 @@ FunctionSettingsDialog::FunctionSettingsDialog(const DataCopy& data, const Langu
     layout->addWidget(keys, 0, 3, 2, 1);
     layout->setRowStretch(1, 1);
     auto* outer = new QVBoxLayout(this);
-    outer->addWidget(ScrollingWhenTooLarge(*fields, *this), 1);
+    m_scroll = ScrollingWhenTooLarge(*fields, *this);
+    outer->addWidget(m_scroll, 1);
     outer->addLayout(buttons);
     SetOkCancelCaptions(*this, texts);
     ApplyLanguageTexts(*this, texts);
     MarkLabelMnemonics(*this);
+    for (const OwnControl& own : kOwnControls)
+        m_fieldControls.insert(QLatin1String(own.stored), findChild<QWidget*>(QLatin1String(own.control)));
 
     LoadControls();
     m_loaded = true;
@@ -207,6 +257,7 @@ QComboBox* FunctionSettingsDialog::addChoice(const ChoiceField& choice)
     combo->addItems(choice.entries());
     m_enterMoves->watch(*combo);
     m_choices.append({combo, choice.field});
+    m_fieldControls.insert(QLatin1String(choice.stored), combo);
     const BoundChoice bound = m_choices.last();
     connect(combo, &QComboBox::activated, this, [this, bound](int position) { storeChoice(bound, position); });
     return combo;
@@ -218,6 +269,7 @@ QCheckBox* FunctionSettingsDialog::addCheck(const CheckField& check)
     box->setObjectName(QLatin1String(check.control));
     m_enterMoves->watch(*box);
     m_checks.append({box, check.field});
+    m_fieldControls.insert(QLatin1String(check.stored), box);
     const FieldOf field = check.field;
     connect(box, &QCheckBox::clicked, this, [this, field](bool on) {
         if (m_loaded)
@@ -297,6 +349,10 @@ QGroupBox* FunctionSettingsDialog::keyFrame()
     auto* grid = new QGridLayout(frame);
     auto addChannelList = [&](int key, int row) {
         QComboBox* list = addChoice(kKeyChannels[key]);
+        list->clear();
+        list->addItems(m_keyChannelEntries);
+        for (int index = 0; index < list->count(); ++index)
+            list->setItemData(index, index + 1);    // the channel number
         list->setToolTip(m_texts.LanguageText(TextId::ToolTip::KeyChannel).arg(QStringLiteral("P%1").arg(key + 1)));
         // Showing or hiding a channel list never moves the other controls.
         QSizePolicy policy = list->sizePolicy();
@@ -322,6 +378,54 @@ QGroupBox* FunctionSettingsDialog::keyFrame()
         addChannelList(key, row++);
     grid->setRowStretch(row, 1);
     return frame;
+}
+
+QString FunctionSettingsDialog::FieldLabel(const QString& stored, const LanguageTexts& texts)
+{
+    const auto is = [&stored](const char* name) { return stored == QLatin1String(name); };
+    const auto label = [](const char* text) { return QString::fromLatin1(text).trimmed(); };
+    if (const Choice* choice = Named(kMiddleColumn, stored))
+        return label(choice->label);
+    if (const Choice* choice = Named(kRightColumn, stored))
+        return label(choice->label);
+    if (const Check* check = Named(kLeftChecks, stored))
+        return label(check->caption);
+    // Controls inside a frame are named with the frame's title where their own is too short.
+    if (const Choice* choice = Named(kZonarChoices, stored))
+        return QStringLiteral("ZONAR ") + label(choice->label);
+    if (is(kCwIdOn.stored) || is(kAnswerBack.stored))
+        return label(is(kCwIdOn.stored) ? kCwIdOn.caption : kAnswerBack.caption);
+    if (is(kPasswordOn.stored))
+        return QStringLiteral("Password ") + label(kPasswordOn.caption);
+    for (const PagerRow& row : kPagerRows) {
+        for (int tone = 0; tone < 2; ++tone) {
+            if (is(row.tones[tone].stored))
+                return QStringLiteral("Pager %1 tone %2").arg(label(row.label)).arg(tone + 1);
+        }
+    }
+    for (const KeyRow& row : kKeyRows) {
+        if (is(row.mode.stored) || is(row.menu.stored))
+            return label(is(row.mode.stored) ? row.mode.label : row.menu.label);
+    }
+    if (const Choice* channel = Named(kKeyChannels, stored)) {
+        const int key = static_cast<int>(channel - kKeyChannels.data());
+        return texts.LanguageText(TextId::ToolTip::KeyChannel).arg(QStringLiteral("P%1").arg(key + 1));
+    }
+    if (const OwnControl* own = Named(kOwnControls, stored))
+        return label(own->label);
+    return stored;
+}
+
+void FunctionSettingsDialog::focusField(const QString& stored)
+{
+    QWidget* control = m_fieldControls.value(stored);
+    // A key's channel list shows only in channel mode; its mode list is where that is changed.
+    if (control && control->isHidden() && stored.endsWith(QLatin1String("Channel")))
+        control = m_fieldControls.value(stored.chopped(int(qstrlen("Channel"))) + QStringLiteral("Mode"));
+    if (!control || control->isHidden())
+        return;
+    control->setFocus(Qt::OtherFocusReason);
+    m_scroll->ensureWidgetVisible(control);
 }
 
 void FunctionSettingsDialog::LoadControls()

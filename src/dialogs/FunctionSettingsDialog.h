@@ -2,6 +2,7 @@
 #include "core/DataSet.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
@@ -9,6 +10,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QGridLayout;
+class QScrollArea;
 
 namespace zw7j {
 
@@ -28,17 +30,27 @@ public:
 
     const OptionSettings& work() const { return m_work; }
 
+    // How the dialog names a field given by its stored name ("SqlLevel" "SQL Level", "P1Channel"
+    // "P1 channel"); the stored name itself for a field the dialog does not show.
+    static QString FieldLabel(const QString& stored, const LanguageTexts& texts);
+    // Puts the focus on the control of the field with that stored name (the DTMF button for the
+    // DTMF fields, the key's mode list for a key channel list that is hidden) and scrolls it into
+    // sight; an unknown field leaves the focus where it is.
+    void focusField(const QString& stored);
+
     // A list bound to a field: the field by reference into an OptionSettings, the entries.
     using FieldOf = int16_t& (*)(OptionSettings&);
     struct ChoiceField {
         const char* control;
         const char* label;      // nullptr: no label of its own
+        const char* stored;     // the field's stored name
         FieldOf field;
         const QStringList& (*entries)();
     };
     struct CheckField {
         const char* control;
         const char* caption;
+        const char* stored;
         FieldOf field;
     };
 
@@ -75,7 +87,10 @@ private:
     QStringList m_vfoScanOffered;
     QList<BoundChoice> m_choices;
     QList<BoundCheck> m_checks;
+    QStringList m_keyChannelEntries;    // the channels a key can recall, by what they are
     QList<QComboBox*> m_keyChannels;    // P1 … P4
+    QHash<QString, QWidget*> m_fieldControls;   // by stored name
+    QScrollArea* m_scroll = nullptr;
     QComboBox* m_vfoScan = nullptr;
     KeyFilteredEdit* m_password = nullptr;
     KeyFilteredEdit* m_cwId = nullptr;

@@ -1,12 +1,15 @@
 #include "dialogs/ProgressWindow.h"
 
+#include "ui/ApplyLanguage.h"
 #include "ui/Twips.h"
 #include "lang/BuiltInTexts.h"
+#include "lang/TextIds.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -48,9 +51,22 @@ ProgressWindow::ProgressWindow(int exchangeMode, std::function<void()> start, st
     line->addSpacing(TwipsToPixels(kLabelGapTwips));
     line->addWidget(m_percent);
     line->addStretch(1);
+    // The button does what the close box does. It is never the default button, so that neither
+    // Enter nor Escape stops an exchange.
+    auto* cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    SetTextId(*cancelButton, TextId::Cancel);
+    cancelButton->setAutoDefault(false);
+    connect(cancelButton, &QPushButton::clicked, this, &ProgressWindow::cancelExchange);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cancelButton);
+    buttons->addStretch(1);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_bar);
     layout->addLayout(line);
+    layout->addLayout(buttons);
     SetProgressValue(0);
 }
 
@@ -107,6 +123,8 @@ void ProgressWindow::reject()
 
 void ProgressWindow::cancelExchange()
 {
+    if (m_finished)
+        return;
     if (!m_cancel())
         closeProgress();
 }

@@ -13,11 +13,17 @@
 #include <QHeaderView>
 #include <QItemSelection>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <algorithm>
 
 namespace zw7j {
+
+namespace {
+constexpr int kCurrentFrameWidth = 2;
+}
 
 ChannelGrid::ChannelGrid(ChannelTableModel& model, QWidget* parent)
     : QTableView(parent)
@@ -104,7 +110,12 @@ void ChannelGrid::goToChannel(int chNum)
     const int column = current.isValid() && !isColumnHidden(current.column()) ? current.column() : int(ColFreRx);
     const QModelIndex target = m_model.index(ChannelTableModel::RowOfChannel(chNum), column);
     setCurrentIndex(target);
+    // Centred up and down only: sideways the columns stay where they are unless the cell is out
+    // of sight.
     scrollTo(target);
+    const int sideways = horizontalScrollBar()->value();
+    scrollTo(target, PositionAtCenter);
+    horizontalScrollBar()->setValue(sideways);
 }
 
 void ChannelGrid::showCurrentView()
@@ -180,6 +191,26 @@ void ChannelGrid::resizeEvent(QResizeEvent* event)
     // Also reached when a scroll bar comes or goes and the viewport changes width.
     QTableView::resizeEvent(event);
     FitFillerColumn();
+}
+
+void ChannelGrid::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    // A selected row is drawn in one colour, which hides the current cell the keys and editors
+    // act on: it gets a frame in the selected text's colour, as spreadsheets draw it.
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || !selectionModel()->isSelected(current))
+        return;
+    const QRect cell = visualRect(current);
+    if (!cell.isValid() || !event->rect().intersects(cell))
+        return;
+    QPainter painter(viewport());
+    const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;
+    QPen frame(palette().color(group, QPalette::HighlightedText));
+    frame.setWidth(kCurrentFrameWidth);
+    frame.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(frame);
+    painter.drawRect(cell.adjusted(1, 1, -kCurrentFrameWidth, -kCurrentFrameWidth));
 }
 
 void ChannelGrid::setEditing(CellEditorController* editing)

@@ -30,7 +30,8 @@ public:
     // The channel of the current row, or 0 when there is no current cell.
     int currentChannel() const;
     // Moves the current cell to the row of `chNum` (which the current view shows), in the same
-    // column while the view shows it, else the receive frequency, and scrolls it into sight.
+    // column while the view shows it, else the receive frequency, and scrolls its row to the
+    // middle of the view, where the eye finds it.
     void goToChannel(int chNum);
     // Gives the filler column the width the others leave over, or 0 when there is none.
     void FitFillerColumn();
@@ -51,6 +52,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;

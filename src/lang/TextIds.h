@@ -105,6 +105,7 @@ constexpr int CompareOnlyInWorkingCopy = 5396;
 constexpr int CompareOnlyInFile = 5397;     // %1: the other file's name
 constexpr int FileDiffers = 5398;           // %1: the number of differences, %2: the other file's name
 constexpr int ExchangeRunning = 5399;       // a second exchange, or closing the window of a running one
+constexpr int NotWritten = 5270;            // a finding was chosen instead of writing
 } // namespace Message
 
 // Names a screen reader gives controls that have no label of their own. The names, tooltips and
@@ -181,7 +182,7 @@ constexpr int OffsetModeShift = 1755;
 constexpr int OffsetModeSplit = 1756;
 } // namespace Choice
 
-// Dialog and window captions, labels and file filters. New texts: 5800-5899.
+// Dialog and window captions, labels and file filters. New texts: 5800-5899, then 6000-6199.
 namespace Dialog {
 constexpr int File = 2012;                  // the caption's word before the file name
 constexpr int PortCaption = 1401;
@@ -237,6 +238,9 @@ constexpr int FindNothing = 5895;           // %1: the text looked for
 constexpr int GoToNothing = 5896;           // %1: the text typed
 constexpr int PasteTitle = 5897;            // the report of a paste from another program
 constexpr int CompareFileTitle = 5898;
+constexpr int EmptyChannel = 6000;          // a channel list's entry for a channel not in use
+constexpr int ChannelsInUse = 6001;         // the status bar's count; %1: memory channels in use
+constexpr int ChannelsSelected = 6002;      // follows it while several rows are selected; %1: how many
 } // namespace Dialog
 
 // The printed channel list. New texts: 5900-5999.

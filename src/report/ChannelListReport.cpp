@@ -17,6 +17,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <vector>
 
 namespace zw7j {
 
@@ -130,13 +131,18 @@ QString Banks(const ReportSource& source)
 {
     QString rows;
     for (int bank = 0; bank < kBankCount; ++bank) {
-        QStringList members;
+        // In channel order, as the bank dialog lists them, not in the order they were added.
+        std::vector<int> chNums;
         for (int16_t chNum : source.copy.header.Banks[bank]) {
             if (chNum != 0)
-                members << ChannelLabel(chNum);
+                chNums.push_back(chNum);
         }
-        if (members.isEmpty())
+        if (chNums.empty())
             continue;
+        std::sort(chNums.begin(), chNums.end());
+        QStringList members;
+        for (int chNum : chNums)
+            members << ChannelLabel(chNum);
         rows += QStringLiteral("<tr>")
             + Cell(QStringLiteral("%1 %2").arg(source.texts.LanguageText(TextId::Report::Bank)).arg(bank + 1), "th")
             + Cell(members.join(QStringLiteral(", "))) + QStringLiteral("</tr>");
@@ -214,8 +220,11 @@ void PaintPageHeader(QPainter& painter, const QRectF& band, const QString& fileN
 
 QString ChannelListHtml(const ReportSource& source)
 {
-    return QStringLiteral("<html><body>") + MemoryChannels(source) + ScanPairs(source) + Banks(source)
-        + Settings(source) + QStringLiteral("</body></html>");
+    // A blank line between the blocks: the headings' own margins are device pixels, which on a
+    // printer's resolution come to nearly nothing.
+    const QString gap = QStringLiteral("<p>&nbsp;</p>");
+    return QStringLiteral("<html><body>") + MemoryChannels(source) + gap + ScanPairs(source) + gap + Banks(source)
+        + gap + Settings(source) + QStringLiteral("</body></html>");
 }
 
 int PaintChannelList(QPagedPaintDevice& device, const ReportSource& source)

@@ -2,6 +2,7 @@
 
 #include "check/DataSetCheck.h"
 #include "check/FindingPlace.h"
+#include "dialogs/FindingFieldLabel.h"
 #include "grid/ChannelGrid.h"
 #include "grid/ChannelTableModel.h"
 #include "grid/ChannelViews.h"
@@ -35,6 +36,7 @@ CheckCommands::CheckCommands(AppState& state, EditHistory& history, ChannelGrid&
     , m_window(window)
     , m_button(new FindingsCountButton(state.texts, window))
 {
+    m_model.setFieldLabels([&texts = state.texts](const Finding& finding) { return FindingFieldLabel(finding, texts); });
     connect(&m_model, &FindingsModel::countsChanged, m_button, &FindingsCountButton::showCounts);
     connect(m_button, &FindingsCountButton::clicked, this, &CheckCommands::ShowList);
     // Every change of the data set passes the history's one signal: the check runs once for each.
@@ -80,8 +82,11 @@ bool CheckCommands::ConfirmWrite()
         dialog.reject();
     });
     const bool write = dialog.exec() == QDialog::Accepted;
-    if (chosen)
+    if (chosen) {
+        // The list's line said so before; the status bar keeps it in sight once the list is gone.
+        m_places.showStatus(m_state.texts.LanguageText(TextId::Message::NotWritten));
         showPlace(*chosen);
+    }
     return write;
 }
 
@@ -115,12 +120,12 @@ void CheckCommands::showPlace(const Finding& finding)
         return;
     }
     case FindingHolder::Banks:
-        m_places.showBanks();
+        m_places.showBanks(place.item);
         return;
     case FindingHolder::FunctionSettings:
     case FindingHolder::DtmfMemories:
         // The DTMF memories are edited from the function settings dialog.
-        m_places.showFunctionSettings();
+        m_places.showFunctionSettings(finding.field);
         return;
     }
 }

@@ -23,8 +23,9 @@ public:
     // How the window shows the places where findings live.
     struct Places {
         std::function<void(int view)> showView;
-        std::function<void()> showFunctionSettings;
-        std::function<void()> showBanks;
+        std::function<void(const QString& field)> showFunctionSettings;   // at the field of that stored name
+        std::function<void(int bank)> showBanks;
+        std::function<void(const QString& text)> showStatus;    // a passing line in the status bar
     };
 
     CheckCommands(AppState& state, EditHistory& history, ChannelGrid& grid, Places places, QWidget* window);

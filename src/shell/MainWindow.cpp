@@ -16,6 +16,7 @@
 #include "lang/TextIds.h"
 #include "shell/ApplicationIcon.h"
 #include "shell/ChannelClipboardCommands.h"
+#include "shell/ChannelCountPanel.h"
 #include "shell/ChannelRowDrag.h"
 #include "shell/CheckCommands.h"
 #include "shell/FindingsCountButton.h"
@@ -138,9 +139,11 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     rowDrag->setObjectName(QStringLiteral("rowDrag"));
     m_checks = new CheckCommands(state, m_history, *m_grid,
         {[this](int view) { m_editing->commitOpenEditor(); showChannelView(view); },
-            [this] { showFunctionSettings(); }, [this] { showBankDialog(); }},
+            [this](const QString& field) { showFunctionSettings(field); }, [this](int bank) { showBankDialog(bank); },
+            [this](const QString& text) { m_statusBar->showMessage(text); }},
         this);
     m_statusBar->addBesideStatus(&m_checks->countButton());
+    m_statusBar->addBesideStatus(new ChannelCountPanel(state, m_history, *m_grid, m_statusBar));
     // The menu entry has stored what was typed into an open cell editor before this runs.
     m_radio->setBeforeWrite([this] { return m_checks->ConfirmWrite(); });
     action(QStringLiteral("fileNewWindow"))->setEnabled(false);
@@ -201,16 +204,18 @@ void MainWindow::toggleStatusBar()
     fitLayout();
 }
 
-void MainWindow::showFunctionSettings()
+void MainWindow::showFunctionSettings(const QString& field)
 {
     FunctionSettingsDialog dialog(m_state.data.working, m_state.texts, m_prompter, this);
+    dialog.focusField(field);
     if (dialog.exec() == QDialog::Accepted)
         m_history.Apply(QStringLiteral("Function Settings"), [&] { m_state.data.working.header.Options = dialog.work(); });
 }
 
-void MainWindow::showBankDialog()
+void MainWindow::showBankDialog(int bank)
 {
     BankDialog dialog(m_state.data.working, m_state.texts, this);
+    dialog.showBank(bank);
     if (dialog.exec() == QDialog::Accepted)
         m_history.Apply(QStringLiteral("Banks"), [&] { StoreEditedBanks(dialog.work(), m_state.data.working.header.Banks); });
     refreshAllRows();
@@ -232,6 +237,7 @@ void MainWindow::showAboutBox()
 void MainWindow::showProgress(CloneSession& session, int exchangeMode)
 {
     ProgressWindow progress(exchangeMode, [&session] { session.SendProgram(); }, [&session] { return session.Cancel(); }, this);
+    ApplyLanguageTexts(progress, m_state.texts);
     connect(&session, &CloneSession::progressChanged, &progress, &ProgressWindow::SetProgressValue);
     connect(&session, &CloneSession::closeProgress, &progress, &ProgressWindow::closeProgress);
     // The program's other windows stay at hand while this one talks to the radio.

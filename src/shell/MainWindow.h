@@ -102,8 +102,9 @@ private:
     void showChannelView(int view);
     void toggleToolBar();
     void toggleStatusBar();
-    void showFunctionSettings();
-    void showBankDialog();
+    // With the focus on the field of that stored name, if any.
+    void showFunctionSettings(const QString& field = {});
+    void showBankDialog(int bank = 1);
     void showPortDialog();
     void showAboutBox();
     // The progress window for an exchange of `session`, until it has ended.

@@ -91,7 +91,9 @@ void MainWindow::createMenus()
             {"fileOpen", TextId::Menu::FileOpen, dataSetCommand([this] { m_files.Open(); }), QKeySequence::Open},
             {"fileRecent", TextId::Menu::FileRecent, {}, QKeySequence::UnknownKey, S::RecentSubmenu},
             {"fileSave", TextId::Menu::FileSave, dataSetCommand([this] { if (m_files.Save()) rememberCurrentFile(); }), QKeySequence::Save},
-            {"fileSaveAs", TextId::Menu::FileSaveAs, dataSetCommand([this] { if (m_files.SaveAs()) rememberCurrentFile(); }), QKeySequence::SaveAs},
+            // Ctrl+Shift+S also where the platform's key scheme gives Save As no keys.
+            {"fileSaveAs", TextId::Menu::FileSaveAs, dataSetCommand([this] { if (m_files.SaveAs()) rememberCurrentFile(); }),
+                QKeySequence::UnknownKey, S::Command, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
             separator,
             {"filePrint", TextId::Menu::FilePrint, dataSetCommand([this] { ShowPrintPreview(*this, m_state); }), QKeySequence::Print},
             {"fileExportPdf", TextId::Menu::FileExportPdf, dataSetCommand([this] { ExportChannelListPdf(m_state, m_prompter); })},

@@ -21,11 +21,13 @@ ReportSource SourceOf(const AppState& state)
     return {state.data.working, state.texts, state.file.CurrentFileName, QDateTime::currentDateTime()};
 }
 
-// Where the save dialog starts: the documents folder, with the data file's name as a PDF.
+// Where the save dialog starts: beside the data file, or in the documents folder for a data set
+// that has no file yet; the data file's name as a PDF.
 QString SuggestedPdfPath(const AppState& state)
 {
-    return FileCommands::StartFolder() + QLatin1Char('/') + QFileInfo(state.file.CurrentFileName).completeBaseName()
-        + QStringLiteral(".pdf");
+    const QFileInfo dataFile(state.file.CurrentFileName);
+    const QString folder = state.file.IsUntitled ? FileCommands::StartFolder() : dataFile.absolutePath();
+    return folder + QLatin1Char('/') + dataFile.completeBaseName() + QStringLiteral(".pdf");
 }
 
 } // namespace

@@ -36,7 +36,14 @@ private slots:
                  "DeCTCSS", "EnCDCSS", "DeCDCSS", "OffsetMode", "DUP", "WN", "Step", "SQLType", "Name", "Reserved"})
             QVERIFY2(first.contains(QLatin1String(field)), field);
         QCOMPARE(first.value("Name").toString().size(), 8);
-        QCOMPARE(cli({"show", cli.path("x.dat")}).exitCode, 0);
+        // The text's columns use the words of the radio terms: the offset, then the shift's direction.
+        const Run text = cli({"show", cli.path("x.dat")});
+        QCOMPARE(text.exitCode, 0);
+        const QStringList header = QString::fromUtf8(text.out).split(QLatin1Char('\n')).filter(QStringLiteral("Receive"));
+        QVERIFY(!header.isEmpty());
+        const QStringList titles = header.first().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QCOMPARE(titles.mid(3, 2), (QStringList{"Offset", "Shift"}));
+        QVERIFY(!titles.contains(QStringLiteral("Dir")));
     }
 
     void encodeDecodeAndDemoReadAgree()

@@ -120,6 +120,35 @@ private slots:
             QVERIFY(run.err.isEmpty());
     }
 
+    // One wrong value is told in one line that names it and what is allowed; a command line that
+    // lacks something still gets the usage.
+    void aBadValueIsOneLine_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("not in the list") << QStringList{"--channels", "1", "--set", "Power=Max"}
+            << "zw7j-cli: Power \"Max\" is not in its list (Low, Mid, High)\n";
+        QTest::newRow("bank") << QStringList{"--channels", "1", "--add-to-bank", "11"}
+            << "zw7j-cli: bank \"11\" is not a bank number 1-10\n";
+        QTest::newRow("channel list") << QStringList{"--channels", "1,2-x", "--set", "Power=Low"}
+            << "zw7j-cli: channel list entry \"2-x\": \"x\" is not a memory channel (1-200) or PMS label (L1-U10)\n";
+    }
+    void aBadValueIsOneLine()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, line);
+        const CliRunner cli;
+        WriteInput(cli.path("in.dat"));
+        const CliRun run = cli(QStringList{"edit", cli.path("in.dat"), "-o", cli.path("out.dat")} + args);
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(QString::fromUtf8(run.err), line);
+        QVERIFY(!QFile::exists(cli.path("out.dat")));
+
+        const CliRun incomplete = cli({"edit", cli.path("in.dat"), "-o", cli.path("out.dat"), "--channels", "1"});
+        QCOMPARE(incomplete.exitCode, 2);
+        QVERIFY(incomplete.err.contains("usage:"));
+    }
+
     // Names come from files anyone may have made: show and diff write their control characters
     // out instead of letting them act on the terminal.
     void showAndDiffEscapeControlCharacters()

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -65,6 +66,28 @@ private slots:
         // The exchange ends and closes the window.
         progress.closeProgress();
         QVERIFY(!progress.isVisible());
+    }
+
+    // The Cancel button stops the exchange as the close box does; Enter and Esc never press it.
+    void cancelButtonDoesWhatTheCloseBoxDoes()
+    {
+        int cancels = 0;
+        ProgressWindow progress(2, [] {}, [&] { ++cancels; return true; });
+        progress.show();
+        QVERIFY(QTest::qWaitForWindowActive(&progress));
+        auto* cancel = progress.findChild<QPushButton*>("cancelButton");
+        QVERIFY(cancel && cancel->isVisible());
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+            QTest::keyClick(&progress, key);
+        QCOMPARE(cancels, 0);
+
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QCOMPARE(cancels, 1);
+        QVERIFY(progress.isVisible());    // the exchange closes it once it has ended
+        progress.closeProgress();
+        QVERIFY(!progress.isVisible());
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QCOMPARE(cancels, 1);
     }
 
     void closesByItselfWhenNoExchangeRuns()

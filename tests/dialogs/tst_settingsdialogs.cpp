@@ -15,8 +15,8 @@
 #include "grid/ChannelTableModel.h"
 #include "lang/LanguageTexts.h"
 #include "shell/MainWindow.h"
-#include "values/ChannelLabel.h"
 #include "values/FixedText.h"
+#include "values/OptionLists.h"
 
 #include <QAction>
 #include <QApplication>
@@ -73,11 +73,34 @@ QStringList Entries(const QListWidget& list)
     return entries;
 }
 
-void SelectEntry(QListWidget& list, const QString& text)
+// The channel numbers the entries carry, in the list's order.
+QList<int> Channels(const QListWidget& list)
 {
-    const QList<QListWidgetItem*> found = list.findItems(text, Qt::MatchExactly);
-    QVERIFY2(found.size() == 1, qPrintable(text));
-    list.setCurrentItem(found.first());
+    QList<int> channels;
+    for (int row = 0; row < list.count(); ++row)
+        channels << list.item(row)->data(Qt::UserRole).toInt();
+    return channels;
+}
+
+QListWidgetItem* Item(const QListWidget& list, int chNum)
+{
+    const int row = static_cast<int>(Channels(list).indexOf(chNum));
+    if (row < 0)
+        qFatal("no entry for channel %d", chNum);
+    return list.item(row);
+}
+
+void SelectChannels(QListWidget& list, const QList<int>& chNums)
+{
+    list.clearSelection();
+    for (int chNum : chNums)
+        Item(list, chNum)->setSelected(true);
+}
+
+void ClickEntry(QListWidget& list, int chNum, Qt::KeyboardModifiers keys = {})
+{
+    list.scrollToItem(Item(list, chNum));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, keys, list.visualItemRect(Item(list, chNum)).center());
 }
 
 // Runs `act` on the modal dialog of type T as soon as it is open (it runs inside exec()).
@@ -261,13 +284,47 @@ private slots:
         QVERIFY(!shown("p2ChannelChoice"));
         QVERIFY(shown("p3ChannelChoice"));
         QVERIFY(!shown("p4ChannelChoice"));
-        QCOMPARE(Child<QComboBox>(dialog, "p1ChannelChoice")->currentText(), QStringLiteral("L1"));
+        QCOMPARE(Child<QComboBox>(dialog, "p1ChannelChoice")->currentText(), QStringLiteral("L1, empty"));
 
         PickText(Child<QComboBox>(dialog, "p1ModeChoice"), QStringLiteral("Menu"));
         QVERIFY(!shown("p1ChannelChoice"));
         PickText(Child<QComboBox>(dialog, "p2ModeChoice"), QStringLiteral("Channel"));
         QVERIFY(shown("p2ChannelChoice"));
         QCOMPARE(dialog.work().PChannel[0], int16_t(200));
+    }
+
+    // A field named by its stored name (as the check names it) gets its label and the focus; a
+    // key channel list that is hidden gives the focus to the key's mode list.
+    void fieldsByStoredName_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("list") << "SqlLevel" << "SQL Level" << "sqlLevelChoice";
+        QTest::newRow("check box") << "PriorityRevert" << "Priority Revert" << "CheckPriorityRevert";
+        QTest::newRow("shown key channel") << "P1Channel" << "P1 channel" << "p1ChannelChoice";
+        QTest::newRow("hidden key channel") << "P2Channel" << "P2 channel" << "p2ModeChoice";
+        QTest::newRow("frame's list") << "ZonarMode" << "ZONAR Mode" << "zonarModeChoice";
+        QTest::newRow("second pager tone") << "PagerRxTone2" << "Pager Receive tone 2" << "pagerRxTone2Choice";
+        QTest::newRow("text box") << "CwId" << "CW ID" << "cwIdEdit";
+        QTest::newRow("DTMF memory") << "DtmfMemories" << "DTMF" << "dtmfButton";
+        QTest::newRow("not in the dialog") << "VoiceCompander" << "VoiceCompander" << "";
+    }
+    void fieldsByStoredName()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, label);
+        QFETCH(QString, focused);
+        QCOMPARE(FunctionSettingsDialog::FieldLabel(stored, m_texts), label);
+        DataCopy data = TableOf({1});
+        data.header.Options.P1Mode = kKeyModeChannel;
+        data.header.Options.P2Mode = 0;
+        FunctionSettingsDialog dialog(data, m_texts, m_prompter);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QWidget* before = QApplication::focusWidget();
+        dialog.focusField(stored);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focused.isEmpty() ? before->objectName() : focused);
     }
 
     void cancelShowsTheStoredValuesAndStaysOpen()
@@ -464,22 +521,22 @@ private slots:
         auto* add = Child<QPushButton>(dialog, "addButton");
         auto* remove = Child<QPushButton>(dialog, "removeButton");
         QCOMPARE(banks->count(), 10);
-        QCOMPARE(others->count(), 0);
-        add->click();    // no bank selected: nothing happens
+        QCOMPARE(banks->currentRow(), 0);    // it opens on bank 1
 
         banks->setCurrentRow(3);
-        QCOMPARE(Entries(*others), QStringList({"Channel 3", "Channel 5", "Channel 7", "Channel 12",
-            "Channel 200", "Channel L1", "Channel U1"}));
+        QCOMPARE(Channels(*others), QList<int>({3, 5, 7, 12, 200, 201, 202}));
+        others->clearSelection();
         add->click();    // no channel selected
-        for (const char* channel : {"Channel 12", "Channel 3", "Channel 7", "Channel U1"}) {
-            SelectEntry(*others, QLatin1String(channel));
+        QCOMPARE(members->count(), 0);
+        for (int chNum : {12, 3, 7, 202}) {
+            SelectChannels(*others, {chNum});
             add->click();
         }
-        QCOMPARE(Entries(*members), QStringList({"Channel 3", "Channel 7", "Channel 12", "Channel U1"}));
-        QCOMPARE(Entries(*others), QStringList({"Channel 5", "Channel 200", "Channel L1"}));
-        SelectEntry(*members, QStringLiteral("Channel 3"));
+        QCOMPARE(Channels(*members), QList<int>({3, 7, 12, 202}));
+        QCOMPARE(Channels(*others), QList<int>({5, 200, 201}));
+        SelectChannels(*members, {3});
         remove->click();
-        SelectEntry(*others, QStringLiteral("Channel 5"));
+        SelectChannels(*others, {5});
         add->click();
         const auto& bank4 = dialog.work()[3];
         QCOMPARE(QList<int16_t>(bank4.begin(), bank4.begin() + 5), QList<int16_t>({12, 5, 7, 202, 0}));
@@ -489,6 +546,71 @@ private slots:
         banks->setCurrentRow(0);
         QCOMPARE(members->count(), 0);
         QCOMPARE(others->count(), 7);
+    }
+
+    // Entries name a channel by what it is and carry its number; an empty channel says so, in the
+    // bank lists and in the programmable keys' channel lists alike.
+    void channelEntriesSayWhatTheChannelIs()
+    {
+        DataCopy data = TableOf({1, 2, 201});
+        data.rows[data.FindRow(2)].Name = QStringLiteral("RPT   ");
+        data.rows[data.FindRow(201)].FreRx = 433.5;
+        data.header.Banks[1][0] = 9;    // bank 2 holds a channel that is not in use
+        BankDialog banks(data, m_texts);
+        auto* others = Child<QListWidget>(banks, "otherList");
+        QCOMPARE(Entries(*others), QStringList({"Channel 1, 145.00000", "Channel 2, RPT, 145.00000", "Channel L1, 433.50000"}));
+        QCOMPARE(Channels(*others), QList<int>({1, 2, 201}));
+        Child<QListWidget>(banks, "bankList")->setCurrentRow(1);
+        QCOMPARE(Entries(*Child<QListWidget>(banks, "memberList")), QStringList({"Channel 9, empty"}));
+
+        FunctionSettingsDialog settings(data, m_texts, m_prompter);
+        const auto* keyChannels = Child<QComboBox>(settings, "p1ChannelChoice");
+        QCOMPARE(keyChannels->count(), 220);
+        QCOMPARE(keyChannels->itemText(1), QStringLiteral("2, RPT, 145.00000"));
+        QCOMPARE(keyChannels->itemText(2), QStringLiteral("3, empty"));
+        QCOMPARE(keyChannels->itemText(200), QStringLiteral("L1, 433.50000"));
+        QCOMPARE(keyChannels->itemData(200).toInt(), 201);
+    }
+
+    // Shift, Ctrl and Ctrl+A pick many entries for one press of an arrow; a double-click or Enter
+    // moves an entry, and Enter never presses OK.
+    void manyEntriesMoveAtOnce()
+    {
+        const DataCopy data = TableOf({1, 2, 3, 4, 5, 6, 7, 8, 201});
+        BankDialog dialog(data, m_texts);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto* members = Child<QListWidget>(dialog, "memberList");
+        auto* others = Child<QListWidget>(dialog, "otherList");
+        QCOMPARE(QApplication::focusWidget(), Child<QListWidget>(dialog, "bankList"));
+        QCOMPARE(others->count(), 9);
+
+        ClickEntry(*others, 2);
+        ClickEntry(*others, 5, Qt::ShiftModifier);
+        ClickEntry(*others, 201, Qt::ControlModifier);
+        QTest::mouseClick(Child<QPushButton>(dialog, "addButton"), Qt::LeftButton);
+        QCOMPARE(Channels(*members), QList<int>({2, 3, 4, 5, 201}));
+        QCOMPARE(Channels(*others), QList<int>({1, 6, 7, 8}));
+        QCOMPARE(QList<int16_t>(dialog.work()[0].begin(), dialog.work()[0].begin() + 6), QList<int16_t>({2, 3, 4, 5, 201, 0}));
+
+        ClickEntry(*members, 3);
+        QTest::keyClick(members, Qt::Key_A, Qt::ControlModifier);
+        QTest::mouseClick(Child<QPushButton>(dialog, "removeButton"), Qt::LeftButton);
+        QCOMPARE(members->count(), 0);
+        QCOMPARE(others->count(), 9);
+
+        ClickEntry(*others, 7);
+        QTest::mouseDClick(others->viewport(), Qt::LeftButton, {}, others->visualItemRect(Item(*others, 7)).center());
+        QCOMPARE(Channels(*members), QList<int>({7}));
+        // The entry after the one moved is current, so Enter takes the next one.
+        others->setFocus();
+        QTest::keyClick(others, Qt::Key_Return);
+        QCOMPARE(Channels(*members), QList<int>({7, 8}));
+        members->setFocus();
+        QTest::keyClick(members, Qt::Key_Enter);
+        QCOMPARE(Channels(*members), QList<int>({7}));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), 0);
     }
 
     void dtmfReachesTheDataSetOnlyWithOk_data()
@@ -549,7 +671,9 @@ private slots:
             PickText(Child<QComboBox>(dialog, "rfSqlChoice"), QStringLiteral("S-Full"));
             PickText(Child<QComboBox>(dialog, "pagerTxTone1Choice"), QStringLiteral("17 - 114.8 Hz"));
             PickText(Child<QComboBox>(dialog, "p2ModeChoice"), QStringLiteral("Channel"));
-            PickText(Child<QComboBox>(dialog, "p2ChannelChoice"), QStringLiteral("150"));
+            auto* keyChannels = Child<QComboBox>(dialog, "p2ChannelChoice");
+            QVERIFY(keyChannels->itemText(149).startsWith(QLatin1String("150, ")));
+            Pick(keyChannels, 149);
             Child<QCheckBox>(dialog, "CheckVox")->click();
             auto* cwId = Child<KeyFilteredEdit>(dialog, "cwIdEdit");
             cwId->clear();
@@ -564,7 +688,7 @@ private slots:
             Child<QListWidget>(dialog, "bankList")->setCurrentRow(2);
             auto* others = Child<QListWidget>(dialog, "otherList");
             others->setCurrentRow(0);
-            joined = ChannelFromLabel(others->item(0)->text().section(QLatin1Char(' '), 1));
+            joined = others->item(0)->data(Qt::UserRole).toInt();
             Child<QPushButton>(dialog, "addButton")->click();
             Child<QPushButton>(dialog, "okButton")->click();
         });

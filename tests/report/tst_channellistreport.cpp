@@ -1,7 +1,9 @@
 // The printed channel list: its pages, what they say, and the PDF the command line writes.
 #include "support/TestChannels.h"
 
+#include "core/BankOps.h"
 #include "interchange/ChannelColumns.h"
+#include "lang/TextIds.h"
 #include "report/ChannelListReport.h"
 #include "report/PdfExport.h"
 #include "startup/Startup.h"
@@ -225,6 +227,30 @@ private slots:
         const QString html = ChannelListHtml(source());
         QVERIFY2(html.contains(QLatin1String("<td style=\"white-space: nowrap\"><i>145.00000</i></td>")), qPrintable(html));
         QVERIFY(html.contains(QLatin1String("<td style=\"white-space: nowrap\">146.10000</td>")));
+    }
+
+    // Each block stands apart from the one above it, and a bank's members print in channel order
+    // whatever order they joined in.
+    void blocksStandApartAndBanksAreSorted()
+    {
+        fillChannels(40);
+        DataCopy& working = m_state.data.working;
+        ClearBanks(working.header.Banks);
+        for (int chNum : {21, 23, 32, 202, 24, 201})
+            AddToBank(working.header.Banks, chNum, 2);
+        const QString pdf = m_dir.filePath(QStringLiteral("blocks.pdf"));
+        QVERIFY(WriteChannelListPdf(pdf, source(), QPageSize::A4) > 0);
+        const QString text = ToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        if (text.isEmpty())
+            QSKIP("poppler's pdftotext is not installed");
+        QVERIFY2(text.contains(QLatin1String("21, 23, 24, 32, L1, U1")), qPrintable(text));
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (int heading : {TextId::Report::ScanLimits, TextId::Report::Banks, TextId::Report::FunctionSettings}) {
+            const QString title = m_state.texts.LanguageText(heading);
+            const qsizetype at = lines.indexOf(QRegularExpression(QStringLiteral("^\\s*%1\\s*$").arg(QRegularExpression::escape(title))));
+            QVERIFY2(at > 0, qPrintable(title));
+            QVERIFY2(lines[at - 1].trimmed().isEmpty(), qPrintable(title + QStringLiteral(" follows: ") + lines[at - 1]));
+        }
     }
 
     void textsFromTheFileAreEscapedAndThePasswordNeverPrinted()

@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -21,6 +22,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 
 using namespace zw7j;
 
@@ -278,6 +280,55 @@ private slots:
         QTest::keyClick(goToText, Qt::Key_Return);
         QCOMPARE(currentChannel(), 223);
         QVERIFY(grid.hasFocus());
+    }
+
+    // Go to and Find put the channel in the middle of the view, whatever the scroll position was.
+    void goToAndFindCentreTheChannel()
+    {
+        ChannelRecord far = ChannelRow(150, 430.0);
+        far.Name = QStringLiteral("FAR   ");
+        working().AppendRow(far, 430.0);
+        MainWindow window(m_state, m_prompter);
+        showActive(window);
+        ChannelGrid& grid = window.grid();
+        const auto offCentre = [&grid] {
+            const QRect cell = grid.visualRect(grid.currentIndex());
+            return std::abs(cell.center().y() - grid.viewport()->height() / 2);
+        };
+        goToRow(window, 1);
+        QTest::keyClick(&grid, Qt::Key_G, Qt::ControlModifier);
+        auto* goToText = window.findChild<QLineEdit*>(QStringLiteral("goToText"));
+        QTest::keyClicks(goToText, QStringLiteral("120"));
+        QTest::keyClick(goToText, Qt::Key_Return);
+        QCOMPARE(grid.currentChannel(), 120);
+        QVERIFY2(offCentre() <= grid.rowHeight(0), qPrintable(QString::number(offCentre())));
+
+        goToRow(window, 1);
+        QTest::keyClick(&grid, Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(window.findChild<QLineEdit*>(QStringLiteral("findText")), QStringLiteral("far"));
+        QTest::keyClick(window.findChild<QLineEdit*>(QStringLiteral("findText")), Qt::Key_Return);
+        QCOMPARE(grid.currentChannel(), 150);
+        QVERIFY2(offCentre() <= grid.rowHeight(0), qPrintable(QString::number(offCentre())));
+    }
+
+    // The current cell of a selected row is framed, so the keys' target stays in sight.
+    void theCurrentCellOfASelectedRowIsFramed()
+    {
+        MainWindow window(m_state, m_prompter);
+        showActive(window);
+        ChannelGrid& grid = window.grid();
+        goToRow(window, 2, ColName);
+        QTest::keyClick(&grid, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(grid.selectedChannels(), (std::vector<int>{2, 3}));
+        const QImage shown = grid.viewport()->grab().toImage();
+        const qreal scale = shown.devicePixelRatio();
+        const QColor frame = grid.palette().color(QPalette::Active, QPalette::HighlightedText);
+        const auto pixelAt = [&](QPoint point) { return shown.pixelColor((QPointF(point) * scale).toPoint()); };
+        const QRect current = grid.visualRect(grid.currentIndex());
+        const QRect beside = grid.visualRect(grid.model()->index(ChannelTableModel::RowOfChannel(3), ColPower));
+        const QPoint edge(1, current.height() / 2);
+        QCOMPARE(pixelAt(current.topLeft() + edge), frame);
+        QVERIFY(pixelAt(beside.topLeft() + edge) != frame);
     }
 };
 

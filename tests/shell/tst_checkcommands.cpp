@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
@@ -205,6 +206,64 @@ private slots:
         QCOMPARE(current.row(), ChannelTableModel::RowOfChannel(kVfoA));
         QCOMPARE(current.column(), int(FieldPower));
         QVERIFY(!window.grid().isRowHidden(current.row()));
+    }
+
+    // The window names a field as the grid or the dialog does, and a settings finding opens the
+    // function settings with the focus on its field.
+    void findingsNameTheirFieldAsTheWindowDoes()
+    {
+        MainWindow window(m_state, m_prompter);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.history().Apply(QStringLiteral("Test"), [&] {
+            m_state.data.working.rows[m_state.data.working.FindRow(5)].SQLType = 99;
+            m_state.data.working.header.Options.SqlLevel = 99;
+        });
+        FindingsDialog* list = openList(window);
+        QVERIFY(list);
+        const QAbstractItemModel& model = *list->list().model();
+        const int channelRow = rowOf(window, 5, QStringLiteral("SQLType"));
+        const int settingsRow = rowOf(window, kNoChannel, QStringLiteral("SqlLevel"));
+        QVERIFY(channelRow >= 0 && settingsRow >= 0);
+        QCOMPARE(model.index(channelRow, FindingsModel::FieldColumn).data().toString(), QStringLiteral("Squelch Type"));
+        QCOMPARE(model.index(settingsRow, FindingsModel::FieldColumn).data().toString(), QStringLiteral("SQL Level"));
+
+        QString focused;
+        QTimer::singleShot(0, &window, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            focused = dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString();
+            dialog->close();
+        });
+        list->list().setFocus();
+        list->list().setCurrentIndex(model.index(settingsRow, 0));
+        QTest::keyClick(&list->list(), Qt::Key_Return);
+        QCOMPARE(focused, QStringLiteral("sqlLevelChoice"));
+    }
+
+    // Choosing a finding in the list before a write goes to it instead of writing, and says so.
+    void aFindingChosenBeforeAWriteSaysNothingWasWritten()
+    {
+        m_state.settings.comDevice = QStringLiteral("demo");
+        MainWindow window(m_state, m_prompter);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        setPower(window, 7, kNoSuchPower);
+        QString line;
+        QTimer::singleShot(0, &window, [&] {
+            auto* list = qobject_cast<FindingsDialog*>(QApplication::activeModalWidget());
+            QVERIFY(list);
+            for (const QLabel* label : list->findChildren<QLabel*>())
+                line += label->text();
+            list->list().setCurrentIndex(list->list().model()->index(rowOf(window, 7, QStringLiteral("Power")), 0));
+            QTest::keyClick(&list->list(), Qt::Key_Return);
+        });
+        window.action(QStringLiteral("radioWrite"))->trigger();
+        QVERIFY2(line.contains(QLatin1String("not written to the radio")), qPrintable(line));
+        QCOMPARE(window.statusBar()->currentMessage(), m_state.texts.LanguageText(TextId::Message::NotWritten));
+        QCOMPARE(window.grid().currentChannel(), 7);
+        QVERIFY(m_prompter.texts().isEmpty());
+        QCOMPARE(backupCount(), 0);
     }
 
     void aFindingOnARowNoViewShowsOpensNothing()

@@ -14,6 +14,9 @@
 #include "values/Frequency.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -367,6 +370,67 @@ private slots:
         QCOMPARE(backups().filter(QStringLiteral("-read.img")).size(), 1);
         QCOMPARE(backups().size(), 2);
         QCOMPARE(backups().filter(QStringLiteral("-read.img")).size(), 1);
+    }
+
+    // The status bar counts the memory channels in use and, while several rows are selected, the
+    // selected ones; the "Status" panel stays. Ctrl+Shift+S is Save As.
+    void statusBarCountsChannelsAndSelection()
+    {
+        MainWindow window(m_state, m_prompter);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto inUse = [this] {
+            int count = 0;
+            for (int chNum = 1; chNum <= 200; ++chNum)
+                count += m_state.data.working.RowExists(chNum) ? 1 : 0;
+            return count;
+        };
+        const auto* counts = window.statusBar()->findChild<QLabel*>("statusChannelCount");
+        QVERIFY(counts && counts->isVisible());
+        QCOMPARE(counts->text(), QStringLiteral("Channels: %1").arg(inUse()));
+
+        ChannelGrid& grid = window.grid();
+        grid.setFocus();
+        grid.setCurrentIndex(grid.model()->index(ChannelTableModel::RowOfChannel(1), ColFreRx));
+        QTest::keyClick(&grid, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(&grid, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(counts->text(), QStringLiteral("Channels: %1 \u00b7 Selected: 3").arg(inUse()));
+
+        const int before = inUse();
+        window.history().Apply(QStringLiteral("Delete"), [this] { m_state.data.working.RemoveRow(1); });
+        QCOMPARE(inUse(), before - 1);
+        QVERIFY2(counts->text().startsWith(QStringLiteral("Channels: %1").arg(inUse())), qPrintable(counts->text()));
+        QCOMPARE(window.statusBar()->findChild<QWidget*>("statusText")->property("text").toString(), QStringLiteral("Status"));
+
+        QTest::keyClick(&grid, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(m_prompter.dialogs.size(), 1);
+        QVERIFY(!m_prompter.dialogs[0].startFolder.isEmpty());
+    }
+
+    // The progress window's Cancel button stops a write as its close box does: asked first, and
+    // the radio may hold part of the new data, in the words a failed write uses.
+    void cancelButtonStopsAWrite()
+    {
+        m_state.settings.comDevice = QStringLiteral("demo");
+        MainWindow window(m_state, m_prompter);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        bool pressed = false;
+        QTimer presser;
+        connect(&presser, &QTimer::timeout, [&] {
+            auto* progress = window.findChild<ProgressWindow*>();
+            if (!pressed && progress && progress->isVisible() && progress->value() >= 10) {
+                pressed = true;
+                QTest::mouseClick(progress->findChild<QPushButton*>("cancelButton"), Qt::LeftButton);
+            }
+        });
+        presser.start(0);
+        m_prompter.answers = {Answer::Ok, Answer::Yes, Answer::Ok};
+        window.action("radioWrite")->trigger();
+        QVERIFY(pressed);
+        QCOMPARE(m_prompter.texts(), (QStringList{BuiltInText::ConfirmWrite, m_state.texts.LanguageText(4052),
+                                         m_state.texts.LanguageText(4051) + QStringLiteral("\r\n") + m_state.texts.LanguageText(5252)}));
     }
 
     void readCancelledAtTheSaveQuestion()

@@ -205,6 +205,11 @@ private slots:
         window.action(QStringLiteral("fileExportPdf"))->trigger();
         QCOMPARE(m_prompter.asked.size(), 1);
         QVERIFY(m_prompter.asked[0].text.startsWith(m_state.texts.LanguageText(4405)));
+
+        // A data set from a file: the PDF starts beside it, under its name.
+        m_state.file = FileState{path(QStringLiteral("club.dat")), false};
+        window.action(QStringLiteral("fileExportPdf"))->trigger();
+        QCOMPARE(m_prompter.dialogs.last().startFolder, path(QStringLiteral("club.pdf")));
     }
 };
 
