@@ -39,6 +39,11 @@ int ChannelRowDrag::channelAt(int y) const
     return row < 0 || m_grid.isRowHidden(row) ? 0 : ChannelTableModel::ChannelOfRow(row);
 }
 
+bool ChannelRowDrag::startedHere(const QDropEvent& event) const
+{
+    return event.source() && m_grid.isAncestorOf(qobject_cast<QWidget*>(event.source()));
+}
+
 bool ChannelRowDrag::accepts(const QMimeData* forms, int chNum) const
 {
     // Rows land on the rows a paste takes: the memory and PMS rows the view shows.
@@ -115,13 +120,9 @@ bool ChannelRowDrag::dropEvent(QEvent* event)
         auto* over = static_cast<QDragMoveEvent*>(event);
         if (!over->mimeData()->hasFormat(QLatin1String(kChannelsMimeType)))
             return false;
-        const bool withinGrid = over->source() && m_grid.isAncestorOf(qobject_cast<QWidget*>(over->source()));
-        if (accepts(over->mimeData(), channelAt(over->position().toPoint().y()))) {
-            over->setDropAction(withinGrid ? Qt::MoveAction : Qt::CopyAction);
-            over->accept();
-        } else if (event->type() == QEvent::DragEnter) {
-            // Entered over a row that takes nothing: the moves over the others are still offered.
-            over->setDropAction(withinGrid ? Qt::MoveAction : Qt::CopyAction);
+        // Entered over a row that takes nothing, the drag is still welcome: it may move on to one.
+        if (accepts(over->mimeData(), channelAt(over->position().toPoint().y())) || event->type() == QEvent::DragEnter) {
+            over->setDropAction(startedHere(*over) ? Qt::MoveAction : Qt::CopyAction);
             over->accept();
         } else {
             over->ignore();
@@ -132,7 +133,7 @@ bool ChannelRowDrag::dropEvent(QEvent* event)
         auto* dropped = static_cast<QDropEvent*>(event);
         if (!dropped->mimeData()->hasFormat(QLatin1String(kChannelsMimeType)))
             return false;
-        const bool withinGrid = dropped->source() && m_grid.isAncestorOf(qobject_cast<QWidget*>(dropped->source()));
+        const bool withinGrid = startedHere(*dropped);
         const int chNum = channelAt(dropped->position().toPoint().y());
         if (!accepts(dropped->mimeData(), chNum)) {
             dropped->ignore();

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <functional>
 
+class QDropEvent;
 class QMimeData;
 
 namespace zw7j {
@@ -37,6 +38,8 @@ private:
     bool labelEvent(QEvent* event);
     // The drag's events over the cells or the labels; false for any other event.
     bool dropEvent(QEvent* event);
+    // Whether the drag began in this grid's labels (a drag from another window or program did not).
+    bool startedHere(const QDropEvent& event) const;
     // The channel of the label or row at `y` in the labels' or the cells' coordinates; 0 for none.
     int channelAt(int y) const;
 
