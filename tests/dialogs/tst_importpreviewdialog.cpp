@@ -73,7 +73,7 @@ private slots:
         // By location: channel 1 is replaced, channel 2 is new.
         QCOMPARE(Places(dialog), QStringLiteral("1 2"));
         QCOMPARE(summary->text(), m_texts.LanguageText(5874).arg(2).arg(1).arg(0));
-        QVERIFY(Child<QTableWidget>(dialog, "importTable")->item(0, 4)->text().startsWith(QStringLiteral("replaces 1")));
+        QVERIFY(Child<QTableWidget>(dialog, "importTable")->item(0, 4)->text().startsWith(QStringLiteral("replaces channel 1 146.52")));
 
         QTest::mouseClick(Child<QCheckBox>(dialog, "importSkipDuplicates"), Qt::LeftButton);
         QCOMPARE(Places(dialog), QStringLiteral("- 2"));

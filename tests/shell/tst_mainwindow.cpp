@@ -112,7 +112,7 @@ private slots:
     {
         MainWindow window(m_state, m_prompter);
         const QStringList opensADialog{"fileOpen", "fileSaveAs", "filePrint", "editFunctionSettings",
-            "editBanks", "setPort", "radioRead", "radioWrite", "helpAbout", "fileImportCsv",
+            "editBanks", "setPort", "radioRead", "radioWrite", "helpAbout", "fileImportCsv", "fileImportChannels",
             "fileExportCsv", "fileExportPdf", "radioCompare", "radioCompareFile", "programCheck", "editSort", "editFind", "editGoTo", "editChangeSelected"};
         // The menu bar and each menu: every entry has its own letter.
         QList<QList<QAction*>> groups{window.menuBar()->actions()};
