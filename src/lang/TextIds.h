@@ -53,6 +53,8 @@ constexpr int HelpBackups = 4303;
 constexpr int FileRecent = 4400;
 constexpr int FileRecentClear = 4401;
 constexpr int FileExportPdf = 4404;
+constexpr int FileRestoreBackup = 5190;
+constexpr int HelpExchangeLogs = 5191;
 constexpr int EditCut = 5000;
 constexpr int EditCopy = 5001;
 constexpr int EditPaste = 5002;
@@ -95,6 +97,14 @@ constexpr int PdfWriteFailed = 4405;
 constexpr int BlockAskedTooOften = 5250;    // %1: the block's number, counted from 1
 constexpr int CheckCableRetry = 5251;       // follows what went wrong in the Retry question
 constexpr int WriteStoppedEarly = 5252;     // follows the message of a write stopped after a block went out
+constexpr int CloneModeSteps = 5380;        // the line under the question before a read or write
+constexpr int SilenceNoEcho = 5381;         // under a failure: not even the echo came back
+constexpr int SilenceNotInCloneMode = 5382; // under a failure: the echo, but no answer
+constexpr int SilenceLostPartWay = 5383;    // under a failure: answers that stopped part way
+constexpr int ShowLog = 5384;               // the failure message's button that shows the exchange log
+constexpr int OpenLastRead = 5385;          // after a failed write; %1: when the image was read
+constexpr int BackupOpened = 5386;          // status bar; %1: the backup's file name
+constexpr int LogSaved = 5387;              // %1: the file
 } // namespace Message
 
 // Names a screen reader gives controls that have no label of their own. The names, tooltips and
@@ -210,6 +220,15 @@ constexpr int FindClose = 5894;
 constexpr int FindNothing = 5895;           // %1: the text looked for
 constexpr int GoToNothing = 5896;           // %1: the text typed
 constexpr int PasteTitle = 5897;            // the report of a paste from another program
+constexpr int RestoreCaption = 5870;        // File › Restore from Backup…
+constexpr int RestoreIntro = 5871;
+constexpr int RestoreOpen = 5872;           // its button that opens the chosen backup
+constexpr int LogsCaption = 5873;           // Help › Exchange Logs…
+constexpr int LogsIntro = 5874;
+constexpr int LogsShow = 5875;
+constexpr int LogsSave = 5876;
+constexpr int TextFilter = 5877;
+constexpr int LogCaption = 5878;            // the window that shows one log
 } // namespace Dialog
 
 // The printed channel list. New texts: 5900-5999.

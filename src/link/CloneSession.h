@@ -2,11 +2,13 @@
 #include "codec/CloneImage.h"
 #include "core/AppState.h"
 #include "link/CloneFrames.h"
+#include "link/ExchangeLog.h"
 #include "link/Transport.h"
 #include "link/WaitTimer.h"
 
 #include <QObject>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -62,6 +64,10 @@ public:
     const CloneImage& image() const { return m_image; }
     // The identity the radio gave in the last exchange.
     const RadioIdent& radio() const { return m_radio; }
+    // What crossed the cable in the last exchange; complete once `finished` has been emitted.
+    const ExchangeLog& log() const { return m_log; }
+    // The failure message offers to show the log: `showLog` runs when the user takes the offer.
+    void setShowLog(std::function<void(const ExchangeLog&)> showLog) { m_showLog = std::move(showLog); }
 
 signals:
     void progressChanged(int percent);  // 0 after PROGRAM is acknowledged, then each new block percentage
@@ -121,6 +127,11 @@ private:
     int m_resendRequests = 0;   // 0x0A answers in a row for the current block
     int m_lastProgress = 0;
     bool m_imageEncoded = false;
+
+    ExchangeLog m_log;
+    std::function<void(const ExchangeLog&)> m_showLog;
+    // The exchange is ending because the radio fell silent: the message says which cause fits.
+    bool m_endedInSilence = false;
 
     bool m_running = false;
     bool m_asking = false;

@@ -29,6 +29,9 @@ public:
     };
 
     QList<Answer> answers;
+    // Whether a message's offer (messageOffering) is taken; every offer shown is kept.
+    bool takeOffers = false;
+    QStringList offers;
     QList<std::optional<QString>> paths;
     // Runs at each question, before it is answered (to look at the windows at that moment).
     std::function<void(const QString&)> onQuestion;
@@ -47,6 +50,13 @@ public:
         if (!answers.isEmpty())
             return answers.takeFirst();
         return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+    }
+
+    bool messageOffering(const QString& text, const QString& offer) override
+    {
+        offers.append(offer);
+        message(text);
+        return takeOffers;
     }
 
     void showReport(const QString& title, const QString& summary, const QStringList& lines) override
