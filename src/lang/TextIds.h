@@ -105,6 +105,12 @@ constexpr int ShowLog = 5384;               // the failure message's button that
 constexpr int OpenLastRead = 5385;          // after a failed write; %1: when the image was read
 constexpr int BackupOpened = 5386;          // status bar; %1: the backup's file name
 constexpr int LogSaved = 5387;              // %1: the file
+constexpr int PortNoPermission = 5388;      // %1: the device, %2: its group, %3: the user
+constexpr int PortHeldBy = 5389;            // %1: the device, %2: the program(s) holding it
+constexpr int PortHeldByAnother = 5390;     // %1: the device; its holder cannot be told
+constexpr int PortNotSerial = 5391;         // %1: the path
+constexpr int ModemProberHolds = 5392;      // follows a port held while ModemManager runs
+constexpr int BrailleDriverClaims = 5393;   // follows a port gone while brltty runs
 } // namespace Message
 
 // Names a screen reader gives controls that have no label of their own. The names, tooltips and

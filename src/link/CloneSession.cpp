@@ -136,7 +136,10 @@ void CloneSession::SendProgram()
         return;
     m_running = true;
     m_endedInSilence = false;
-    m_log.Start(m_exchangeMode == Read ? QStringLiteral("read") : QStringLiteral("write"), m_transport->portName());
+    const QString name = !m_exchangeName.isEmpty() ? m_exchangeName
+        : m_exchangeMode == Read                   ? QStringLiteral("read")
+                                                   : QStringLiteral("write");
+    m_log.Start(name, m_transport->portName());
     StartProgram();
 }
 

@@ -68,6 +68,8 @@ public:
     const ExchangeLog& log() const { return m_log; }
     // The failure message offers to show the log: `showLog` runs when the user takes the offer.
     void setShowLog(std::function<void(const ExchangeLog&)> showLog) { m_showLog = std::move(showLog); }
+    // What the log calls a read that serves another command ("verify", "compare").
+    void setExchangeName(const QString& name) { m_exchangeName = name; }
 
 signals:
     void progressChanged(int percent);  // 0 after PROGRAM is acknowledged, then each new block percentage
@@ -129,6 +131,7 @@ private:
     bool m_imageEncoded = false;
 
     ExchangeLog m_log;
+    QString m_exchangeName;
     std::function<void(const ExchangeLog&)> m_showLog;
     // The exchange is ending because the radio fell silent: the message says which cause fits.
     bool m_endedInSilence = false;
