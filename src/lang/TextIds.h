@@ -111,6 +111,10 @@ constexpr int PortHeldByAnother = 5390;     // %1: the device; its holder cannot
 constexpr int PortNotSerial = 5391;         // %1: the path
 constexpr int ModemProberHolds = 5392;      // follows a port held while ModemManager runs
 constexpr int BrailleDriverClaims = 5393;   // follows a port gone while brltty runs
+constexpr int BackupSame = 5394;            // a backup that holds what the working copy holds
+constexpr int BackupDiffers = 5395;         // %1: how many differences from the working copy
+constexpr int BackupCannotOpen = 5396;      // %1: why (damaged, another model)
+constexpr int PortUsedLast = 5397;          // marks the port used last in the port list
 } // namespace Message
 
 // Names a screen reader gives controls that have no label of their own. The names, tooltips and
@@ -235,6 +239,13 @@ constexpr int LogsShow = 5875;
 constexpr int LogsSave = 5876;
 constexpr int TextFilter = 5877;
 constexpr int LogCaption = 5878;            // the window that shows one log
+constexpr int ColumnWhen = 5879;            // the lists of backups and logs
+constexpr int ColumnKind = 5886;
+constexpr int ColumnRadio = 5887;
+constexpr int ColumnChannelsInUse = 5888;
+constexpr int ColumnAgainstWorkingCopy = 5889;
+constexpr int ColumnExchange = 5898;
+constexpr int ColumnOutcome = 5899;
 } // namespace Dialog
 
 // The printed channel list. New texts: 5900-5999.

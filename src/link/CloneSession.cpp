@@ -496,6 +496,7 @@ void CloneSession::FinishExchange(Outcome outcome, const QString& reason)
     const bool success = outcome == Outcome::Succeeded;
     // A write stopped once a block has gone out leaves the radio with part of the new memory.
     const bool writeStoppedEarly = m_exchangeMode == Write && !success && m_blockAddress >= kCloneFirstBlock;
+    m_writeStoppedEarly = writeStoppedEarly;
     m_running = false;
     emit closeProgress();
     m_waitTimer->stop();

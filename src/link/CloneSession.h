@@ -68,6 +68,9 @@ public:
     const ExchangeLog& log() const { return m_log; }
     // The failure message offers to show the log: `showLog` runs when the user takes the offer.
     void setShowLog(std::function<void(const ExchangeLog&)> showLog) { m_showLog = std::move(showLog); }
+    // The last exchange was a write that failed or was stopped after a block had gone out: the
+    // radio may hold part of the new memory.
+    bool writeStoppedEarly() const { return m_writeStoppedEarly; }
     // What the log calls a read that serves another command ("verify", "compare").
     void setExchangeName(const QString& name) { m_exchangeName = name; }
 
@@ -135,6 +138,7 @@ private:
     std::function<void(const ExchangeLog&)> m_showLog;
     // The exchange is ending because the radio fell silent: the message says which cause fits.
     bool m_endedInSilence = false;
+    bool m_writeStoppedEarly = false;
 
     bool m_running = false;
     bool m_asking = false;

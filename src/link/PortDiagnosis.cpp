@@ -29,7 +29,7 @@ QStringList KnownHoldersRunning(const PortSystem& system, std::initializer_list<
 // The port's facts as the system lists them, or only its path.
 QString PortDescription(const PortSystem& system, const QString& path)
 {
-    for (const PortInfo& port : ListSerialPorts(system)) {
+    for (const PortInfo& port : ListSerialPortsFrom(system)) {
         if (port.IsDevice(path))
             return PortFacts(port).join(QStringLiteral(", "));
     }

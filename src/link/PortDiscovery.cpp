@@ -26,10 +26,10 @@ int ComNumber(const QString& portName)
 
 QList<PortInfo> ListSerialPorts()
 {
-    return ListSerialPorts(HostPortSystem());
+    return ListSerialPortsFrom(HostPortSystem());
 }
 
-QList<PortInfo> ListSerialPorts(const PortSystem& system)
+QList<PortInfo> ListSerialPortsFrom(const PortSystem& system)
 {
     QList<SystemPort> available = system.ports();
     std::sort(available.begin(), available.end(),

@@ -27,7 +27,7 @@ inline const QString kStableDeviceFolder = QStringLiteral("/dev/serial/by-id");
 
 // The serial ports the system lists, sorted by port name. Pseudo-terminals are never listed.
 QList<PortInfo> ListSerialPorts();
-QList<PortInfo> ListSerialPorts(const PortSystem& system);
+QList<PortInfo> ListSerialPortsFrom(const PortSystem& system);
 // Everything the system knows of a port, for a person to recognise it by: the device path, its
 // stable name, "USB 067b:2303", maker, product and serial number, as far as known.
 QStringList PortFacts(const PortInfo& port);

@@ -8,6 +8,7 @@ namespace zw7j {
 
 class CloneSession;
 class EditHistory;
+class ExchangeLog;
 class Prompter;
 class TransportFactory;
 
@@ -32,9 +33,11 @@ public:
     void CompareWithRadio();
     void OpenBackupFolder();
 
-    // Keeps the image of a successful read (mode 1) or write (mode 2); a failure is only said
-    // in the status bar.
-    void KeepBackup(const CloneImage& image, int exchangeMode);
+    // Keeps the image of a successful read (mode 1) or write (mode 2) with the radio's identity,
+    // and the log of every exchange; a failure is only said in the status bar.
+    void KeepExchange(const CloneSession& session, int exchangeMode, bool success);
+    // What a failure message's Show Log runs, for the compare's exchange too.
+    void setShowLog(std::function<void(const ExchangeLog&)> showLog) { m_showLog = std::move(showLog); }
 
 private:
     AppState& m_state;
@@ -44,6 +47,7 @@ private:
     RunProgress m_runProgress;
     std::function<void()> m_showDataSet;
     std::function<void(const QString&)> m_showStatus;
+    std::function<void(const ExchangeLog&)> m_showLog;
 };
 
 } // namespace zw7j

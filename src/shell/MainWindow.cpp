@@ -13,6 +13,7 @@
 #include "interchange/ChannelColumns.h"
 #include "lang/TextIds.h"
 #include "shell/ApplicationIcon.h"
+#include "shell/BackupCommands.h"
 #include "shell/ChannelClipboardCommands.h"
 #include "shell/CheckCommands.h"
 #include "shell/FindingsCountButton.h"
@@ -80,10 +81,16 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     m_interchange = std::make_unique<InterchangeCommands>(state, prompter, m_history, m_factory,
         [this](CloneSession& session, int exchangeMode) { showProgress(session, exchangeMode); },
         [this] { refreshAllRows(); }, [this](const QString& text) { m_statusBar->showMessage(text); });
-    // Every successful read and write leaves the radio's image in the backup folder.
+    m_backups = std::make_unique<BackupCommands>(state, prompter, m_history, *this, [this] { refreshAllRows(); },
+        [this](const QString& text) { m_statusBar->showMessage(text); });
+    m_session.setShowLog([this](const ExchangeLog& log) { m_backups->ShowLog(log); });
+    m_interchange->setShowLog([this](const ExchangeLog& log) { m_backups->ShowLog(log); });
+    // Every successful read and write leaves the radio's image in the backup folder, and every
+    // exchange its log; a write that went wrong part way offers the image last read.
     connect(&m_session, &CloneSession::finished, this, [this](bool success) {
-        if (success)
-            m_interchange->KeepBackup(m_session.image(), m_exchangeMode);
+        m_interchange->KeepExchange(m_session, m_exchangeMode, success);
+        if (m_session.writeStoppedEarly())
+            m_backups->OfferLastRead();
     });
 
     auto* body = new QWidget(this);

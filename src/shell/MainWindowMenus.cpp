@@ -11,6 +11,7 @@
 #include "shell/InterchangeCommands.h"
 #include "shell/ManyChannelCommands.h"
 #include "shell/PrintCommands.h"
+#include "shell/BackupCommands.h"
 #include "shell/RadioCommands.h"
 #include "grid/CellEditorController.h"
 #include "grid/ChannelGrid.h"
@@ -94,6 +95,7 @@ void MainWindow::createMenus()
             separator,
             {"fileImportCsv", TextId::Menu::FileImportCsv, dataSetCommand([this] { m_interchange->ImportCsv(); })},
             {"fileExportCsv", TextId::Menu::FileExportCsv, dataSetCommand([this] { m_interchange->ExportCsv(); })},
+            {"fileRestoreBackup", TextId::Menu::FileRestoreBackup, dataSetCommand([this] { m_backups->RestoreFromBackup(); })},
             separator,
             // Closing stores the typed text itself (the close box too).
             {"fileExit", TextId::Menu::FileExit, [this] { close(); }, QKeySequence::Quit},
@@ -146,6 +148,7 @@ void MainWindow::createMenus()
         {"helpMenu", TextId::Menu::Help, {
             {"helpContents", TextId::Menu::HelpContents, {}, QKeySequence::UnknownKey, S::Hidden},
             {"helpBackups", TextId::Menu::HelpBackups, [this] { m_interchange->OpenBackupFolder(); }},
+            {"helpExchangeLogs", TextId::Menu::HelpExchangeLogs, [this] { m_backups->ShowExchangeLogs(); }},
             {"helpAbout", TextId::Menu::HelpAbout, [this] { showAboutBox(); }},
         }},
     };

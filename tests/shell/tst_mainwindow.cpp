@@ -339,7 +339,8 @@ private slots:
         renameChannelOne(QStringLiteral("WRITE   "));
         m_prompter.answers = {Answer::Ok, Answer::Ok};
         window.action("radioWrite")->trigger();
-        QCOMPARE(m_prompter.texts(), (QStringList{BuiltInText::ConfirmWrite, m_state.texts.LanguageText(2005)}));
+        QCOMPARE(m_prompter.texts(), (QStringList{BuiltInText::ConfirmWrite + QStringLiteral("\r\n") + m_state.texts.LanguageText(5380),
+                                         m_state.texts.LanguageText(2005)}));
         QVERIFY(modified());
         QVERIFY(!progressShownDuringQuestion);
         QVERIFY(highest >= 0 && highest < 100);
@@ -354,7 +355,8 @@ private slots:
         m_prompter.answers = {Answer::No, Answer::Ok, Answer::Ok};
         highest = -1;
         window.action("radioRead")->trigger();
-        QCOMPARE(m_prompter.texts(), (QStringList{m_state.texts.LanguageMessage(), BuiltInText::ConfirmRead,
+        QCOMPARE(m_prompter.texts(), (QStringList{m_state.texts.LanguageMessage(),
+                                         BuiltInText::ConfirmRead + QStringLiteral("\r\n") + m_state.texts.LanguageText(5380),
                                          m_state.texts.LanguageText(2004)}));
         QVERIFY(highest >= 0 && highest < 100);
         QCOMPARE(nameAtReadDone, QStringLiteral("WRITE"));
