@@ -36,8 +36,15 @@ bool SamePorts(const QList<PortInfo>& a, const QList<PortInfo>& b)
 // number (the stable name goes in the tooltip, it is long). The port used last is marked.
 QString EntryText(const PortInfo& port, const QString& usedLastMark)
 {
-    QStringList about = PortFacts(port).mid(1);
-    about.removeAll(port.stablePath);
+    QStringList about;
+    for (const QString& part : {port.description, port.manufacturer}) {
+        if (!part.isEmpty() && !about.contains(part))
+            about << part;
+    }
+    for (const QString& fact : PortFacts(port).mid(1)) {
+        if (fact != port.stablePath && !about.contains(fact))
+            about << fact;
+    }
     if (!usedLastMark.isEmpty())
         about << usedLastMark;
     return about.isEmpty() ? port.devicePath

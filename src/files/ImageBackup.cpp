@@ -144,6 +144,8 @@ QList<ImageBackup> ListImageBackups(const QString& supportedModel)
             backup.problem = QStringLiteral("of another band plan (%1)").arg(backup.identity->bandVariant);
         backups.append(backup);
     }
+    // Listed by when each was kept, as its name says, whatever touched the files since.
+    std::stable_sort(backups.begin(), backups.end(), [](const ImageBackup& a, const ImageBackup& b) { return a.when > b.when; });
     return backups;
 }
 

@@ -52,7 +52,7 @@ struct ImageBackup {
     bool canOpen() const { return problem.isEmpty(); }
     int typeCode() const { return identity ? identity->typeCode : 0; }
 };
-// Every backup, newest first (as written, the way old ones are removed). One that is damaged, or
+// Every backup, newest first by the time in its name. One that is damaged, or
 // whose identity is of another model than `supportedModel` or of another band plan, says why in
 // `problem`.
 QList<ImageBackup> ListImageBackups(const QString& supportedModel);

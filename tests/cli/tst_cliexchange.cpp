@@ -371,7 +371,7 @@ private slots:
         QVERIFY(byFile("000000-000-read.img")["canOpen"].toBool());
         QVERIFY(!byFile("000001-000-read.img")["canOpen"].toBool());
         QVERIFY(byFile("000001-000-read.img")["problem"].toString().startsWith("damaged"));
-        QVERIFY(lines.filter("identity unknown").size() == 1 && lines.filter("cannot be opened: damaged").size() == 1);
+        QVERIFY(lines.filter("identity unknown").size() == 2 && lines.filter("cannot be opened: damaged").size() == 1);
 
         // Number 2 is the read: it restores to the data set the read made.
         QCOMPARE(cli({"backups", "restore", "2", "-o", cli.path("back.dat")}).exitCode, 0);

@@ -110,7 +110,8 @@ private slots:
         MainWindow window(m_state, m_prompter);
         const QStringList opensADialog{"fileOpen", "fileSaveAs", "filePrint", "editFunctionSettings",
             "editBanks", "setPort", "radioRead", "radioWrite", "helpAbout", "fileImportCsv",
-            "fileExportCsv", "fileExportPdf", "radioCompare", "programCheck", "editSort", "editFind", "editGoTo", "editChangeSelected"};
+            "fileExportCsv", "fileExportPdf", "radioCompare", "programCheck", "editSort", "editFind", "editGoTo", "editChangeSelected",
+            "fileRestoreBackup", "helpExchangeLogs"};
         // The menu bar and each menu: every entry has its own letter.
         QList<QList<QAction*>> groups{window.menuBar()->actions()};
         for (const QMenu* menu : window.menuBar()->findChildren<QMenu*>())
