@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
+#include <QTemporaryFile>
 #include <cstdio>
 #include <optional>
 
@@ -59,8 +60,11 @@ private:
     QString m_devicePath;
 };
 
-// Seconds from the first request to the end of the exchange, or nothing when it failed.
-std::optional<double> TimeExchange(AppState& state, const QString& devicePath, CloneSession::Mode mode)
+// Seconds from the first request to the end of the exchange, or nothing when it failed. The
+// exchange keeps its log in memory as it goes; `logSeconds`, when given, gets the time to turn
+// it into text and write it afterwards, as the programs do.
+std::optional<double> TimeExchange(AppState& state, const QString& devicePath, CloneSession::Mode mode,
+    double* logSeconds = nullptr, qsizetype* logLines = nullptr)
 {
     AnsweringPrompter prompter;
     CloneSession session(state, prompter);
@@ -81,6 +85,17 @@ std::optional<double> TimeExchange(AppState& state, const QString& devicePath, C
     if (session.isRunning())
         loop.exec();
     const double seconds = clock.nsecsElapsed() / 1e9;
+    if (logSeconds) {
+        QElapsedTimer logClock;
+        logClock.start();
+        const QString text = session.log().Text();
+        QTemporaryFile file;
+        if (file.open())
+            file.write(text.toUtf8());
+        *logSeconds = logClock.nsecsElapsed() / 1e9;
+        if (logLines)
+            *logLines = text.count(QLatin1Char('\n'));
+    }
     return success ? std::optional(seconds) : std::nullopt;
 }
 
@@ -102,7 +117,9 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "clone-bench: zw7j-radio-sim did not start\n");
         return 1;
     }
-    const auto read = TimeExchange(state, paced.devicePath(), CloneSession::Read);
+    double logSeconds = 0;
+    qsizetype logLines = 0;
+    const auto read = TimeExchange(state, paced.devicePath(), CloneSession::Read, &logSeconds, &logLines);
     const auto write = TimeExchange(state, paced.devicePath(), CloneSession::Write);
     const Simulator unpaced({});
     const auto fastRead = TimeExchange(state, unpaced.devicePath(), CloneSession::Read);
@@ -116,5 +133,6 @@ int main(int argc, char* argv[])
     std::printf("paced read:    %7.3f s, line time %7.3f s, ratio %.4f (goal <= 1.03)\n", *read, readLine, *read / readLine);
     std::printf("paced write:   %7.3f s, line time %7.3f s, ratio %.4f (goal <= 1.03)\n", *write, writeLine, *write / writeLine);
     std::printf("unpaced read:  %7.3f s (goal < 0.5 s)\n", *fastRead);
+    std::printf("read's log:    %lld lines made and written in %.3f s after the exchange\n", static_cast<long long>(logLines), logSeconds);
     return 0;
 }

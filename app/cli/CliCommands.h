@@ -22,6 +22,10 @@ int RunDecode(const QStringList& args);
 int RunRead(const QStringList& args);
 int RunWrite(const QStringList& args);
 int RunPorts(const QStringList& args);
+// Exit status 0 the port can be used, 1 it cannot (each check and its fix on standard output).
+int RunDoctor(const QStringList& args);
+// The image backups, newest first, or `restore N -o OUT.dat`.
+int RunBackups(const QStringList& args);
 // Exit status 0 the radio holds the file, 1 it holds something else, 2 usage or could not compare.
 int RunVerify(const QStringList& args);
 int RunImportCsv(const QStringList& args);

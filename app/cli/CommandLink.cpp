@@ -6,6 +6,7 @@
 #include "storage/SafeFileWrite.h"
 #include "core/ProgramFolder.h"
 #include "files/DataFile.h"
+#include "files/ExchangeLogFiles.h"
 #include "files/ImageBackup.h"
 #include "interchange/RadioCompare.h"
 #include "lang/BuiltInTexts.h"
@@ -29,8 +30,9 @@ struct LinkArgs {
     QString output;     // read: the data file
     QString image;      // read: the raw image, when asked for
     QString input;      // write: the data file
+    QString logFile;    // --log: the exchange log of this run goes here too
     int retryAnswers = 0;
-    bool backup = true; // keep the image of the exchange in the backup folder
+    bool backup = true; // keep the image and the log of the exchange in the backup folder
 };
 
 // Fills `parsed` from the arguments of read (`isRead`) or write; a usage exit status when they
@@ -40,7 +42,7 @@ std::optional<int> ParseLinkArgs(const QStringList& args, bool isRead, LinkArgs&
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
         const bool takesValue = arg == QLatin1String("--port") || arg == QLatin1String("--retries")
-            || (isRead && (arg == QLatin1String("-o") || arg == QLatin1String("--image")));
+            || arg == QLatin1String("--log") || (isRead && (arg == QLatin1String("-o") || arg == QLatin1String("--image")));
         if (takesValue) {
             if (i + 1 >= args.size())
                 return UsageError(QStringLiteral("%1 needs a value").arg(arg));
@@ -51,6 +53,8 @@ std::optional<int> ParseLinkArgs(const QStringList& args, bool isRead, LinkArgs&
                 parsed.output = value;
             } else if (arg == QLatin1String("--image")) {
                 parsed.image = value;
+            } else if (arg == QLatin1String("--log")) {
+                parsed.logFile = value;
             } else {
                 bool ok = false;
                 parsed.retryAnswers = value.toInt(&ok);
@@ -141,9 +145,37 @@ void KeepBackup(const LinkArgs& parsed, const CloneSession& session, const char*
 {
     if (!parsed.backup)
         return;
-    const ImageBackupResult kept = KeepImageBackup(session.image(), QLatin1String(kind));
+    const RadioIdent& radio = session.radio();
+    const BackupIdentity identity{radio.RadioModelCode, radio.RadioVersion, radio.RadioBandVariant, radio.RadioTypeCode};
+    const ImageBackupResult kept = KeepImageBackup(session.image(), QLatin1String(kind), identity);
     if (!kept.ok())
         std::fprintf(stderr, "%s\n", qPrintable(kept.error));
+}
+
+// The log of the exchange, in the log folder (unless --no-backup) and in the --log file. After a
+// failure standard error says where it is, for whoever helps. A log that cannot be kept is said
+// and never changes the outcome.
+void KeepLog(const LinkArgs& parsed, const CloneSession& session, bool success)
+{
+    const ExchangeLog& log = session.log();
+    if (log.isEmpty())
+        return;
+    QString where;
+    if (parsed.backup) {
+        const KeptExchangeLog kept = KeepExchangeLog(log.Text(), log.operation(), log.started());
+        if (kept.ok())
+            where = kept.path;
+        else
+            std::fprintf(stderr, "%s\n", qPrintable(kept.error));
+    }
+    if (!parsed.logFile.isEmpty()) {
+        if (const FileWriteResult written = WriteFileSafely(parsed.logFile, log.Text().toUtf8()))
+            where = parsed.logFile;
+        else
+            std::fprintf(stderr, "%s %s\n", qPrintable(BuiltInText::FileError), qPrintable(written.error));
+    }
+    if (!success && !where.isEmpty())
+        std::fprintf(stderr, "The log of this exchange is in %s\n", qPrintable(where));
 }
 
 // The read or write command on the port in the settings, from the start to the outcome, and the
@@ -151,6 +183,13 @@ void KeepBackup(const LinkArgs& parsed, const CloneSession& session, const char*
 // the prompter.
 bool RunExchange(AppState& state, CloneSession& session, CloneSession::Mode mode, const LinkArgs& parsed)
 {
+    // The log's file must be writable before the radio is touched, as the data file's is.
+    if (!parsed.logFile.isEmpty()) {
+        if (const FileWriteResult writable = CheckFileWritable(parsed.logFile); !writable) {
+            Failure(BuiltInText::FileError + QLatin1Char(' ') + writable.error);
+            return false;
+        }
+    }
     TransportFactory transports(state);
     std::unique_ptr<Transport> transport = transports.make(state.settings);
     TerminalProgress progress(session);
@@ -171,6 +210,7 @@ bool RunExchange(AppState& state, CloneSession& session, CloneSession::Mode mode
         loop.exec();
     if (success)
         KeepBackup(parsed, session, isRead ? "read" : "write");
+    KeepLog(parsed, session, success);
     return success;
 }
 
@@ -250,6 +290,7 @@ int RunVerify(const QStringList& args)
         return kUnknown;
     const DataCopy file = state.data.working;   // the read replaces the working copy
     CloneSession session(state, prompter);
+    session.setExchangeName(QStringLiteral("verify"));
     if (!RunExchange(state, session, CloneSession::Read, parsed))
         return kUnknown;
     const auto differences = CompareWithRadio(file, session.image(), session.radio().RadioTypeCode,
@@ -268,8 +309,18 @@ int RunPorts(const QStringList& args)
 {
     if (!args.isEmpty())
         return UsageError(QStringLiteral("ports takes no arguments"));
-    for (const PortInfo& port : ListSerialPorts())
-        std::printf("%d\t%s\t%s\n", port.number, qPrintable(port.devicePath), qPrintable(port.description));
+    AppState state;
+    RunStartup(state, ProgramFolder(), SettingsFileUse::ReadOnly);
+    // The first three columns as they always were; what else the system knows follows.
+    for (const PortInfo& port : ListSerialPorts()) {
+        QStringList facts = PortFacts(port).mid(1);
+        const bool lastUsed = state.settings.comDevice.isEmpty() ? port.number == state.settings.comPort
+                                                                 : port.IsDevice(state.settings.comDevice);
+        if (lastUsed)
+            facts << QStringLiteral("(used last)");
+        std::printf("%d\t%s\t%s\t%s\n", port.number, qPrintable(port.devicePath), qPrintable(port.description),
+            qPrintable(facts.join(QStringLiteral("; "))));
+    }
     return kOk;
 }
 

@@ -19,9 +19,12 @@ constexpr const char* kUsageText =
     "  zw7j-cli show FILE.dat [--json]\n"
     "  zw7j-cli encode FILE.dat -o OUT.img [--type-code N]\n"
     "  zw7j-cli decode IN.img -o OUT.dat [--type-code N]\n"
-    "  zw7j-cli read  --port PORT -o OUT.dat [--image OUT.img] [--retries N] [--no-backup]\n"
-    "  zw7j-cli write --port PORT FILE.dat [--retries N] [--no-backup] [--strict]\n"
+    "  zw7j-cli read  --port PORT -o OUT.dat [--image OUT.img] [--retries N] [--no-backup] [--log FILE]\n"
+    "  zw7j-cli write --port PORT FILE.dat [--retries N] [--no-backup] [--strict] [--log FILE]\n"
     "  zw7j-cli ports\n"
+    "  zw7j-cli doctor [--port PORT]\n"
+    "  zw7j-cli backups [--json]\n"
+    "  zw7j-cli backups restore N -o OUT.dat\n"
     "  zw7j-cli import-csv IN.csv -o OUT.dat [--base BASE.dat] [--mode free|location] [--from N]\n"
     "           [--skip-duplicates] [--banks target|source|none|N]\n"
     "  zw7j-cli export-csv IN.dat -o OUT.csv [--banks]\n"
@@ -29,7 +32,7 @@ constexpr const char* kUsageText =
     "           [--skip-duplicates] [--banks target|source|none|N]\n"
     "  zw7j-cli import-json FILE.json -o OUT.dat\n"
     "  zw7j-cli diff A.dat B.dat [--json]\n"
-    "  zw7j-cli verify --port PORT FILE.dat [--retries N] [--no-backup]\n"
+    "  zw7j-cli verify --port PORT FILE.dat [--retries N] [--no-backup] [--log FILE]\n"
     "  zw7j-cli check FILE.dat [--json]\n"
     "  zw7j-cli edit IN.dat -o OUT.dat --channels LIST --set FIELD=VALUE [--set ...]\n"
     "           [--add-to-bank N] [--remove-from-bank N]\n"
@@ -37,12 +40,13 @@ constexpr const char* kUsageText =
     "  zw7j-cli print FILE.dat -o OUT.pdf [--paper a4|letter]\n"
     "  zw7j-cli --help | --version\n";
 
-constexpr std::array<std::pair<const char*, int (*)(const QStringList&)>, 17> kCommands{{
+constexpr std::array<std::pair<const char*, int (*)(const QStringList&)>, 19> kCommands{{
     {"new", RunNew}, {"show", RunShow}, {"encode", RunEncode}, {"decode", RunDecode},
     {"read", RunRead}, {"write", RunWrite}, {"ports", RunPorts}, {"verify", RunVerify},
     {"import-csv", RunImportCsv}, {"export-csv", RunExportCsv}, {"diff", RunDiff},
     {"print", RunPrint}, {"check", RunCheck}, {"edit", RunEdit}, {"sort", RunSort},
     {"merge", RunMerge}, {"import-json", RunImportJson},
+    {"doctor", RunDoctor}, {"backups", RunBackups},
 }};
 
 // Printing lays out text, which takes the GUI's fonts but never a display.

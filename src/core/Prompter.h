@@ -33,6 +33,15 @@ public:
     }
 
     void message(const QString& text, Icon icon = Icon::None) { ask(text, icon, Buttons::Ok); }
+    // A message with a second button that offers one more thing to do (`offer`, its label, e.g.
+    // "Show Log"). True when the user took the offer. Where nobody can press it, only the
+    // message is given.
+    virtual bool messageOffering(const QString& text, const QString& offer)
+    {
+        Q_UNUSED(offer);
+        message(text);
+        return false;
+    }
 
     // A long result the user may want to keep (an import report, a list of differences): a
     // summary line and the lines under it, which the user can select and copy. Without a

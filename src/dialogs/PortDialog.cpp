@@ -28,18 +28,25 @@ constexpr int kHighestPortNumber = 255;
 bool SamePorts(const QList<PortInfo>& a, const QList<PortInfo>& b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const PortInfo& x, const PortInfo& y) {
-        return x.number == y.number && x.devicePath == y.devicePath && x.description == y.description
-            && x.manufacturer == y.manufacturer && x.stablePath == y.stablePath;
+        return x.number == y.number && x.devicePath == y.devicePath && PortFacts(x) == PortFacts(y);
     });
 }
 
-QString EntryText(const PortInfo& port)
+// The device path, then what a person recognises the port by: USB ids, maker, product and serial
+// number (the stable name goes in the tooltip, it is long). The port used last is marked.
+QString EntryText(const PortInfo& port, const QString& usedLastMark)
 {
     QStringList about;
     for (const QString& part : {port.description, port.manufacturer}) {
         if (!part.isEmpty() && !about.contains(part))
             about << part;
     }
+    for (const QString& fact : PortFacts(port).mid(1)) {
+        if (fact != port.stablePath && !about.contains(fact))
+            about << fact;
+    }
+    if (!usedLastMark.isEmpty())
+        about << usedLastMark;
     return about.isEmpty() ? port.devicePath
                            : QStringLiteral("%1  (%2)").arg(port.devicePath, about.join(QStringLiteral(", ")));
 }
@@ -135,10 +142,11 @@ PortDialog::PortDialog(AppState& state, QWidget* parent, PortLister listPorts)
 void PortDialog::fillPortList()
 {
     m_portChoice->clear();
+    const AppSettings& stored = m_state.settings;
     for (const PortInfo& port : m_ports) {
-        m_portChoice->addItem(EntryText(port), port.number);
-        if (!port.stablePath.isEmpty())
-            m_portChoice->setItemData(m_portChoice->count() - 1, port.stablePath, Qt::ToolTipRole);
+        const bool usedLast = stored.comDevice.isEmpty() ? port.number == stored.comPort : port.IsDevice(stored.comDevice);
+        m_portChoice->addItem(EntryText(port, usedLast ? m_state.texts.LanguageText(TextId::Message::PortUsedLast) : QString()), port.number);
+        m_portChoice->setItemData(m_portChoice->count() - 1, PortFacts(port).join(QLatin1Char('\n')), Qt::ToolTipRole);
     }
 }
 

@@ -53,6 +53,8 @@ constexpr int HelpBackups = 4303;
 constexpr int FileRecent = 4400;
 constexpr int FileRecentClear = 4401;
 constexpr int FileExportPdf = 4404;
+constexpr int FileRestoreBackup = 5190;
+constexpr int HelpExchangeLogs = 5191;
 constexpr int EditCut = 5000;
 constexpr int EditCopy = 5001;
 constexpr int EditPaste = 5002;
@@ -106,6 +108,24 @@ constexpr int CompareOnlyInFile = 5397;     // %1: the other file's name
 constexpr int FileDiffers = 5398;           // %1: the number of differences, %2: the other file's name
 constexpr int ExchangeRunning = 5399;       // a second exchange, or closing the window of a running one
 constexpr int NotWritten = 5270;            // a finding was chosen instead of writing
+constexpr int CloneModeSteps = 5300;        // the line under the question before a read or write
+constexpr int SilenceNoEcho = 5301;         // under a failure: not even the echo came back
+constexpr int SilenceNotInCloneMode = 5302; // under a failure: the echo, but no answer
+constexpr int SilenceLostPartWay = 5303;    // under a failure: answers that stopped part way
+constexpr int ShowLog = 5304;               // the failure message's button that shows the exchange log
+constexpr int OpenLastRead = 5305;          // after a failed write; %1: when the image was read
+constexpr int BackupOpened = 5306;          // status bar; %1: the backup's file name
+constexpr int LogSaved = 5307;              // %1: the file
+constexpr int PortNoPermission = 5308;      // %1: the device, %2: its group, %3: the user
+constexpr int PortHeldBy = 5309;            // %1: the device, %2: the program(s) holding it
+constexpr int PortHeldByAnother = 5310;     // %1: the device; its holder cannot be told
+constexpr int PortNotSerial = 5311;         // %1: the path
+constexpr int ModemProberHolds = 5312;      // follows a port held while ModemManager runs
+constexpr int BrailleDriverClaims = 5313;   // follows a port gone while brltty runs
+constexpr int BackupSame = 5314;            // a backup that holds what the working copy holds
+constexpr int BackupDiffers = 5315;         // %1: how many differences from the working copy
+constexpr int BackupCannotOpen = 5316;      // %1: why (damaged, another model)
+constexpr int PortUsedLast = 5317;          // marks the port used last in the port list
 } // namespace Message
 
 // Names a screen reader gives controls that have no label of their own. The names, tooltips and
@@ -241,6 +261,22 @@ constexpr int CompareFileTitle = 5898;
 constexpr int EmptyChannel = 6000;          // a channel list's entry for a channel not in use
 constexpr int ChannelsInUse = 6001;         // the status bar's count; %1: memory channels in use
 constexpr int ChannelsSelected = 6002;      // follows it while several rows are selected; %1: how many
+constexpr int RestoreCaption = 6010;        // File › Restore from Backup…
+constexpr int RestoreIntro = 6011;
+constexpr int RestoreOpen = 6012;           // its button that opens the chosen backup
+constexpr int LogsCaption = 6013;           // Help › Exchange Logs…
+constexpr int LogsIntro = 6014;
+constexpr int LogsShow = 6015;
+constexpr int LogsSave = 6016;
+constexpr int TextFilter = 6017;
+constexpr int LogCaption = 6018;            // the window that shows one log
+constexpr int ColumnWhen = 6019;            // the lists of backups and logs
+constexpr int ColumnKind = 6020;
+constexpr int ColumnRadio = 6021;
+constexpr int ColumnChannelsInUse = 6022;
+constexpr int ColumnAgainstWorkingCopy = 6023;
+constexpr int ColumnExchange = 6024;
+constexpr int ColumnOutcome = 6025;
 } // namespace Dialog
 
 // The printed channel list. New texts: 5900-5999.

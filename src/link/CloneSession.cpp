@@ -15,6 +15,23 @@ namespace zw7j {
 namespace {
 // 8512 - 16 + 1: the last block shows 99 %, never 100.
 constexpr int kProgressSpan = kCloneLastBlock - kCloneFirstBlock + 1;
+
+int SilenceCauseText(ExchangeLog::Silence silence)
+{
+    switch (silence) {
+    case ExchangeLog::Silence::NoEcho: return TextId::Message::SilenceNoEcho;
+    case ExchangeLog::Silence::EchoOnly: return TextId::Message::SilenceNotInCloneMode;
+    case ExchangeLog::Silence::StoppedPartWay: break;
+    }
+    return TextId::Message::SilenceLostPartWay;
+}
+
+QString LogOutcome(bool success, bool cancelled, const QString& reason)
+{
+    const QString words = success ? QStringLiteral("succeeded") : cancelled ? QStringLiteral("cancelled")
+                                                                            : QStringLiteral("failed");
+    return reason.isEmpty() ? words : words + QStringLiteral(" (") + QString(reason).replace(QStringLiteral("\r\n"), QStringLiteral(" ")) + QLatin1Char(')');
+}
 }
 
 CloneSession::CloneSession(AppState& state, Prompter& prompter, QObject* parent)
@@ -57,7 +74,10 @@ bool CloneSession::Prepare(Mode mode, std::unique_ptr<Transport> transport)
         m_exchangeMode = Idle;
         return false;
     }
-    const QString& question = mode == Read ? BuiltInText::ConfirmRead : BuiltInText::ConfirmWrite;
+    QString question = mode == Read ? BuiltInText::ConfirmRead : BuiltInText::ConfirmWrite;
+    // What to do at the radio, as a line of its own under the question.
+    if (const QString steps = m_state.texts.LanguageText(TextId::Message::CloneModeSteps); !steps.isEmpty())
+        question += QStringLiteral("\r\n") + steps;
     if (m_prompter.ask(question, Prompter::Icon::Question, Prompter::Buttons::OkCancel) != Prompter::Answer::Ok) {
         m_transport->close();
         m_exchangeMode = Idle;
@@ -115,6 +135,11 @@ void CloneSession::SendProgram()
     if (m_running || (m_exchangeMode != Read && m_exchangeMode != Write) || !m_transport)
         return;
     m_running = true;
+    m_endedInSilence = false;
+    const QString name = !m_exchangeName.isEmpty() ? m_exchangeName
+        : m_exchangeMode == Read                   ? QStringLiteral("read")
+                                                   : QStringLiteral("write");
+    m_log.Start(name, m_transport->portName());
     StartProgram();
 }
 
@@ -184,6 +209,7 @@ void CloneSession::SendRequest(Request request, const QByteArray& bytes)
     m_echoLength = static_cast<int>(bytes.size());
     m_waitTimer->start();
     m_threshold = m_echoLength + RuleOf(request).answerLength;
+    m_log.Sent(bytes, DescribeRequest(request, m_blockAddress));
     m_transport->clear();
     if (!m_transport->write(bytes))
         FinishExchange(false);
@@ -204,8 +230,11 @@ void CloneSession::OnAnswer(const QByteArray& received)
     const AnswerKind answer = ClassifyAnswer(received, m_echoLength, m_blockAddress);
     const auto accepted = RuleOf(m_request).accepted;
     // Anything else is dropped; the wait timer then repeats the request.
-    if (answer == AnswerKind::None || std::find(accepted.begin(), accepted.end(), answer) == accepted.end())
+    if (answer == AnswerKind::None || std::find(accepted.begin(), accepted.end(), answer) == accepted.end()) {
+        m_log.Received(received, DescribeRejectedAnswer(m_request, received, m_echoLength, m_blockAddress), false);
         return;
+    }
+    m_log.Received(received, DescribeAnswer(answer, received, m_echoLength, m_blockAddress), true);
     switch (answer) {
     case AnswerKind::Ack:
     case AnswerKind::ProgramAck:
@@ -287,6 +316,14 @@ void CloneSession::AdvanceAfterAnswer()
 
 void CloneSession::OnWaitTimeout()
 {
+    // What came of the request is in the log, however little it was: the echo alone tells the
+    // cable works and the radio is not listening. The next send drops it anyway.
+    if (m_transport && m_transport->isOpen() && m_transport->bytesAvailable() > 0) {
+        const QByteArray partial = m_transport->readAll();
+        m_log.Received(partial, DescribeRejectedAnswer(m_request, partial, m_echoLength, m_blockAddress), false);
+    }
+    m_log.Note(QStringLiteral("timeout: no answer taken within %1 ms of %2").arg(kWaitMs)
+                   .arg(DescribeRequest(m_request, m_blockAddress)));
     switch (m_exchangeState) {
     case ProgramSent:
         if (--m_programSendsLeft > 0)
@@ -311,6 +348,7 @@ void CloneSession::OnWaitTimeout()
         break;
     }
     case ClosingForRestart:
+        m_endedInSilence = true;
         if (AskRetry())
             SendEnd();
         else
@@ -329,6 +367,7 @@ void CloneSession::GiveUpOrRestart(bool portClosedForQuestion, const QString& tr
 {
     if (portClosedForQuestion)
         m_transport->close();
+    m_endedInSilence = trouble.isEmpty();
     if (!AskRetry(trouble)) {
         FinishExchange(false, trouble);
         return;
@@ -342,6 +381,7 @@ void CloneSession::GiveUpOrRestart(bool portClosedForQuestion, const QString& tr
         }
     }
     RefillSends();
+    m_endedInSilence = false;
     m_exchangeState = ClosingForRestart;
     SendEnd();
 }
@@ -354,6 +394,8 @@ bool CloneSession::AskRetry(const QString& trouble)
         : trouble + QLatin1Char(' ') + m_state.texts.LanguageText(TextId::Message::CheckCableRetry);
     const Prompter::Answer answer = m_prompter.ask(question, Prompter::Icon::None, Prompter::Buttons::RetryCancel);
     m_asking = false;
+    m_log.Note(answer == Prompter::Answer::Retry ? QStringLiteral("the user chose Retry: END, then the exchange starts over")
+                                                 : QStringLiteral("the user chose Cancel"));
     if (EndIfLostDuringQuestion())
         return false;
     return m_running && answer == Prompter::Answer::Retry;
@@ -392,6 +434,7 @@ void CloneSession::OnTransportFailed(const QString& reason)
 {
     if (!m_running)
         return;
+    m_log.Note(QStringLiteral("the port failed: ") + reason);
     if (m_asking) {
         m_lostDuringQuestion = reason;
         return;
@@ -422,9 +465,11 @@ bool CloneSession::Cancel()
     if (m_exchangeMode == Write && blocksSent && !AgreesToStopWriting())
         return true;
     // A radio in clone mode is told it is over; its answer is not awaited.
+    m_log.Note(QStringLiteral("the user stopped the exchange"));
     if ((m_exchangeState == IdentRequested || m_exchangeState == BlockPhase) && m_transport->isOpen()) {
         m_transport->clear();
         m_transport->write(frame::kEndRequest.toByteArray());
+        m_log.Sent(frame::kEndRequest.toByteArray(), DescribeRequest(Request::End, m_blockAddress));
     }
     FinishExchange(Outcome::Cancelled);
     return true;
@@ -451,6 +496,7 @@ void CloneSession::FinishExchange(Outcome outcome, const QString& reason)
     const bool success = outcome == Outcome::Succeeded;
     // A write stopped once a block has gone out leaves the radio with part of the new memory.
     const bool writeStoppedEarly = m_exchangeMode == Write && !success && m_blockAddress >= kCloneFirstBlock;
+    m_writeStoppedEarly = writeStoppedEarly;
     m_running = false;
     emit closeProgress();
     m_waitTimer->stop();
@@ -482,10 +528,20 @@ void CloneSession::FinishExchange(Outcome outcome, const QString& reason)
     QString text = m_state.texts.LanguageText(textId);
     if (!reason.isEmpty())
         text += QStringLiteral("\r\n") + reason;
+    if (outcome == Outcome::Failed && m_endedInSilence) {
+        if (const QString cause = m_state.texts.LanguageText(SilenceCauseText(m_log.CauseOfSilence())); !cause.isEmpty())
+            text += QStringLiteral("\r\n") + cause;
+    }
     if (writeStoppedEarly)
         text += QStringLiteral("\r\n") + m_state.texts.LanguageText(TextId::Message::WriteStoppedEarly);
-    if (!(success && m_quietSuccess))
+    m_log.Finish(LogOutcome(success, outcome == Outcome::Cancelled, reason));
+    const QString showLog = m_state.texts.LanguageText(TextId::Message::ShowLog);
+    if (outcome == Outcome::Failed && m_showLog && !showLog.isEmpty()) {
+        if (m_prompter.messageOffering(text, showLog))
+            m_showLog(m_log);
+    } else if (!(success && m_quietSuccess)) {
         m_prompter.message(text);
+    }
     emit finished(success);
 }
 

@@ -2,11 +2,13 @@
 #include "codec/CloneImage.h"
 #include "core/AppState.h"
 #include "link/CloneFrames.h"
+#include "link/ExchangeLog.h"
 #include "link/Transport.h"
 #include "link/WaitTimer.h"
 
 #include <QObject>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -66,6 +68,15 @@ public:
     const CloneImage& image() const { return m_image; }
     // The identity the radio gave in the last exchange.
     const RadioIdent& radio() const { return m_radio; }
+    // What crossed the cable in the last exchange; complete once `finished` has been emitted.
+    const ExchangeLog& log() const { return m_log; }
+    // The failure message offers to show the log: `showLog` runs when the user takes the offer.
+    void setShowLog(std::function<void(const ExchangeLog&)> showLog) { m_showLog = std::move(showLog); }
+    // The last exchange was a write that failed or was stopped after a block had gone out: the
+    // radio may hold part of the new memory.
+    bool writeStoppedEarly() const { return m_writeStoppedEarly; }
+    // What the log calls a read that serves another command ("verify", "compare").
+    void setExchangeName(const QString& name) { m_exchangeName = name; }
 
 signals:
     void progressChanged(int percent);  // 0 after PROGRAM is acknowledged, then each new block percentage
@@ -127,6 +138,13 @@ private:
     bool m_imageEncoded = false;
 
     bool m_quietSuccess = false;
+    ExchangeLog m_log;
+    QString m_exchangeName;
+    std::function<void(const ExchangeLog&)> m_showLog;
+    // The exchange is ending because the radio fell silent: the message says which cause fits.
+    bool m_endedInSilence = false;
+    bool m_writeStoppedEarly = false;
+
     bool m_running = false;
     bool m_asking = false;
     std::optional<QString> m_lostDuringQuestion;

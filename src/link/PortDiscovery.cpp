@@ -1,8 +1,9 @@
 #include "link/PortDiscovery.h"
 
+#include "link/HostPortSystem.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QSerialPortInfo>
 #include <algorithm>
 
 namespace zw7j {
@@ -25,24 +26,45 @@ int ComNumber(const QString& portName)
 
 QList<PortInfo> ListSerialPorts()
 {
-    QList<QSerialPortInfo> available = QSerialPortInfo::availablePorts();
+    return ListSerialPortsFrom(HostPortSystem());
+}
+
+QList<PortInfo> ListSerialPortsFrom(const PortSystem& system)
+{
+    QList<SystemPort> available = system.ports();
     std::sort(available.begin(), available.end(),
-        [](const QSerialPortInfo& a, const QSerialPortInfo& b) { return a.portName() < b.portName(); });
+        [](const SystemPort& a, const SystemPort& b) { return a.portName < b.portName; });
     QList<PortInfo> ports;
     int position = 0;
-    for (const QSerialPortInfo& info : available) {
+    for (const SystemPort& info : available) {
         ++position;
 #ifdef Q_OS_WIN
-        const int number = ComNumber(info.portName());
+        const int number = ComNumber(info.portName);
 #else
         const int number = position;
 #endif
         if (number > 0) {
-            ports.append({number, info.systemLocation(), info.description(), info.manufacturer(),
-                StableDevicePath(info.systemLocation())});
+            ports.append({number, info.devicePath, info.description, info.manufacturer,
+                system.stableName(info.devicePath), info.serialNumber, info.vendorId, info.productId});
         }
     }
     return ports;
+}
+
+QStringList PortFacts(const PortInfo& port)
+{
+    QStringList facts{port.devicePath};
+    if (!port.stablePath.isEmpty())
+        facts << port.stablePath;
+    if (port.vendorId >= 0 && port.productId >= 0)
+        facts << QStringLiteral("USB %1:%2").arg(port.vendorId, 4, 16, QLatin1Char('0')).arg(port.productId, 4, 16, QLatin1Char('0'));
+    for (const QString& part : {port.manufacturer, port.description}) {
+        if (!part.isEmpty() && !facts.contains(part))
+            facts << part;
+    }
+    if (!port.serialNumber.isEmpty())
+        facts << QStringLiteral("serial number ") + port.serialNumber;
+    return facts;
 }
 
 bool PortExists(int number)

@@ -1,4 +1,6 @@
 #pragma once
+#include "link/PortSystem.h"
+
 #include <QList>
 #include <QString>
 
@@ -10,6 +12,9 @@ struct PortInfo {
     QString description;    // the product, as the device or its driver names it
     QString manufacturer;   // the USB maker, where known
     QString stablePath;     // a name that stays with this device (/dev/serial/by-id/…), where there is one
+    QString serialNumber;   // the USB serial number, where the device has one
+    int vendorId = -1;      // USB vendor and product ids; -1 when not a USB device
+    int productId = -1;
 
     // The path to keep for this port: the device's stable name where it has one, so that another
     // device plugged in later never takes its place.
@@ -22,6 +27,10 @@ inline const QString kStableDeviceFolder = QStringLiteral("/dev/serial/by-id");
 
 // The serial ports the system lists, sorted by port name. Pseudo-terminals are never listed.
 QList<PortInfo> ListSerialPorts();
+QList<PortInfo> ListSerialPortsFrom(const PortSystem& system);
+// Everything the system knows of a port, for a person to recognise it by: the device path, its
+// stable name, "USB 067b:2303", maker, product and serial number, as far as known.
+QStringList PortFacts(const PortInfo& port);
 bool PortExists(int number);
 // The number of the first listed port, or 0.
 int FirstPort();

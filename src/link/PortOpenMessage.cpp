@@ -1,10 +1,30 @@
 #include "link/PortOpenMessage.h"
 
 #include "lang/TextIds.h"
+#include "link/PortDiagnosis.h"
 
 namespace zw7j {
 
 namespace {
+
+// The exact reason where the system told it and the language has words for it.
+QString DiagnosedAdvice(const LanguageTexts& texts, const Transport::OpenResult& result, const QString& device)
+{
+    switch (result.failure) {
+    case Transport::OpenFailure::PermissionDenied:
+        if (result.group.isEmpty())
+            return QString();
+        return texts.LanguageText(TextId::Message::PortNoPermission).arg(device, result.group, result.user);
+    case Transport::OpenFailure::Busy:
+        if (result.holder.isEmpty())
+            return texts.LanguageText(TextId::Message::PortHeldByAnother).arg(device);
+        return texts.LanguageText(TextId::Message::PortHeldBy).arg(device, result.holder);
+    case Transport::OpenFailure::NotSerial:
+        return texts.LanguageText(TextId::Message::PortNotSerial).arg(device);
+    default:
+        return QString();
+    }
+}
 
 QString AdviceFor(const Transport::OpenResult& result, const QString& device)
 {
@@ -20,6 +40,8 @@ QString AdviceFor(const Transport::OpenResult& result, const QString& device)
 #endif
     case Transport::OpenFailure::NotFound:
         return QStringLiteral("The port %1 was not found: check that the cable is plugged in and that the port setting is right.").arg(device);
+    case Transport::OpenFailure::NotSerial:
+        return QStringLiteral("%1 is not a serial device.").arg(device);
     case Transport::OpenFailure::Busy:
         return QStringLiteral("Another program is using %1: close that program and try again.").arg(device);
     default:
@@ -30,9 +52,30 @@ QString AdviceFor(const Transport::OpenResult& result, const QString& device)
 
 } // namespace
 
+QString KnownHolderAdvice(const LanguageTexts& texts, const Transport::OpenResult& result)
+{
+    QStringList advice;
+    for (const QString& program : result.knownHolders) {
+        const int id = program == kModemProber ? TextId::Message::ModemProberHolds : TextId::Message::BrailleDriverClaims;
+        if (const QString text = texts.LanguageText(id); !text.isEmpty())
+            advice << text;
+    }
+    return advice.join(QLatin1Char(' '));
+}
+
+QString PortOpenAdvice(const LanguageTexts& texts, const Transport::OpenResult& result, const QString& devicePath)
+{
+    QString advice = devicePath.isEmpty() ? QString() : DiagnosedAdvice(texts, result, devicePath);
+    if (advice.isEmpty())
+        advice = AdviceFor(result, devicePath);
+    if (const QString holders = KnownHolderAdvice(texts, result); !holders.isEmpty())
+        advice += QLatin1Char(' ') + holders;
+    return advice;
+}
+
 QString PortOpenFailureText(const LanguageTexts& texts, const Transport::OpenResult& result, const QString& devicePath)
 {
-    return texts.LanguageText(TextId::Message::PortCannotOpen) + QStringLiteral("\r\n") + AdviceFor(result, devicePath);
+    return texts.LanguageText(TextId::Message::PortCannotOpen) + QStringLiteral("\r\n") + PortOpenAdvice(texts, result, devicePath);
 }
 
 } // namespace zw7j

@@ -1,10 +1,10 @@
 #include "link/SerialTransport.h"
 
+#include "link/HostPortSystem.h"
+#include "link/PortDiagnosis.h"
+
 #include <optional>
 
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 namespace zw7j {
 
@@ -29,18 +29,6 @@ std::optional<QString> LostPortReason(QSerialPort::SerialPortError error, const 
     default:
         return std::nullopt;
     }
-}
-
-// The port layer gives one error for "not allowed" and "someone else has it"; whether we may
-// use the device at all tells them apart.
-Transport::OpenFailure PermissionFailure([[maybe_unused]] const QString& devicePath)
-{
-#ifdef Q_OS_UNIX
-    const QByteArray path = devicePath.toLocal8Bit();
-    if (::access(path.constData(), R_OK | W_OK) != 0)
-        return Transport::OpenFailure::PermissionDenied;
-#endif
-    return Transport::OpenFailure::Busy;
 }
 
 } // namespace
@@ -70,14 +58,14 @@ Transport::OpenResult SerialTransport::open()
         return {};
     }
     const QString detail = m_port.errorString();
-    switch (m_port.error()) {
-    case QSerialPort::DeviceNotFoundError:
-        return {OpenFailure::NotFound, detail};
-    case QSerialPort::PermissionError:
-        return {PermissionFailure(m_devicePath), detail};
-    default:
-        return {OpenFailure::Other, detail};
-    }
+    OpenFailure failure = OpenFailure::Other;
+    if (m_port.error() == QSerialPort::DeviceNotFoundError)
+        failure = OpenFailure::NotFound;
+    else if (m_port.error() == QSerialPort::PermissionError)
+        failure = OpenFailure::PermissionDenied;
+    // The port layer gives one error for "not allowed" and "someone else has it"; the system
+    // tells them apart, and names the holder where it can.
+    return DiagnoseOpenFailure(HostPortSystem(), m_devicePath, {failure, detail});
 }
 
 void SerialTransport::close()

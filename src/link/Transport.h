@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 namespace zw7j {
 
@@ -10,10 +11,18 @@ namespace zw7j {
 class Transport : public QObject {
     Q_OBJECT
 public:
-    enum class OpenFailure { None, NotFound, PermissionDenied, Busy, Other };
+    enum class OpenFailure { None, NotFound, PermissionDenied, Busy, NotSerial, Other };
     struct OpenResult {
+        OpenResult() = default;
+        OpenResult(OpenFailure failure_, QString detail_ = QString()) : failure(failure_), detail(std::move(detail_)) {}
+
         OpenFailure failure = OpenFailure::None;
         QString detail;     // the system's own words, for the message
+        // What the system told of the failure, where it did (see DiagnoseOpenFailure).
+        QString group;      // PermissionDenied: the device's group
+        QString user;       // PermissionDenied: the user to add to it
+        QString holder;     // Busy: the program that holds the port, "ModemManager (process 812)"
+        QStringList knownHolders;   // programs that often hold new USB serial adapters and run here
         bool ok() const { return failure == OpenFailure::None; }
     };
 

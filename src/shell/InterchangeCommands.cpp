@@ -2,6 +2,7 @@
 
 #include "core/Prompter.h"
 #include "files/DataFile.h"
+#include "files/ExchangeLogFiles.h"
 #include "files/ImageBackup.h"
 #include "files/OtherDataSet.h"
 #include "interchange/Csv.h"
@@ -147,14 +148,16 @@ void InterchangeCommands::CompareWithRadio()
     CloneSession session(radioState, m_prompter);
     // The list says how the read went.
     session.setQuietSuccess(true);
+    session.setExchangeName(QStringLiteral("compare"));
+    session.setShowLog(m_showLog);
     if (!session.PrepareRead(m_transports.make(m_state.settings)))
         return;
     bool readDone = false;
     QObject::connect(&session, &CloneSession::finished, &session, [&readDone](bool success) { readDone = success; });
     m_runProgress(session, CloneSession::Read);
+    KeepExchange(session, CloneSession::Read, readDone);
     if (!readDone)
         return;
-    KeepBackup(session.image(), CloneSession::Read);
     const auto differences = zw7j::CompareWithRadio(m_state.data.working, session.image(),
         session.radio().RadioTypeCode, m_state.PChannelDefaults, m_prompter);
     if (!differences)
@@ -193,11 +196,24 @@ void InterchangeCommands::OpenBackupFolder()
         m_prompter.message(m_state.texts.LanguageText(TextId::Message::BackupFolderIs).arg(QDir::toNativeSeparators(folder)));
 }
 
-void InterchangeCommands::KeepBackup(const CloneImage& image, int exchangeMode)
+void InterchangeCommands::KeepExchange(const CloneSession& session, int exchangeMode, bool success)
 {
-    const ImageBackupResult kept = KeepImageBackup(image, exchangeMode == CloneSession::Write ? QStringLiteral("write") : QStringLiteral("read"));
-    if (!kept.ok())
-        m_showStatus(kept.error);
+    QStringList problems;
+    if (success) {
+        const RadioIdent& radio = session.radio();
+        const BackupIdentity identity{radio.RadioModelCode, radio.RadioVersion, radio.RadioBandVariant, radio.RadioTypeCode};
+        const ImageBackupResult kept = KeepImageBackup(session.image(),
+            exchangeMode == CloneSession::Write ? QStringLiteral("write") : QStringLiteral("read"), identity);
+        if (!kept.ok())
+            problems << kept.error;
+    }
+    if (const ExchangeLog& log = session.log(); !log.isEmpty()) {
+        const KeptExchangeLog kept = KeepExchangeLog(log.Text(), log.operation(), log.started());
+        if (!kept.ok())
+            problems << kept.error;
+    }
+    if (!problems.isEmpty())
+        m_showStatus(problems.join(QLatin1Char(' ')));
 }
 
 } // namespace zw7j

@@ -11,6 +11,7 @@ namespace zw7j {
 
 class CloneSession;
 class EditHistory;
+class ExchangeLog;
 class Prompter;
 class TransportFactory;
 
@@ -48,9 +49,11 @@ public:
     void CompareWithFile();
     void OpenBackupFolder();
 
-    // Keeps the image of a successful read (mode 1) or write (mode 2); a failure is only said
-    // in the status bar.
-    void KeepBackup(const CloneImage& image, int exchangeMode);
+    // Keeps the image of a successful read (mode 1) or write (mode 2) with the radio's identity,
+    // and the log of every exchange; a failure is only said in the status bar.
+    void KeepExchange(const CloneSession& session, int exchangeMode, bool success);
+    // What a failure message's Show Log runs, for the compare's exchange too.
+    void setShowLog(std::function<void(const ExchangeLog&)> showLog) { m_showLog = std::move(showLog); }
 
 private:
     // The plan the user chose for `incoming`, or nothing (cancelled, or refused with a message).
@@ -64,6 +67,7 @@ private:
     std::function<void()> m_showDataSet;
     std::function<void(const QString&)> m_showStatus;
     ChooseMerge m_chooseMerge;
+    std::function<void(const ExchangeLog&)> m_showLog;
 };
 
 } // namespace zw7j

@@ -15,6 +15,7 @@
 #include "interchange/ChannelColumns.h"
 #include "lang/TextIds.h"
 #include "shell/ApplicationIcon.h"
+#include "shell/BackupCommands.h"
 #include "shell/ChannelClipboardCommands.h"
 #include "shell/ChannelCountPanel.h"
 #include "shell/ChannelRowDrag.h"
@@ -92,10 +93,16 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
             return std::nullopt;
         return preview.options();
     });
-    // Every successful read and write leaves the radio's image in the backup folder.
+    m_backups = std::make_unique<BackupCommands>(state, prompter, m_history, *this, [this] { refreshAllRows(); },
+        [this](const QString& text) { m_statusBar->showMessage(text); });
+    m_session.setShowLog([this](const ExchangeLog& log) { m_backups->ShowLog(log); });
+    m_interchange->setShowLog([this](const ExchangeLog& log) { m_backups->ShowLog(log); });
+    // Every successful read and write leaves the radio's image in the backup folder, and every
+    // exchange its log; a write that went wrong part way offers the image last read.
     connect(&m_session, &CloneSession::finished, this, [this](bool success) {
-        if (success)
-            m_interchange->KeepBackup(m_session.image(), m_exchangeMode);
+        m_interchange->KeepExchange(m_session, m_exchangeMode, success);
+        if (m_session.writeStoppedEarly())
+            m_backups->OfferLastRead();
     });
 
     auto* body = new QWidget(this);

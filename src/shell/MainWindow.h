@@ -13,6 +13,7 @@ class QToolBar;
 
 namespace zw7j {
 
+class BackupCommands;
 class CellEditorController;
 class CheckCommands;
 class ChannelGrid;
@@ -123,6 +124,7 @@ private:
     TransportFactory m_factory;
     RadioCommands* m_radio;
     std::unique_ptr<InterchangeCommands> m_interchange;
+    std::unique_ptr<BackupCommands> m_backups;
     int m_exchangeMode = CloneSession::Idle;   // of the exchange the progress window shows
     ChannelTableModel* m_model;
     ChannelGrid* m_grid;

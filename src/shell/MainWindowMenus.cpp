@@ -1,21 +1,21 @@
 // The main window's menu bar and toolbar, built from the tables below.
 #include "shell/MainWindow.h"
 
+#include "core/Prompter.h"
 #include "grid/CellEditorController.h"
+#include "grid/ChannelFindBar.h"
+#include "grid/ChannelGrid.h"
 #include "grid/ChannelViews.h"
 #include "lang/BuiltInTexts.h"
 #include "lang/TextIds.h"
-#include "shell/CheckCommands.h"
-#include "grid/ChannelFindBar.h"
+#include "shell/BackupCommands.h"
 #include "shell/ChannelClipboardCommands.h"
+#include "shell/CheckCommands.h"
 #include "shell/InterchangeCommands.h"
 #include "shell/ManyChannelCommands.h"
 #include "shell/PrintCommands.h"
 #include "shell/ProgramWindows.h"
-#include "core/Prompter.h"
 #include "shell/RadioCommands.h"
-#include "grid/CellEditorController.h"
-#include "grid/ChannelGrid.h"
 #include "ui/ApplyLanguage.h"
 #include "ui/ItemViewContextMenu.h"
 
@@ -101,6 +101,7 @@ void MainWindow::createMenus()
             {"fileImportCsv", TextId::Menu::FileImportCsv, dataSetCommand([this] { m_interchange->ImportCsv(); })},
             {"fileImportChannels", TextId::Menu::FileImportChannels, dataSetCommand([this] { m_interchange->ImportChannelsFromFile(); })},
             {"fileExportCsv", TextId::Menu::FileExportCsv, dataSetCommand([this] { m_interchange->ExportCsv(); })},
+            {"fileRestoreBackup", TextId::Menu::FileRestoreBackup, dataSetCommand([this] { m_backups->RestoreFromBackup(); })},
             separator,
             // Closing stores the typed text itself (the close box too).
             {"fileExit", TextId::Menu::FileExit, [this] { exitProgram(); }, QKeySequence::Quit},
@@ -154,6 +155,7 @@ void MainWindow::createMenus()
         {"helpMenu", TextId::Menu::Help, {
             {"helpContents", TextId::Menu::HelpContents, {}, QKeySequence::UnknownKey, S::Hidden},
             {"helpBackups", TextId::Menu::HelpBackups, [this] { m_interchange->OpenBackupFolder(); }},
+            {"helpExchangeLogs", TextId::Menu::HelpExchangeLogs, [this] { m_backups->ShowExchangeLogs(); }},
             {"helpAbout", TextId::Menu::HelpAbout, [this] { showAboutBox(); }},
         }},
     };

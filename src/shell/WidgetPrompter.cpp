@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 
 namespace zw7j {
@@ -82,6 +83,18 @@ Prompter::Answer WidgetPrompter::ask(const QString& text, Icon icon, Buttons but
     const int button = box.exec();
     // A box with only OK that is closed another way has still been acknowledged.
     return buttons == Buttons::Ok ? Answer::Ok : AnswerOf(button);
+}
+
+bool WidgetPrompter::messageOffering(const QString& text, const QString& offer)
+{
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QMessageBox box(QMessageBox::NoIcon, m_title, shown, QMessageBox::Ok, dialogParent());
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* take = box.addButton(offer, QMessageBox::ActionRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    return box.clickedButton() == take;
 }
 
 void WidgetPrompter::showReport(const QString& title, const QString& summary, const QStringList& lines)

@@ -14,6 +14,8 @@ public:
     explicit WidgetPrompter(QString applicationTitle) : m_title(std::move(applicationTitle)) {}
 
     Answer ask(const QString& text, Icon icon, Buttons buttons) override;
+    // OK and a button of its own for the offer.
+    bool messageOffering(const QString& text, const QString& offer) override;
     // A list dialog the user can select and copy from.
     void showReport(const QString& title, const QString& summary, const QStringList& lines) override;
     std::optional<QString> openFileName(const QString& startFolder, const QString& filter) override;

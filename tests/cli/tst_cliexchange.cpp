@@ -335,6 +335,99 @@ private slots:
         QVERIFY2(run.err.contains("backup"), run.err.constData());
     }
 
+    void backupsAreListedAndRestoredByNumber()
+    {
+        const CliRunner cli;
+        QCOMPARE(cli({"new", "-o", cli.path("a.dat")}).exitCode, 0);
+        QCOMPARE(cli({"read", "--port", "demo", "-o", cli.path("r.dat")}).exitCode, 0);
+        QCOMPARE(cli({"write", "--port", "demo", cli.path("a.dat")}).exitCode, 0);
+        // One kept before identities were: listed, and restored as type code 0.
+        QVERIFY(QFile::copy(cli.backupFolder() + QLatin1Char('/') + Backups(cli).filter("-read").first(),
+            cli.backupFolder() + QStringLiteral("/zw7j-20200101-000000-000-read.img")));
+        QFile damaged(cli.backupFolder() + QStringLiteral("/zw7j-20200101-000001-000-read.img"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("short");
+        damaged.close();
+
+        const CliRun listed = cli({"backups"});
+        QCOMPARE(listed.exitCode, 0);
+        const QStringList lines = Lines(listed.out);
+        QCOMPARE(lines.size(), 4);
+        QVERIFY2(lines[0].startsWith("1\t") && lines[0].contains("\twrite\tQN-80K V100, type code 0\t"), qPrintable(lines[0]));
+        QVERIFY2(lines[1].startsWith("2\t") && lines[1].contains("\tread\t"), qPrintable(lines[1]));
+        const CliRun json = cli({"backups", "--json"});
+        const QJsonArray entries = QJsonDocument::fromJson(json.out).array();
+        QCOMPARE(entries.size(), 4);
+        QCOMPARE(entries[0].toObject()["number"].toInt(), 1);
+        QCOMPARE(entries[0].toObject()["identity"].toObject()["model"].toString(), QStringLiteral("QN-80K"));
+        const auto byFile = [&](const char* name) {
+            for (const QJsonValue& entry : entries) {
+                if (entry.toObject()["file"].toString().endsWith(QLatin1String(name)))
+                    return entry.toObject();
+            }
+            return QJsonObject();
+        };
+        QVERIFY(byFile("000000-000-read.img")["identity"].isNull());
+        QVERIFY(byFile("000000-000-read.img")["canOpen"].toBool());
+        QVERIFY(!byFile("000001-000-read.img")["canOpen"].toBool());
+        QVERIFY(byFile("000001-000-read.img")["problem"].toString().startsWith("damaged"));
+        QVERIFY(lines.filter("identity unknown").size() == 2 && lines.filter("cannot be opened: damaged").size() == 1);
+
+        // Number 2 is the read: it restores to the data set the read made.
+        QCOMPARE(cli({"backups", "restore", "2", "-o", cli.path("back.dat")}).exitCode, 0);
+        QCOMPARE(cli({"diff", cli.path("r.dat"), cli.path("back.dat")}).exitCode, 0);
+        const int damagedNumber = byFile("000001-000-read.img")["number"].toInt();
+        const CliRun refused = cli({"backups", "restore", QByteArray::number(damagedNumber), "-o", cli.path("d.dat")});
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY2(refused.err.contains("damaged"), refused.err.constData());
+        QVERIFY(!QFile::exists(cli.path("d.dat")));
+        QCOMPARE(cli({"backups", "restore", "9", "-o", cli.path("d.dat")}).exitCode, 1);
+        QCOMPARE(cli({"backups", "restore", "x", "-o", cli.path("d.dat")}).exitCode, 2);
+    }
+
+    void failedExchangeNamesItsLog()
+    {
+        const CliRunner cli;
+        SimulatedRadio radio({QStringLiteral("silent@block:0")});
+        QVERIFY(!radio.device().isEmpty());
+        const CliRun run = cli({"read", "--port", radio.device(), "-o", cli.path("r.dat"), "--log", cli.path("x.log")});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains("The log of this exchange is in " + cli.path("x.log").toUtf8()), run.err.constData());
+        QVERIFY2(run.err.contains("The connection was lost part way"), run.err.constData());
+        QFile log(cli.path("x.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QByteArray text = log.readAll();
+        QVERIFY(text.contains("Outcome: failed"));
+        QCOMPARE(text.count("timeout: no answer taken within 300 ms of read request for block 1 at 0x0010"), 3);
+        // The same log is kept beside the backups; --no-backup keeps none.
+        QCOMPARE(QDir(cli.backupFolder() + "/logs").entryList(QDir::Files).size(), 1);
+        QCOMPARE(cli({"read", "--port", "demo", "-o", cli.path("r.dat"), "--no-backup"}).exitCode, 0);
+        QCOMPARE(QDir(cli.backupFolder() + "/logs").entryList(QDir::Files).size(), 1);
+    }
+
+    void doctorChecksThePort()
+    {
+        const CliRunner cli;
+        SimulatedRadio radio({});
+        const CliRun usable = cli({"doctor", "--port", radio.device()});
+        QCOMPARE(usable.exitCode, 0);
+        const QStringList lines = Lines(usable.out);
+        QVERIFY2(lines.filter(QRegularExpression("^ok +")).size() == lines.size() - lines.filter(QRegularExpression("^note ")).size(),
+            usable.out.constData());
+        QVERIFY(lines.filter("opens at 9600 baud").size() == 1);
+
+        QFile notSerial(cli.path("plain.txt"));
+        QVERIFY(notSerial.open(QIODevice::WriteOnly));
+        notSerial.close();
+        const CliRun refused = cli({"doctor", "--port", cli.path("plain.txt")});
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY2(Lines(refused.out).last().startsWith("problem  " + cli.path("plain.txt") + " is not a serial device"), refused.out.constData());
+        const CliRun gone = cli({"doctor", "--port", cli.path("nothing-here")});
+        QCOMPARE(gone.exitCode, 1);
+        QVERIFY2(Lines(gone.out).last().contains("was not found"), gone.out.constData());
+        QCOMPARE(cli({"doctor", "--port", "demo"}).exitCode, 0);
+    }
+
     void commandsLeaveTheSettingsFileAlone()
     {
         const CliRunner cli;

@@ -174,7 +174,9 @@ private slots:
         m_state.settings.comPort = 1;
         PortDialog dialog(m_state, nullptr, lister());
         auto* combo = dialog.findChild<QComboBox*>("portChoice");
-        QCOMPARE(combo->currentText(), QStringLiteral("/dev/ttyUSB0  (FT232R USB UART, FTDI)"));
+        // The port used last is marked; its stable name is in the tooltip.
+        QCOMPARE(combo->currentText(), QStringLiteral("/dev/ttyUSB0  (FT232R USB UART, FTDI, used last)"));
+        QVERIFY(combo->itemData(0, Qt::ToolTipRole).toString().contains(usbId));
 
         // A device that sorts first is plugged in: the numbers move, the choice does not.
         PortInfo moved = cable;

@@ -1,4 +1,5 @@
-// Image backups: named by time and kind, the newest 100 kept, a folder that cannot be made
+// Image backups: named by time and kind, the newest 100 kept with the radio's identity beside
+// them, listed newest first with what keeps one from being opened, a folder that cannot be made
 // reported rather than fatal.
 
 #include "files/ImageBackup.h"
@@ -99,6 +100,57 @@ private slots:
         QVERIFY(!kept.ok());
         QVERIFY(kept.error.contains(folder));
         QVERIFY(kept.path.isEmpty());
+    }
+
+    void listsNewestFirstWithIdentityAndWhatIsWrong()
+    {
+        const QDateTime start(QDate(2026, 5, 1), QTime(10, 0));
+        CloneImage image{};
+        image[0x100] = 0x42;
+        const BackupIdentity radio{QStringLiteral("QN-80K"), QStringLiteral("V100"), 0, 2};
+        QVERIFY(KeepImageBackup(image, QStringLiteral("read"), start).ok());     // kept before identities were
+        QVERIFY(KeepImageBackup(image, QStringLiteral("write"), BackupIdentity{QStringLiteral("QN-62B"), QStringLiteral("V100"), 0, 0}, start.addSecs(1)).ok());
+        const ImageBackupResult damaged = KeepImageBackup(image, QStringLiteral("read"), radio, start.addSecs(2));
+        QVERIFY(damaged.ok());
+        QFile truncated(damaged.path);
+        QVERIFY(truncated.open(QIODevice::WriteOnly | QIODevice::Append));
+        truncated.write("x");
+        truncated.close();
+        const ImageBackupResult unreadableIdentity = KeepImageBackup(image, QStringLiteral("read"), radio, start.addSecs(3));
+        QFile identityFile(ImageBackupFolder() + QStringLiteral("/identity/") + QFileInfo(unreadableIdentity.path).completeBaseName() + QStringLiteral(".json"));
+        QVERIFY(identityFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        identityFile.write("{ not json");
+        identityFile.close();
+        QVERIFY(KeepImageBackup(image, QStringLiteral("read"), radio, start.addSecs(4)).ok());
+
+        const QList<ImageBackup> backups = ListImageBackups(QStringLiteral("QN-80K"));
+        QCOMPARE(backups.size(), 5);
+        QCOMPARE(backups[0].when, start.addSecs(4));
+        QCOMPARE(backups[0].kind, QStringLiteral("read"));
+        QCOMPARE(backups[0].identity, std::optional(radio));
+        QCOMPARE(backups[0].typeCode(), 2);
+        QVERIFY(backups[0].canOpen());
+        QCOMPARE((*backups[0].image)[0x100], uint8_t(0x42));
+        QVERIFY(backups[1].problem.contains(QStringLiteral("identity")));
+        QVERIFY(backups[2].problem.startsWith(QStringLiteral("damaged")));
+        QVERIFY(!backups[2].image);
+        QCOMPARE(backups[3].kind, QStringLiteral("write"));
+        QVERIFY(backups[3].problem.contains(QStringLiteral("QN-62B")));
+        QVERIFY(!backups[4].identity);      // "identity unknown": opens as type code 0
+        QVERIFY(backups[4].canOpen());
+        QCOMPARE(backups[4].typeCode(), 0);
+    }
+
+    void anIdentityGoesWithItsBackup()
+    {
+        const QDateTime start(QDate(2026, 6, 1), QTime(8, 0));
+        const BackupIdentity radio{QStringLiteral("QN-80K"), QStringLiteral("V100"), 0, 1};
+        for (int n = 0; n < kImageBackupsKept + 3; ++n)
+            QVERIFY(KeepImageBackup(CloneImage{}, QStringLiteral("read"), radio, start.addSecs(n)).ok());
+        const QDir identities(ImageBackupFolder() + QStringLiteral("/identity"));
+        QCOMPARE(identities.entryList(QDir::Files).size(), kImageBackupsKept);
+        for (const ImageBackup& backup : ListImageBackups(QStringLiteral("QN-80K")))
+            QCOMPARE(backup.identity, std::optional(radio));
     }
 };
 

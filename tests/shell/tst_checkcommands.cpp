@@ -2,6 +2,7 @@
 
 #include "check/FindingsModel.h"
 #include "core/ChannelFieldRules.h"
+#include "core/ProgramFolder.h"
 #include "dialogs/FindingsDialog.h"
 #include "files/ImageBackup.h"
 #include "grid/ChannelGrid.h"
@@ -27,6 +28,13 @@ using namespace zw7j;
 using Answer = Prompter::Answer;
 
 namespace {
+
+// The write's question, with its line on what to do at the radio.
+QString WriteQuestion()
+{
+    const LanguageTexts texts(ProgramPaths::In(ProgramFolder()).LanguageFile);
+    return BuiltInText::ConfirmWrite + QStringLiteral("\r\n") + texts.LanguageText(TextId::Message::CloneModeSteps);
+}
 
 constexpr int kVfoA = 221;
 constexpr int kP3 = 231;
@@ -137,7 +145,7 @@ private slots:
         QTest::addColumn<QStringList>("questions");
         QTest::newRow("error, cancelled") << true << "cancelButton" << "cancelButton" << QStringList{};
         QTest::newRow("error, written anyway") << true << "writeAnywayButton" << "cancelButton"
-                                               << QStringList{BuiltInText::ConfirmWrite};
+                                               << QStringList{WriteQuestion()};
         QTest::newRow("warning only, cancelled") << false << "cancelButton" << "writeAnywayButton" << QStringList{};
     }
 
@@ -180,7 +188,7 @@ private slots:
         if (counts(window).warnings > 0)
             QSKIP("the template itself has warnings");
         window.action(QStringLiteral("radioWrite"))->trigger();
-        QCOMPARE(m_prompter.texts(), QStringList{BuiltInText::ConfirmWrite});
+        QCOMPARE(m_prompter.texts(), QStringList{WriteQuestion()});
     }
 
     void choosingAFindingShowsItsCell()

@@ -113,7 +113,8 @@ private slots:
         MainWindow window(m_state, m_prompter);
         const QStringList opensADialog{"fileOpen", "fileSaveAs", "filePrint", "editFunctionSettings",
             "editBanks", "setPort", "radioRead", "radioWrite", "helpAbout", "fileImportCsv", "fileImportChannels",
-            "fileExportCsv", "fileExportPdf", "radioCompare", "radioCompareFile", "programCheck", "editSort", "editFind", "editGoTo", "editChangeSelected"};
+            "fileExportCsv", "fileExportPdf", "radioCompare", "radioCompareFile", "programCheck", "editSort", "editFind", "editGoTo", "editChangeSelected",
+            "fileRestoreBackup", "helpExchangeLogs"};
         // The menu bar and each menu: every entry has its own letter.
         QList<QList<QAction*>> groups{window.menuBar()->actions()};
         for (const QMenu* menu : window.menuBar()->findChildren<QMenu*>())
@@ -342,7 +343,8 @@ private slots:
         renameChannelOne(QStringLiteral("WRITE   "));
         m_prompter.answers = {Answer::Ok, Answer::Ok};
         window.action("radioWrite")->trigger();
-        QCOMPARE(m_prompter.texts(), (QStringList{BuiltInText::ConfirmWrite, m_state.texts.LanguageText(2005)}));
+        QCOMPARE(m_prompter.texts(), (QStringList{BuiltInText::ConfirmWrite + QStringLiteral("\r\n") + m_state.texts.LanguageText(5300),
+                                         m_state.texts.LanguageText(2005)}));
         QVERIFY(modified());
         QVERIFY(!progressShownDuringQuestion);
         QVERIFY(highest >= 0 && highest < 100);
@@ -357,7 +359,8 @@ private slots:
         m_prompter.answers = {Answer::No, Answer::Ok, Answer::Ok};
         highest = -1;
         window.action("radioRead")->trigger();
-        QCOMPARE(m_prompter.texts(), (QStringList{m_state.texts.LanguageMessage(), BuiltInText::ConfirmRead,
+        QCOMPARE(m_prompter.texts(), (QStringList{m_state.texts.LanguageMessage(),
+                                         BuiltInText::ConfirmRead + QStringLiteral("\r\n") + m_state.texts.LanguageText(5300),
                                          m_state.texts.LanguageText(2004)}));
         QVERIFY(highest >= 0 && highest < 100);
         QCOMPARE(nameAtReadDone, QStringLiteral("WRITE"));

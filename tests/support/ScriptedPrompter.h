@@ -30,6 +30,9 @@ public:
     };
 
     QList<Answer> answers;
+    // Whether a message's offer (messageOffering) is taken; every offer shown is kept.
+    bool takeOffers = false;
+    QStringList offers;
     QList<std::optional<QString>> paths;
     // The state a save dialog's check box is left in, one per such dialog; beyond the script it
     // is left as it was.
@@ -51,6 +54,13 @@ public:
         if (!answers.isEmpty())
             return answers.takeFirst();
         return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+    }
+
+    bool messageOffering(const QString& text, const QString& offer) override
+    {
+        offers.append(offer);
+        message(text);
+        return takeOffers;
     }
 
     void showReport(const QString& title, const QString& summary, const QStringList& lines) override
