@@ -102,7 +102,6 @@ constexpr int WriteStoppedEarly = 5252;     // follows the message of a write st
 namespace AccessibleName {
 constexpr int ChannelTable = 5400;          // the channel grid
 constexpr int ViewChoice = 5401;            // the group of the six view buttons
-constexpr int StatusBar = 5402;
 constexpr int DtmfMemories = 5406;          // the DTMF memory table
 constexpr int DtmfMemory = 5407;            // its edit box; %1: the memory's number
 constexpr int Password = 5412;              // the password box
