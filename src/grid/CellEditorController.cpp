@@ -377,7 +377,11 @@ void CellEditorController::showEditor(int column)
         BankListMarks marks(*m_bankEditor);
         MarkBanksHolding(m_state.data.working.header.Banks, m_editRow, marks);
         m_suppressEditorEvents = false;
+        if (!m_bankEditor->currentIndex().isValid())
+            m_bankEditor->setCurrentRow(0);
         m_bankEditor->setFocus();
+        // The screen reader reads the bank the keys start on, not only the size of the list.
+        TellItemFocused(*m_bankEditor, m_bankEditor->currentIndex());
         return;
     }
     DropDownList* combo = m_listOfColumn[column];
