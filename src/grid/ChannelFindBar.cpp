@@ -93,14 +93,16 @@ ChannelFindBar::ChannelFindBar(ChannelGrid& grid, const AppState& state, ShowVie
 void ChannelFindBar::startFind()
 {
     show();
-    m_findText->setFocus(Qt::ShortcutFocusReason);
+    // The box is focused before its text is selected: a box that selects its text as it takes the
+    // focus tells a screen reader of the selection first, which then never reads the box's label.
+    m_findText->setFocus(Qt::OtherFocusReason);
     m_findText->selectAll();
 }
 
 void ChannelFindBar::startGoTo()
 {
     show();
-    m_goToText->setFocus(Qt::ShortcutFocusReason);
+    m_goToText->setFocus(Qt::OtherFocusReason);
     m_goToText->selectAll();
 }
 
