@@ -42,6 +42,8 @@ AboutBox::AboutBox(const AppState& state, QWidget* parent)
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
     SetTextId(*ok, TextId::Ok);
+    // A screen reader reads the focused button, not the lines beside it: the button carries them.
+    ok->setAccessibleDescription(QStringList({version->text(), model->text()}).join(QStringLiteral(". ")));
 
     auto* texts = new QVBoxLayout;
     texts->addWidget(title);

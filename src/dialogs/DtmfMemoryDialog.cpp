@@ -14,7 +14,9 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -48,6 +50,8 @@ DtmfMemoryDialog::DtmfMemoryDialog(OptionSettings& ownerWork, const LanguageText
     , m_grid(new QTableWidget(kDtmfMemoryCount, 1, this))
     , m_edit(new KeyFilteredEdit(kDtmfMemoryWidth, DtmfChar, m_grid->viewport()))
     , m_memoryName(texts.LanguageText(TextId::AccessibleName::DtmfMemory))
+    , m_memoryCell(texts.LanguageText(TextId::ScreenReader::DtmfMemory))
+    , m_emptyMemoryCell(texts.LanguageText(TextId::ScreenReader::DtmfMemoryEmpty))
 {
     setObjectName(QStringLiteral("DtmfMemoryDialog"));
     setWindowTitle(QStringLiteral("DTMF"));
@@ -70,12 +74,14 @@ DtmfMemoryDialog::DtmfMemoryDialog(OptionSettings& ownerWork, const LanguageText
         auto* cell = new QTableWidgetItem(TrimFixedText(m_work.DtmfMemories[memory]));
         cell->setTextAlignment(Qt::AlignCenter);
         m_grid->setItem(memory, 0, cell);
+        nameMemoryCell(memory + 1);
     }
     // The whole grid shows, without scrolling.
     m_grid->setFixedSize(m_grid->verticalHeader()->width() + m_grid->columnWidth(0) + 2 * m_grid->frameWidth(),
         m_grid->horizontalHeader()->sizeHint().height() + m_grid->verticalHeader()->length() + 2 * m_grid->frameWidth());
     // A double-click or Enter on a memory edits it.
     connect(m_grid, &QTableWidget::activated, this, [this](const QModelIndex& cell) { editMemory(cell.row() + 1); });
+    m_grid->installEventFilter(this);
 
     m_edit->setObjectName(QStringLiteral("memoryEdit"));
     m_edit->setAlignment(Qt::AlignCenter);
@@ -136,7 +142,31 @@ void DtmfMemoryDialog::storeEditedMemory()
         return;
     m_work.DtmfMemories[m_editRow - 1] = PadFixedText(m_edit->text(), kDtmfMemoryWidth);
     m_grid->item(m_editRow - 1, 0)->setText(m_edit->text());
+    nameMemoryCell(m_editRow);
     m_edit->hide();
+}
+
+void DtmfMemoryDialog::nameMemoryCell(int row)
+{
+    QTableWidgetItem* cell = m_grid->item(row - 1, 0);
+    cell->setData(Qt::AccessibleTextRole,
+        cell->text().isEmpty() ? m_emptyMemoryCell.arg(row) : m_memoryCell.arg(row).arg(cell->text()));
+}
+
+bool DtmfMemoryDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_grid || event->type() != QEvent::KeyPress || !m_grid->currentIndex().isValid())
+        return QDialog::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool typed = key->text().size() == 1 && key->text().front().isPrint()
+        && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (key->key() != Qt::Key_F2 && !typed)
+        return QDialog::eventFilter(watched, event);
+    editMemory(m_grid->currentIndex().row() + 1);
+    // The typed key starts the new text, through the box's own rule for what it takes.
+    if (typed)
+        QCoreApplication::sendEvent(m_edit, key);
+    return true;
 }
 
 void DtmfMemoryDialog::storeAndClose()

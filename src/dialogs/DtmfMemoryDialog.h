@@ -24,7 +24,13 @@ public:
     // Starts editing memory row 1-9 of the grid, as a double-click on its cell does.
     void editMemory(int row);
 
+protected:
+    // F2 or typing on the memory grid opens the edit box, as in the channel grid.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // What a screen reader reads of a memory's cell: its number and digits, or that it is empty.
+    void nameMemoryCell(int row);
     void storeEditedMemory();
     void storeAndClose();
 
@@ -37,6 +43,8 @@ private:
     QTableWidget* m_grid;
     KeyFilteredEdit* m_edit;
     QString m_memoryName;   // what a screen reader calls the edit box; %1: the memory
+    QString m_memoryCell;   // … and a memory's cell; %1: the memory, %2: its digits
+    QString m_emptyMemoryCell;
 };
 
 } // namespace zw7j

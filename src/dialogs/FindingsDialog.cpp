@@ -4,6 +4,7 @@
 #include "lang/LanguageTexts.h"
 #include "lang/TextIds.h"
 #include "ui/ApplyLanguage.h"
+#include "ui/ScreenReaderNotice.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -52,6 +53,8 @@ FindingsDialog::FindingsDialog(FindingsModel& model, const LanguageTexts& texts,
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the buttons; the arrows move between the lines.
+    m_list->setTabKeyNavigation(false);
     m_list->setWordWrap(false);
     m_list->verticalHeader()->hide();
     m_list->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -94,6 +97,7 @@ void FindingsDialog::showNote(const QString& text)
 {
     m_note->setText(text);
     m_note->show();
+    TellScreenReaderAt(*this, text, false);
 }
 
 bool FindingsDialog::eventFilter(QObject* watched, QEvent* event)

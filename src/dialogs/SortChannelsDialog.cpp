@@ -42,10 +42,14 @@ SortChannelsDialog::SortChannelsDialog(const LanguageTexts& texts, int selectedC
     scope->setWordWrap(true);
     layout->addWidget(scope);
 
+    // "Sort by" is a line of the frame rather than its title: a screen reader says a frame's
+    // title again with every choice the arrows move to, and reads a line once, with the dialog.
     auto* keys = new QGroupBox(this);
     keys->setObjectName(QStringLiteral("sortKeyGroup"));
-    SetTextId(*keys, TextId::Dialog::SortBy);
     auto* keyLayout = new QVBoxLayout(keys);
+    auto* keysCaption = new QLabel(keys);
+    SetTextId(*keysCaption, TextId::Dialog::SortBy);
+    keyLayout->addWidget(keysCaption);
     for (size_t i = 0; i < kSortChoices.size(); ++i) {
         m_keys[i] = new QRadioButton(keys);
         m_keys[i]->setObjectName(QLatin1String(kSortChoices[i].name));

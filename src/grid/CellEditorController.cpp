@@ -8,8 +8,10 @@
 #include "interchange/ChannelColumns.h"
 #include "lang/TextIds.h"
 #include "ui/DropDownList.h"
+#include "ui/ScreenReaderNotice.h"
 #include "ui/Twips.h"
 #include "values/Bands.h"
+#include "values/ChannelLabel.h"
 #include "values/ChannelName.h"
 #include "values/ChoiceLists.h"
 #include "values/Frequency.h"
@@ -97,7 +99,8 @@ bool IsEditingKey(const QKeyEvent& event)
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
     const bool ctrlY = event.key() == Qt::Key_Y && modifiers == Qt::ControlModifier;
     const bool altArrow = (event.key() == Qt::Key_Up || event.key() == Qt::Key_Down) && modifiers == Qt::AltModifier;
-    return ctrlY || altArrow || event.key() == Qt::Key_Delete || event.key() == Qt::Key_Insert
+    const bool ctrlPlus = event.key() == Qt::Key_Plus && (modifiers & Qt::ControlModifier);
+    return ctrlY || altArrow || ctrlPlus || event.key() == Qt::Key_Delete || event.key() == Qt::Key_Insert
         || std::any_of(kKeys.begin(), kKeys.end(), [&](QKeySequence::StandardKey key) { return event.matches(key); });
 }
 
@@ -111,16 +114,21 @@ CellEditorController::CellEditorController(ChannelGrid& grid, AppState& state, P
     , m_state(state)
     , m_prompter(prompter)
     , m_apply(std::move(apply))
+    , m_editorLayer(new QWidget(&grid))
 {
+    // The editors lie on a layer of their own over the grid: a screen reader finds a widget only
+    // among the children its parent names, and a table names only its cells.
+    m_editorLayer->setObjectName(QStringLiteral("editorLayer"));
+    m_editorLayer->hide();
     const auto makeText = [&](const char* name, int length, std::function<bool(QChar)> accepts) {
-        auto* editor = new GridTextEditor(QLatin1String(name), length, std::move(accepts), &grid);
+        auto* editor = new GridTextEditor(QLatin1String(name), length, std::move(accepts), m_editorLayer);
         connect(editor, &GridTextEditor::enterPressed, this, &CellEditorController::leaveEditorByEnter);
         connect(editor, &GridTextEditor::escapePressed, this, &CellEditorController::discardOpenEditor);
         editor->installEventFilter(this);
         return editor;
     };
     const auto makeCombo = [&](const ListColumn& entry) {
-        auto* combo = new DropDownList(&grid);
+        auto* combo = new DropDownList(m_editorLayer);
         combo->setObjectName(QLatin1String(entry.name));
         combo->addItems(ItemsOfColumn(entry.column, state.texts));
         combo->setMaxVisibleItems(12);
@@ -144,7 +152,7 @@ CellEditorController::CellEditorController(ChannelGrid& grid, AppState& state, P
     for (const ListColumn& entry : kSettingCombos)
         m_editors.push_back(makeCombo(entry));
 
-    m_bankEditor = new QListWidget(&grid);
+    m_bankEditor = new QListWidget(m_editorLayer);
     m_bankEditor->setObjectName(QStringLiteral("bankEditor"));
     for (const QString& bank : BankList()) {
         auto* item = new QListWidgetItem(bank, m_bankEditor);
@@ -154,7 +162,12 @@ CellEditorController::CellEditorController(ChannelGrid& grid, AppState& state, P
     m_bankEditor->hide();
     m_bankEditor->installEventFilter(this);
     connect(m_bankEditor, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-        storeBankMark(m_bankEditor->row(item) + 1, item->checkState() == Qt::Checked);
+        const bool marked = item->checkState() == Qt::Checked;
+        storeBankMark(m_bankEditor->row(item) + 1, marked);
+        if (m_suppressEditorEvents)
+            return;
+        const int said = marked ? TextId::ScreenReader::BankMarked : TextId::ScreenReader::BankUnmarked;
+        TellScreenReaderAt(*m_bankEditor, m_state.texts.LanguageText(said).arg(item->text()), false);
     });
     m_editors.push_back(m_bankEditor);
 
@@ -337,16 +350,16 @@ void CellEditorController::showEditor(int column)
 {
     const QRect cell = cellRect(m_editRow, column);
     const QString text = cellText(m_editRow, column);
-    // A screen reader names the open editor by its column.
-    const QString columnName = m_model.headerData(column, Qt::Horizontal).toString().simplified();
+    // A screen reader names the open editor by its column and channel.
+    const QString columnName = m_state.texts.LanguageText(TextId::ScreenReader::CellEditor)
+        .arg(m_model.headerData(column, Qt::Horizontal).toString().simplified(), ChannelLabel(m_editRow));
 
     if (GridTextEditor* textEditor = textEditorOfColumn(column)) {
         textEditor->setGeometry(cell);
         textEditor->setAccessibleName(columnName);
         textEditor->setText(text);
         m_openedText = text;
-        textEditor->show();
-        textEditor->raise();
+        reveal(*textEditor);
         textEditor->setFocus();
         if (!text.isEmpty())
             textEditor->selectAll();
@@ -359,20 +372,22 @@ void CellEditorController::showEditor(int column)
         const int top = std::max(0, cell.top() + height > m_grid.height() ? m_grid.height() - height : cell.top());
         m_bankEditor->setGeometry(cell.left(), top, cell.width(), height);
         m_bankEditor->setAccessibleName(columnName);
-        m_bankEditor->show();
-        m_bankEditor->raise();
+        reveal(*m_bankEditor);
         m_suppressEditorEvents = true;
         BankListMarks marks(*m_bankEditor);
         MarkBanksHolding(m_state.data.working.header.Banks, m_editRow, marks);
         m_suppressEditorEvents = false;
+        if (!m_bankEditor->currentIndex().isValid())
+            m_bankEditor->setCurrentRow(0);
         m_bankEditor->setFocus();
+        // The screen reader reads the bank the keys start on, not only the size of the list.
+        TellItemFocused(*m_bankEditor, m_bankEditor->currentIndex());
         return;
     }
     DropDownList* combo = m_listOfColumn[column];
     combo->setGeometry(cell.left(), cell.top(), cell.width(), combo->sizeHint().height());
     combo->setAccessibleName(columnName);
-    combo->show();
-    combo->raise();
+    reveal(*combo);
     // Opening only shows the stored value; a value the list lacks (a 6.25 KHz step, a position
     // outside the list) shows as the cell does, with no entry chosen, until the user picks one.
     {
@@ -462,10 +477,24 @@ void CellEditorController::discardOpenEditor()
     }
 }
 
+void CellEditorController::reveal(QWidget& editor)
+{
+    // The layer covers the grid, so the editor keeps the grid's coordinates, and takes the mouse
+    // only where the editor is.
+    m_editorLayer->setGeometry(m_grid.rect());
+    m_editorLayer->setMask(editor.geometry());
+    m_editorLayer->show();
+    m_editorLayer->raise();
+    editor.show();
+    editor.raise();
+}
+
 void CellEditorController::hideEditor(QWidget& editor)
 {
     const bool hadFocus = editor.hasFocus() || editor.isAncestorOf(QApplication::focusWidget());
     editor.hide();
+    if (!openEditor())
+        m_editorLayer->hide();
     if (hadFocus)
         m_grid.setFocus();
 }

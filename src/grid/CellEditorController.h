@@ -74,6 +74,8 @@ private:
     void openListAt(QChar first);
     void storeListSelection(int column, int index);
     void storeBankMark(int bank, bool marked);
+    // Shows the editor, placed already, over its cell.
+    void reveal(QWidget& editor);
     void hideEditor(QWidget& editor);
     void leaveEditorByEnter();
     void apply(const QString& name, const std::function<void()>& change, int mergeKey = 0);
@@ -93,6 +95,8 @@ private:
     AppState& m_state;
     Prompter& m_prompter;
     ApplyChange m_apply;
+
+    QWidget* m_editorLayer;
 
     GridTextEditor* m_frequencyEditor;
     GridTextEditor* m_offsetEditor;

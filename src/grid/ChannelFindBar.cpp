@@ -2,9 +2,13 @@
 
 #include "core/ChannelFind.h"
 #include "grid/ChannelGrid.h"
+#include "grid/ChannelTableModel.h"
 #include "grid/ChannelViews.h"
+#include "interchange/ChannelColumns.h"
 #include "lang/TextIds.h"
 #include "ui/ApplyLanguage.h"
+#include "ui/ScreenReaderNotice.h"
+#include "values/ChannelLabel.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -89,14 +93,16 @@ ChannelFindBar::ChannelFindBar(ChannelGrid& grid, const AppState& state, ShowVie
 void ChannelFindBar::startFind()
 {
     show();
-    m_findText->setFocus(Qt::ShortcutFocusReason);
+    // The box is focused before its text is selected: a box that selects its text as it takes the
+    // focus tells a screen reader of the selection first, which then never reads the box's label.
+    m_findText->setFocus(Qt::OtherFocusReason);
     m_findText->selectAll();
 }
 
 void ChannelFindBar::startGoTo()
 {
     show();
-    m_goToText->setFocus(Qt::ShortcutFocusReason);
+    m_goToText->setFocus(Qt::OtherFocusReason);
     m_goToText->selectAll();
 }
 
@@ -106,9 +112,10 @@ void ChannelFindBar::findNext(bool forward)
         startFind();
         return;
     }
-    if (const std::optional<int> found = FindChannel(m_state.data.working, m_findText->text(), m_grid.currentChannel(), forward))
+    if (const std::optional<int> found = FindChannel(m_state.data.working, m_findText->text(), m_grid.currentChannel(), forward)) {
         moveToChannel(*found);
-    else
+        tellFound(*found);
+    } else
         showOutcome(m_state.texts.LanguageText(TextId::Dialog::FindNothing).arg(m_findText->text().trimmed()));
 }
 
@@ -133,8 +140,20 @@ void ChannelFindBar::moveToChannel(int chNum)
 
 void ChannelFindBar::showOutcome(const QString& text)
 {
-    // A screen reader hears the outcome, not only sees it.
     SetRunTimeText(*m_outcome, text);
+    // A screen reader hears the outcome, not only sees it; the keyboard stays in the box.
+    TellScreenReaderAt(*this, text, false);
+}
+
+void ChannelFindBar::tellFound(int chNum)
+{
+    // The keyboard stays in the find box for the next Enter or F3: the screen reader hears the
+    // channel found rather than following the grid there.
+    const ChannelTableModel& model = m_grid.channelModel();
+    const int row = ChannelTableModel::RowOfChannel(chNum);
+    const QString name = model.data(model.index(row, ColName)).toString().trimmed();
+    const QString shown = name.isEmpty() ? model.data(model.index(row, ColFreRx)).toString() : name;
+    TellScreenReaderAt(*this, m_state.texts.LanguageText(TextId::ScreenReader::ChannelFound).arg(ChannelLabel(chNum), shown), false);
 }
 
 void ChannelFindBar::closeBar()

@@ -37,6 +37,7 @@ private:
     void goTo();
     void moveToChannel(int chNum);
     void showOutcome(const QString& text);
+    void tellFound(int chNum);
     void closeBar();
 
     ChannelGrid& m_grid;

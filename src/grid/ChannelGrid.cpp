@@ -3,6 +3,8 @@
 #include "grid/CellEditorController.h"
 #include "grid/ChannelTableModel.h"
 #include "interchange/ChannelColumns.h"
+#include "lang/TextIds.h"
+#include "ui/ScreenReaderNotice.h"
 #include "ui/Twips.h"
 
 #include <QAbstractButton>
@@ -43,6 +45,8 @@ void ChannelGrid::applyFixedLayout()
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab walking 4,000 cells would trap the keyboard; the arrows move between cells.
+    setTabKeyNavigation(false);
     setWordWrap(false);
     setCornerButtonEnabled(false);
 
@@ -96,6 +100,10 @@ void ChannelGrid::setChannelView(int view)
     showCurrentView();
     // The current cell moves to the view's first row, so that no key acts on a row out of sight.
     goToChannel(kChannelViews[view].firstChannel);
+    if (hasFocus()) {
+        TellScreenReaderAt(*this, m_model.texts().LanguageText(TextId::ScreenReader::ViewShown)
+            .arg(QLatin1String(kChannelViews[view].buttonCaption)));
+    }
 }
 
 int ChannelGrid::currentChannel() const
@@ -226,6 +234,37 @@ void ChannelGrid::currentChanged(const QModelIndex& current, const QModelIndex& 
     QTableView::currentChanged(current, previous);
 }
 
+void ChannelGrid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QTableView::selectionChanged(selected, deselected);
+    // Rows selected one by one are heard as a count; a single row is heard by moving onto it.
+    if (!hasFocus())
+        return;
+    const std::size_t rows = selectedChannels().size();
+    if (rows > 1 && (!selected.isEmpty() || !deselected.isEmpty()))
+        TellScreenReaderAt(*this, m_model.texts().LanguageText(TextId::ScreenReader::RowsSelected).arg(rows), false);
+}
+
+void ChannelGrid::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    // Back from a dialog, an editor, the find bar or a finding shown, the user hears where the
+    // keyboard is, not the whole table again.
+    TellItemFocused(*this, currentIndex());
+}
+
+QModelIndex ChannelGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex target = QTableView::moveCursor(cursorAction, modifiers);
+    if (!target.isValid() || target.column() < ColFiller)
+        return target;
+    // End, Ctrl+End and Right stop at the last column that holds a field.
+    int column = ColFiller - 1;
+    while (column > ColFreRx && isColumnHidden(column))
+        --column;
+    return m_model.index(target.row(), column);
+}
+
 void ChannelGrid::keyPressEvent(QKeyEvent* event)
 {
     // Keys an editor on the grid did not take are not the grid's.
@@ -234,7 +273,7 @@ void ChannelGrid::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
-    // Tab moves from cell to cell; Ctrl+Tab leaves the grid, as in other tables.
+    // Ctrl+Tab leaves the grid too, as in other tables.
     if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && (event->modifiers() & Qt::ControlModifier)) {
         QWidget::focusNextPrevChild(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
         return;

@@ -14,6 +14,10 @@ class ChannelTableModel;
 // vertical header; the model's label column itself is not shown), the field columns, and a
 // filler column that takes up the width left over. Shows one of the six channel views at a time;
 // the rows of the others are hidden, never removed.
+//
+// Tab leaves the grid for the next control and the arrows move between cells; the filler column
+// is only to be seen, never reached by the keyboard. A screen reader reads the current cell
+// whenever the grid has the focus back, and hears a view change and how many rows are selected.
 class ChannelGrid : public QTableView {
     Q_OBJECT
 public:
@@ -56,7 +60,10 @@ protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
 
 private:

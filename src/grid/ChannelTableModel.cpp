@@ -104,15 +104,10 @@ QVariant ChannelTableModel::data(const QModelIndex& index, int role) const
     }
     case GreyedRole:
         return isGreyed(index.row(), column);
-    case Qt::AccessibleDescriptionRole: {
-        // Neither the grey nor the slant reaches a screen reader.
-        QStringList description;
-        if (isGreyed(index.row(), column))
-            description << m_state.texts.LanguageText(TextId::AccessibleDescription::ReadOnlyCell);
-        if (isDerived(index.row(), column))
-            description << m_state.texts.LanguageText(TextId::AccessibleDescription::DerivedCell);
-        return description.join(QStringLiteral(", "));
-    }
+    case Qt::AccessibleTextRole:
+        return accessibleText(index.row(), column);
+    case Qt::AccessibleDescriptionRole:
+        return accessibleDescription(index.row(), column);
     default:
         return QVariant();
     }
@@ -143,6 +138,33 @@ QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation,
     case Qt::TextAlignmentRole: return int(Qt::AlignCenter | Qt::TextWordWrap);
     default: return QVariant();
     }
+}
+
+QString ChannelTableModel::accessibleText(int modelRow, int column) const
+{
+    const QString text = data(index(modelRow, column)).toString();
+    // A screen reader reading a row reads its cells, not the row labels beside them: the receive
+    // frequency, which every view shows, carries the channel's label, and an empty row says so.
+    if (column == ColFreRx) {
+        const QString label = ChannelLabel(ChannelOfRow(modelRow));
+        return text.isEmpty() ? m_state.texts.LanguageText(TextId::ScreenReader::EmptyChannel).arg(label)
+                              : QStringLiteral("%1, %2").arg(label, text);
+    }
+    // The slant of a derived value is heard with the value, as it is seen with it.
+    if (isDerived(modelRow, column))
+        return QStringLiteral("%1, %2").arg(text, m_state.texts.LanguageText(TextId::ScreenReader::DerivedValue));
+    return text;
+}
+
+QString ChannelTableModel::accessibleDescription(int modelRow, int column) const
+{
+    // Neither the grey nor the slant reaches a screen reader.
+    QStringList description;
+    if (isGreyed(modelRow, column))
+        description << m_state.texts.LanguageText(TextId::AccessibleDescription::ReadOnlyCell);
+    if (isDerived(modelRow, column))
+        description << m_state.texts.LanguageText(TextId::AccessibleDescription::DerivedCell);
+    return description.join(QStringLiteral(", "));
 }
 
 Qt::ItemFlags ChannelTableModel::flags(const QModelIndex& index) const

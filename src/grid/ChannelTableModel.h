@@ -27,6 +27,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+    // The language texts the cells and headers are made of.
+    const LanguageTexts& texts() const { return m_state.texts; }
+
     // Greyed cells are shown dimmed and take no edits.
     bool isGreyed(int modelRow, int column) const;
     // Derived cells (a TX Frequency worked out from the receive frequency and shift) are shown in
@@ -41,6 +44,9 @@ public:
     void refreshRow(int chNum);
 
 private:
+    QString accessibleText(int modelRow, int column) const;
+    QString accessibleDescription(int modelRow, int column) const;
+
     AppState& m_state;
     LanguageChoiceLists m_lists;
 };

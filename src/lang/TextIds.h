@@ -133,7 +133,6 @@ constexpr int PortUsedLast = 5317;          // marks the port used last in the p
 namespace AccessibleName {
 constexpr int ChannelTable = 5400;          // the channel grid
 constexpr int ViewChoice = 5401;            // the group of the six view buttons
-constexpr int StatusBar = 5402;
 constexpr int DtmfMemories = 5406;          // the DTMF memory table
 constexpr int DtmfMemory = 5407;            // its edit box; %1: the memory's number
 constexpr int Password = 5412;              // the password box
@@ -155,6 +154,24 @@ constexpr int ReadOnlyCell = 5405;          // a greyed grid cell
 constexpr int DerivedCell = 5413;           // a grid cell showing a value worked out from others
 constexpr int PagerSecondTone = 5410;       // %1: the pager row's label
 } // namespace AccessibleDescription
+
+// What a screen reader reads of a grid cell or list entry, and the short notices it is told when
+// something happens (see ui/ScreenReaderNotice.h).
+namespace ScreenReader {
+constexpr int EmptyChannel = 5560;          // %1: the channel's label
+constexpr int DerivedValue = 5561;          // follows a value worked out from others
+constexpr int CellEditor = 5562;            // %1: the column, %2: the channel's label
+constexpr int ViewShown = 5563;             // %1: the view's button caption
+constexpr int BankMarked = 5564;            // %1: the bank
+constexpr int BankUnmarked = 5565;          // %1: the bank
+constexpr int DtmfMemory = 5566;            // %1: the memory's number, %2: its digits
+constexpr int DtmfMemoryEmpty = 5567;       // %1: the memory's number
+constexpr int RowsSelected = 5568;          // %1: how many
+constexpr int ChannelsCopied = 5569;        // %1: how many
+constexpr int ChannelsCut = 5570;           // %1: how many
+constexpr int ChannelsDeleted = 5571;       // %1: how many
+constexpr int ChannelFound = 5572;          // %1: the channel's label, %2: its name or frequency
+} // namespace ScreenReader
 
 // The channel grid: column headers, the row label header and the names of its edit steps.
 // New texts: 5600-5699.

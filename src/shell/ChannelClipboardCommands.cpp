@@ -7,6 +7,7 @@
 #include "interchange/ChannelClipboardForms.h"
 #include "lang/TextIds.h"
 #include "shell/ManyChannelCommands.h"
+#include "ui/ScreenReaderNotice.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -93,6 +94,7 @@ void ChannelClipboardCommands::copy()
     if (chNums.size() == 1)
         actOnRowAlone(chNums.front());
     putOnClipboard(chNums);
+    tell(TextId::ScreenReader::ChannelsCopied, chNums.size(), false);
 }
 
 void ChannelClipboardCommands::cut()
@@ -107,6 +109,7 @@ void ChannelClipboardCommands::cut()
     } else {
         clearRows(TextId::Grid::CutChannelsStep, chNums);
     }
+    tell(TextId::ScreenReader::ChannelsCut, chNums.size(), true);
 }
 
 void ChannelClipboardCommands::deleteSelected()
@@ -118,6 +121,14 @@ void ChannelClipboardCommands::deleteSelected()
     } else if (chNums.size() > 1) {
         clearRows(TextId::Grid::DeleteChannelsStep, chNums);
     }
+    if (!chNums.empty())
+        tell(TextId::ScreenReader::ChannelsDeleted, chNums.size(), true);
+}
+
+void ChannelClipboardCommands::tell(int textId, std::size_t count, bool withRow)
+{
+    // A row that changed is read with the notice; a copy changed nothing to read.
+    TellScreenReaderAt(m_grid, m_state.texts.LanguageText(textId).arg(count), withRow);
 }
 
 void ChannelClipboardCommands::actOnRowAlone(int chNum)

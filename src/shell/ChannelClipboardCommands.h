@@ -45,6 +45,8 @@ private:
     int pasteTarget() const;
     void putOnClipboard(const std::vector<int>& chNums);
     void actOnRowAlone(int chNum);
+    // Tells a screen reader what a command did to how many channels.
+    void tell(int textId, std::size_t count, bool withRow);
     // Pastes the rows from `at` down, or shows why there are none; then, once the paste went in,
     // the report of what the rules skipped or changed on the way.
     void pasteWithReport(const PastedText& pasted, int at, bool asOneRow);

@@ -18,6 +18,7 @@
 #include "shell/RadioCommands.h"
 #include "ui/ApplyLanguage.h"
 #include "ui/ItemViewContextMenu.h"
+#include "ui/ScreenReaderNotice.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -51,6 +52,8 @@ struct MainWindow::MenuEntry {
     QKeySequence::StandardKey shortcut = QKeySequence::UnknownKey;
     EntryStyle style = EntryStyle::Command;
     QKeySequence keys = {};             // a shortcut that is no standard key
+    // A second one, where the first is a key a screen reader takes for itself; the menu shows it.
+    QKeySequence readerSafeKeys = {};
 };
 
 struct MainWindow::ToolButton {
@@ -119,8 +122,9 @@ void MainWindow::createMenus()
                 QKeySequence::UnknownKey, S::Command, QKeySequence(Qt::ALT | Qt::Key_Up)},
             {"editMoveDown", TextId::Menu::EditMoveDown, dataSetCommand([this] { m_manyChannels->moveDown(); }),
                 QKeySequence::UnknownKey, S::Command, QKeySequence(Qt::ALT | Qt::Key_Down)},
+            // Insert is the screen reader's own key on a desktop keyboard; Ctrl++ inserts as in spreadsheets.
             {"editInsertEmpty", TextId::Menu::EditInsertEmpty, dataSetCommand([this] { m_manyChannels->insertEmpty(); }),
-                QKeySequence::UnknownKey, S::Command, QKeySequence(Qt::Key_Insert)},
+                QKeySequence::UnknownKey, S::Command, QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
             {"editDeleteClosingGap", TextId::Menu::EditDeleteClosingGap, dataSetCommand([this] { m_manyChannels->deleteClosingGap(); }),
                 QKeySequence::UnknownKey, S::Command, QKeySequence(Qt::CTRL | Qt::Key_Delete)},
             separator,
@@ -200,7 +204,9 @@ QAction* MainWindow::addEntry(QMenu& menu, const MenuEntry& entry)
     QAction* action = menu.addAction(QString());
     action->setObjectName(QLatin1String(entry.name));
     SetTextId(*action, entry.textId);
-    if (entry.keys.isEmpty())
+    if (!entry.readerSafeKeys.isEmpty())
+        action->setShortcuts({entry.readerSafeKeys, entry.keys});
+    else if (entry.keys.isEmpty())
         action->setShortcut(entry.shortcut);
     else
         action->setShortcut(entry.keys);
@@ -340,7 +346,12 @@ void MainWindow::addHistoryEntries()
     for (const auto& [entry, command] : {std::pair{undo, &EditHistory::undo}, std::pair{redo, &EditHistory::redo}}) {
         const auto step = command;   // a structured binding cannot be captured by every compiler we build with
         disconnect(entry, &QAction::triggered, nullptr, nullptr);
-        connect(entry, &QAction::triggered, this, dataSetCommand([this, step] { (m_history.*step)(); }));
+        connect(entry, &QAction::triggered, this, dataSetCommand([this, step, entry] {
+            // "Undo Name change": a screen reader hears what was undone, then the cell again.
+            const QString done = ToolTipOfMenuText(entry->text());
+            (m_history.*step)();
+            TellScreenReaderAt(*m_grid, done);
+        }));
     }
     edit->insertActions(first, {undo, redo});
     edit->insertSeparator(first);

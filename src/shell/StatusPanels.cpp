@@ -25,7 +25,7 @@ StatusPanels::StatusPanels(QWidget* parent)
     status->setObjectName(QStringLiteral("statusText"));
     m_date->setObjectName(QStringLiteral("statusDate"));
     m_time->setObjectName(QStringLiteral("statusTime"));
-    SetAccessibleNameId(*this, TextId::AccessibleName::StatusBar);
+    // No name: a screen reader says the role, "status bar", and a name would only repeat it.
     SetAccessibleDescriptionId(*m_date, TextId::AccessibleDescription::StatusDate);
     SetAccessibleDescriptionId(*m_time, TextId::AccessibleDescription::StatusTime);
     addWidget(status, 1);

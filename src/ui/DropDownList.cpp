@@ -1,8 +1,13 @@
 #include "ui/DropDownList.h"
 
+#include "ui/AccessibleDropDownList.h"
+#include "ui/ScreenReaderNotice.h"
+
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWheelEvent>
 
 namespace zw7j {
@@ -26,6 +31,34 @@ DropDownList::DropDownList(QWidget* parent)
     // A list left to take the focus by the wheel would take the wheel too.
     setFocusPolicy(Qt::StrongFocus);
     view()->installEventFilter(this);
+    static const bool accessibleListKnown = (QAccessible::installFactory(AccessibleDropDownListFactory), true);
+    Q_UNUSED(accessibleListKnown);
+    // A closed list changed by the keys says its new entry; in the dropped-down list the screen
+    // reader follows the marked entry itself.
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        if (hasFocus() && !view()->isVisible() && !m_popupClosing)
+            TellScreenReaderAt(*this, shownText(), false);
+    });
+}
+
+QString DropDownList::shownText() const
+{
+    return currentIndex() < 0 ? placeholderText() : currentText();
+}
+
+void DropDownList::hidePopup()
+{
+    // An entry picked in the dropped-down list is stored once the list is gone; the screen reader
+    // reads the list again as the focus comes back, with that entry.
+    m_popupClosing = true;
+    QComboBox::hidePopup();
+    QTimer::singleShot(0, this, [this] { m_popupClosing = false; });
+}
+
+void DropDownList::showPopup()
+{
+    QComboBox::showPopup();
+    TellItemFocused(*view(), view()->currentIndex());
 }
 
 int DropDownList::entryOfTyped(const QString& typed)

@@ -12,10 +12,18 @@ namespace zw7j {
 // ("88.5" finds 88.5, not a new search per key); a key after a pause starts again with the first
 // entry that starts with it. A search that finds nothing leaves the choice alone. Only an
 // entry the search finds is chosen, reported as `activated`, as when the user picks it.
+//
+// A screen reader hears the label, the role and the entry shown when the list takes the focus,
+// the new entry whenever the keys change it, and the current entry when the list drops down.
 class DropDownList : public QComboBox {
     Q_OBJECT
 public:
     explicit DropDownList(QWidget* parent = nullptr);
+
+    // The entry shown: the current one, or the placeholder when none is chosen.
+    QString shownText() const;
+    void showPopup() override;
+    void hidePopup() override;
 
     // Adds `typed` to the search as a key typed into the list would, closed or dropped down.
     void keyboardSearch(const QString& typed);
@@ -30,6 +38,7 @@ private:
     int entryOfTyped(const QString& typed);
 
     QString m_typed;
+    bool m_popupClosing = false;
     QElapsedTimer m_sinceLastKey;
 };
 

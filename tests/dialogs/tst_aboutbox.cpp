@@ -1,6 +1,7 @@
 #include "dialogs/AboutBox.h"
 #include "dialogs/SystemInfo.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -23,6 +24,9 @@ private slots:
         QCOMPARE(about.findChild<QLabel*>("titleLabel")->text(), state.texts.LanguageText(8900));
         QVERIFY(about.findChild<QLabel*>("versionLabel")->text().contains(QStringLiteral(ZW7J_VERSION)));
         QVERIFY(about.findChild<QLabel*>("modelLabel")->text().contains(QStringLiteral("ZW-7J (QN-80K)")));
+        // The focused button carries the lines a screen reader would not read otherwise.
+        const QString told = QAccessible::queryAccessibleInterface(about.findChild<QPushButton*>("okButton"))->text(QAccessible::Description);
+        QVERIFY(told.contains(QStringLiteral(ZW7J_VERSION)) && told.contains(QStringLiteral("QN-80K")));
 
         // The system information opens in a text the user can select and copy but not change.
         QString shown;

@@ -6,6 +6,8 @@
 #include "dialogs/ChangeSelectedChannelsDialog.h"
 #include "dialogs/SortChannelsDialog.h"
 #include "dialogs/DtmfMemoryDialog.h"
+#include "check/FindingsModel.h"
+#include "dialogs/FindingsDialog.h"
 #include "dialogs/FunctionSettingsDialog.h"
 #include "dialogs/PortDialog.h"
 #include "dialogs/ProgressWindow.h"
@@ -14,6 +16,9 @@
 #include "grid/ChannelTableModel.h"
 #include "interchange/ChannelColumns.h"
 #include "shell/MainWindow.h"
+#include "ui/ScreenReaderNotice.h"
+#include "values/ChannelLabel.h"
+#include "values/FixedText.h"
 #include "values/OptionLists.h"
 
 #include <QAbstractButton>
@@ -21,6 +26,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -209,7 +218,7 @@ private slots:
         window.editing().openEditorAtCurrentCell();
         QWidget* editor = window.editing().openEditor();
         QVERIFY(editor);
-        QCOMPARE(editor->accessibleName(), grid.model()->headerData(ColName, Qt::Horizontal).toString());
+        QCOMPARE(editor->accessibleName(), grid.model()->headerData(ColName, Qt::Horizontal).toString() + ", channel 1");
     }
 
     void contextMenuOpensFromTheKeyboardAtTheCurrentCell_data()
@@ -269,19 +278,231 @@ private slots:
         QCOMPARE(rxOf(emptyChannel), first);
     }
 
-    void ctrlTabLeavesTheGridAndTabStaysInIt()
+    void tabLeavesTheGridAndEndStopsAtTheLastField_data()
+    {
+        QTest::addColumn<int>("viewKey");
+        QTest::newRow("memory view") << int(Qt::Key_1);
+        QTest::newRow("VFO-A view, without the memory columns") << int(Qt::Key_3);
+    }
+
+    void tabLeavesTheGridAndEndStopsAtTheLastField()
+    {
+        QFETCH(int, viewKey);
+        MainWindow window(m_state, m_prompter);
+        showActive(window);
+        ChannelGrid& grid = window.grid();
+        grid.setFocus();
+        QTest::keyClick(&grid, Qt::Key(viewKey), Qt::ControlModifier);
+        int lastField = ColFiller - 1;
+        while (grid.isColumnHidden(lastField))
+            --lastField;
+        for (const auto& [key, modifiers] : {std::pair{Qt::Key_End, Qt::NoModifier}, {Qt::Key_Right, Qt::NoModifier},
+                 {Qt::Key_End, Qt::ControlModifier}}) {
+            QTest::keyClick(&grid, key, modifiers);
+            QCOMPARE(grid.currentIndex().column(), lastField);
+        }
+        const QModelIndex start = grid.currentIndex();
+        QTest::keyClick(&grid, Qt::Key_Tab);
+        QVERIFY(!grid.hasFocus());
+        QCOMPARE(grid.currentIndex(), start);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QVERIFY(grid.hasFocus());
+    }
+
+    void rowsAreReadWithTheirChannel_data()
+    {
+        QTest::addColumn<int>("chNum");
+        QTest::addColumn<bool>("empty");
+        QTest::newRow("memory channel") << 1 << false;
+        QTest::newRow("empty memory channel") << 150 << true;
+        QTest::newRow("scan limit") << 201 << false;
+        QTest::newRow("VFO") << 221 << false;
+    }
+
+    void rowsAreReadWithTheirChannel()
+    {
+        QFETCH(int, chNum);
+        QFETCH(bool, empty);
+        MainWindow window(m_state, m_prompter);
+        const ChannelTableModel& model = window.grid().channelModel();
+        const int row = ChannelTableModel::RowOfChannel(chNum);
+        const QString rx = model.data(model.index(row, ColFreRx)).toString();
+        QCOMPARE(rx.isEmpty(), empty);
+        QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(&window.grid())->tableInterface();
+        const QString label = ChannelLabel(chNum);
+        QCOMPARE(table->cellAt(row, ColFreRx)->text(QAccessible::Name), empty ? label + ", empty" : label + ", " + rx);
+        // The other cells of a row are read as they are shown.
+        const QString power = model.data(model.index(row, ColPower)).toString();
+        QCOMPARE(table->cellAt(row, ColPower)->text(QAccessible::Name), power);
+    }
+
+    void viewChangesAndSelectedRowsAreTold()
     {
         MainWindow window(m_state, m_prompter);
         showActive(window);
         ChannelGrid& grid = window.grid();
         grid.setFocus();
-        const QModelIndex start = grid.currentIndex();
-        QTest::keyClick(&grid, Qt::Key_Tab);
+        QTest::keyClick(&grid, Qt::Key_2, Qt::ControlModifier);
+        // Said with the row now current, since the screen reader stops reading that row to say it.
+        const QString firstRow = QAccessible::queryAccessibleInterface(&grid)->tableInterface()
+            ->cellAt(ChannelTableModel::RowOfChannel(201), ColFreRx)->text(QAccessible::Name);
+        QCOMPARE(LastNoticeIn(grid), QStringLiteral("PMS view. ") + firstRow);
+        QTest::keyClick(&grid, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(&grid, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(LastNoticeIn(grid), QStringLiteral("Rows selected: 3"));
         QVERIFY(grid.hasFocus());
-        QCOMPARE(grid.currentIndex().row(), start.row());
-        QVERIFY(grid.currentIndex().column() != start.column());
-        QTest::keyClick(&grid, Qt::Key_Tab, Qt::ControlModifier);
-        QVERIFY(!grid.hasFocus());
+    }
+
+    void clipboardAndHistoryCommandsSayWhatTheyDid()
+    {
+        MainWindow window(m_state, m_prompter);
+        showActive(window);
+        ChannelGrid& grid = window.grid();
+        grid.setFocus();
+        grid.setCurrentIndex(grid.model()->index(ChannelTableModel::RowOfChannel(3), ColFreRx));
+        const QString rx = grid.model()->data(grid.currentIndex()).toString();
+        QVERIFY(!rx.isEmpty());
+        QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(LastNoticeIn(grid), QStringLiteral("Channels copied: 1"));
+        QTest::keyClick(&grid, Qt::Key_Delete);
+        QCOMPARE(LastNoticeIn(grid), QStringLiteral("Channels deleted: 1. 3, empty"));
+        QTest::keyClick(&grid, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(LastNoticeIn(grid), QStringLiteral("Undo Delete channel. 3, ") + rx);
+        // The keyboard stayed in the grid.
+        QVERIFY(grid.hasFocus());
+    }
+
+    void editorsAreFoundNamedAndLeaveTheCellToBeRead()
+    {
+        MainWindow window(m_state, m_prompter);
+        showActive(window);
+        ChannelGrid& grid = window.grid();
+        grid.setFocus();
+        grid.setCurrentIndex(grid.model()->index(ChannelTableModel::RowOfChannel(2), ColName));
+        QTest::keyClick(&grid, Qt::Key_F2);
+        QWidget* editor = window.editing().openEditor();
+        QVERIFY(editor && editor->hasFocus());
+        QAccessibleInterface* editorFace = QAccessible::queryAccessibleInterface(editor);
+        QCOMPARE(editorFace->text(QAccessible::Name), QStringLiteral("Name, channel 2"));
+        // A screen reader drops an object its parent does not count among its children.
+        QVERIFY(editorFace->parent()->indexOfChild(editorFace) >= 0);
+        const QString name = grid.model()->data(grid.currentIndex()).toString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(grid.hasFocus());
+        // Back in the grid, the cell has the focus and is read with its unchanged value.
+        QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(&grid)->tableInterface()
+            ->cellAt(grid.currentIndex().row(), ColName);
+        QVERIFY(cell->state().focused);
+        QCOMPARE(cell->text(QAccessible::Name), name);
+    }
+
+    void aBankToggledInTheGridIsTold()
+    {
+        MainWindow window(m_state, m_prompter);
+        showActive(window);
+        ChannelGrid& grid = window.grid();
+        grid.setFocus();
+        grid.setCurrentIndex(grid.model()->index(ChannelTableModel::RowOfChannel(2), ColBanks));
+        QTest::keyClick(&grid, Qt::Key_F2);
+        auto* banks = qobject_cast<QListWidget*>(window.editing().openEditor());
+        QVERIFY(banks);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(banks);
+        QVERIFY(face->parent()->indexOfChild(face) >= 0);
+        banks->setCurrentRow(1);
+        const bool was = banks->item(1)->checkState() == Qt::Checked;
+        QTest::keyClick(banks, Qt::Key_Space);
+        QCOMPARE(LastNoticeIn(grid), (was ? QStringLiteral("%1 not checked") : QStringLiteral("%1 checked")).arg(banks->item(1)->text()));
+    }
+
+    void dtmfMemoriesAreReadByNumberAndEditedByF2OrTyping()
+    {
+        OptionSettings& options = m_state.data.working.header.Options;
+        options.DtmfMemories[1] = PadFixedText(QStringLiteral("456"), kDtmfMemoryWidth);
+        options.DtmfMemories[2] = PadFixedText(QString(), kDtmfMemoryWidth);
+        DtmfMemoryDialog dialog(options, m_state.texts);
+        showActive(dialog);
+        auto* memories = dialog.findChild<QTableWidget*>(QStringLiteral("memoryGrid"));
+        QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(memories)->tableInterface();
+        QCOMPARE(table->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("Memory 2, 456"));
+        QCOMPARE(table->cellAt(2, 0)->text(QAccessible::Name), QStringLiteral("Memory 3, empty"));
+        auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("memoryEdit"));
+        memories->setFocus();
+        memories->setCurrentCell(1, 0);
+        QTest::keyClick(memories, Qt::Key_F2);
+        QVERIFY(edit->isVisible() && edit->hasFocus());
+        QCOMPARE(edit->text(), QStringLiteral("456"));
+        memories->setFocus();
+        memories->setCurrentCell(2, 0);
+        QTest::keyClick(memories, Qt::Key_7);
+        QVERIFY(edit->hasFocus());
+        QCOMPARE(edit->text(), QStringLiteral("7"));
+        memories->setFocus();
+        QCOMPARE(table->cellAt(2, 0)->text(QAccessible::Name), QStringLiteral("Memory 3, 7"));
+    }
+
+    void findBarIsHeardByItsLabelsAndSaysWhatItFound()
+    {
+        MainWindow window(m_state, m_prompter);
+        showActive(window);
+        window.action(QStringLiteral("editFind"))->trigger();
+        auto* find = window.findChild<QLineEdit*>(QStringLiteral("findText"));
+        auto* goTo = window.findChild<QLineEdit*>(QStringLiteral("goToText"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(find)->text(QAccessible::Name), QStringLiteral("Find:"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(goTo)->text(QAccessible::Name), QStringLiteral("Go to:"));
+        QVERIFY(find->hasFocus());
+        QTest::keyClicks(find, QStringLiteral("zzzz"));
+        QTest::keyClick(find, Qt::Key_Return);
+        QCOMPARE(LastNoticeIn(*find), QStringLiteral("No channel holds \"zzzz\"."));
+        const ChannelTableModel& model = window.grid().channelModel();
+        const QString name = model.data(model.index(ChannelTableModel::RowOfChannel(2), ColName)).toString().trimmed();
+        QVERIFY(!name.isEmpty());
+        find->clear();
+        QTest::keyClicks(find, name);
+        QTest::keyClick(find, Qt::Key_Return);
+        // Find keeps the keyboard for the next Enter, and says where it is now.
+        QVERIFY(find->hasFocus());
+        QVERIFY2(LastNoticeIn(*find).startsWith(QStringLiteral("Found ")) && LastNoticeIn(*find).endsWith(name), qPrintable(LastNoticeIn(*find)));
+        goTo->setFocus();
+        QTest::keyClicks(goTo, QStringLiteral("L3"));
+        QTest::keyClick(goTo, Qt::Key_Return);
+        QVERIFY(window.grid().hasFocus());
+        QCOMPARE(window.grid().currentChannel(), 205);
+    }
+
+    void insertHasAShortcutTheScreenReaderLeavesAlone()
+    {
+        MainWindow window(m_state, m_prompter);
+        const QList<QKeySequence> keys = window.action(QStringLiteral("editInsertEmpty"))->shortcuts();
+        // The first is the one the menu shows.
+        QCOMPARE(keys, QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::Key_Insert)}));
+    }
+
+    void theListBeforeAWriteHandsTabToItsButtons()
+    {
+        FindingsModel model;
+        model.setFindings({Finding{Severity::Warning, 3, QStringLiteral("Name"), QStringLiteral("a warning"), 0}});
+        FindingsDialog dialog(model, m_state.texts, FindingsDialog::Purpose::BeforeWrite);
+        showActive(dialog);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("findingsList"));
+        QStringList reached = TabWalk(3);
+        QCOMPARE(reached.takeFirst(), QStringLiteral("findingsList"));
+        reached.sort();
+        QCOMPARE(reached, QStringList({"cancelButton", "writeAnywayButton"}));
+    }
+
+    void namesThatWouldBeSaidAgainAndAgainAreGone()
+    {
+        MainWindow window(m_state, m_prompter);
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(window.findChild<QWidget*>(QStringLiteral("mainStatusBar")));
+        QCOMPARE(bar->role(), QAccessible::StatusBar);
+        QCOMPARE(bar->text(QAccessible::Name), QString());
+        // A frame's name is said with every radio button the arrows reach; "Sort by" is a line.
+        SortChannelsDialog sort(m_state.texts, 5);
+        QCOMPARE(QAccessible::queryAccessibleInterface(sort.findChild<QGroupBox*>(QStringLiteral("sortKeyGroup")))->text(QAccessible::Name), QString());
+        QStringList lines;
+        for (const QLabel* line : sort.findChildren<QLabel*>())
+            lines << line->text();
+        QVERIFY(lines.contains(QStringLiteral("Sort by")));
     }
 
     void functionSettingsTabFollowsTheLayout()

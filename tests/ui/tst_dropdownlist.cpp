@@ -1,8 +1,11 @@
 #include "ui/DropDownList.h"
+#include "ui/ScreenReaderNotice.h"
 #include "values/ChoiceLists.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -48,6 +51,34 @@ class TestDropDownList : public QObject {
     Q_OBJECT
 
 private slots:
+    void screenReaderHearsLabelRoleAndEntry()
+    {
+        Page page(SqlTypeList(), 3);
+        auto* label = new QLabel(QStringLiteral("&Squelch"), &page.window);
+        label->setBuddy(page.list);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(page.list);
+        QCOMPARE(list->role(), QAccessible::ComboBox);
+        QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Squelch"));
+        QCOMPARE(list->text(QAccessible::Value), SqlTypeList().at(3));
+        // The entry is also the list's text, which is where a screen reader looks for it.
+        QVERIFY(list->textInterface());
+        QCOMPARE(list->textInterface()->text(0, list->textInterface()->characterCount()), SqlTypeList().at(3));
+
+        QVERIFY(QTest::qWaitForWindowActive(&page.window));
+        page.list->setFocus();
+        QTest::keyClick(page.list, Qt::Key_Down);
+        QCOMPARE(page.list->currentIndex(), 4);
+        QCOMPARE(LastNoticeIn(*page.list), SqlTypeList().at(4));
+        QCOMPARE(list->text(QAccessible::Value), SqlTypeList().at(4));
+        // An entry picked in the dropped-down list is read with the list as the focus comes back.
+        page.list->showPopup();
+        QTest::keyClick(page.list->view(), Qt::Key_Down);
+        QTest::keyClick(page.list->view(), Qt::Key_Return);
+        QTRY_VERIFY(!page.list->view()->isVisible());
+        QCOMPARE(page.list->currentIndex(), 5);
+        QCOMPARE(LastNoticeIn(*page.list), SqlTypeList().at(4));
+    }
+
     void wheelNeedsTheFocus()
     {
         Page page(SqlTypeList(), 3);

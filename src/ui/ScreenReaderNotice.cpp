@@ -1,0 +1,186 @@
+#include "ui/ScreenReaderNotice.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QHeaderView>
+#include <QTableView>
+#include <QPointer>
+#include <QTimer>
+
+namespace zw7j {
+
+// The label a notice is told through: one per window, out of sight, never taking the keyboard.
+class NoticeLabel : public QWidget {
+    Q_OBJECT
+public:
+    explicit NoticeLabel(QWidget& window)
+        : QWidget(&window)
+    {
+        setObjectName(QStringLiteral("screenReaderNotice"));
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 1, 1);
+        lower();
+        show();
+        m_fresh.setSingleShot(true);
+    }
+
+    QString notice() const { return m_notice; }
+    bool toldLast() const { return m_toldLast; }
+    // Said to have the focus only just after a notice, while the screen reader takes it.
+    bool isFresh() const { return m_fresh.isActive(); }
+
+    void tell(const QString& notice)
+    {
+        for (NoticeLabel* other : parentWidget()->findChildren<NoticeLabel*>(QString(), Qt::FindDirectChildrenOnly))
+            other->m_toldLast = false;
+        m_toldLast = true;
+        m_notice = notice;
+        m_fresh.start(kFreshMs);
+        // The name first, so that the screen reader does not read a name it kept from before.
+        QAccessibleEvent named(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+        QAccessibleEvent focused(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focused);
+    }
+
+private:
+    static constexpr int kFreshMs = 1500;
+    QString m_notice;
+    QTimer m_fresh;
+    bool m_toldLast = false;
+};
+
+namespace {
+
+class AccessibleNoticeLabel : public QAccessibleWidget {
+public:
+    explicit AccessibleNoticeLabel(NoticeLabel* label)
+        // A filler, whose role a screen reader leaves unsaid: only the notice is heard.
+        : QAccessibleWidget(label, QAccessible::Client)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? label().notice() : QString();
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focused = label().isFresh();
+        return state;
+    }
+
+private:
+    const NoticeLabel& label() const { return *static_cast<const NoticeLabel*>(object()); }
+};
+
+QAccessibleInterface* AccessibleNoticeLabelFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("zw7j::NoticeLabel") && object && object->isWidgetType())
+        return new AccessibleNoticeLabel(static_cast<NoticeLabel*>(object));
+    return nullptr;
+}
+
+// The child number a screen reader knows `index` of `view` by, or -1.
+int AccessibleChildOf(QAbstractItemView& view, const QModelIndex& index)
+{
+    QAccessibleInterface* viewInterface = QAccessible::queryAccessibleInterface(&view);
+    QAccessibleTableInterface* table = viewInterface ? viewInterface->tableInterface() : nullptr;
+    if (!table || !index.isValid())
+        return -1;
+    QAccessibleInterface* cell = table->cellAt(index.row(), index.column());
+    return cell ? viewInterface->indexOfChild(cell) : -1;
+}
+
+void SendItemFocus(QAbstractItemView& view, const QModelIndex& index)
+{
+    const int child = AccessibleChildOf(view, index);
+    if (child < 0)
+        return;
+    QAccessibleEvent event(&view, QAccessible::Focus);
+    event.setChild(child);
+    QAccessible::updateAccessibility(&event);
+}
+
+// Two labels per window, told in turn: a screen reader says nothing when the focus "moves" to
+// the object it is reading already.
+NoticeLabel& NextNoticeLabelOf(QWidget& window)
+{
+    static const bool accessibleLabelKnown = (QAccessible::installFactory(AccessibleNoticeLabelFactory), true);
+    Q_UNUSED(accessibleLabelKnown);
+    QList<NoticeLabel*> labels = window.findChildren<NoticeLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    while (labels.size() < 2)
+        labels << new NoticeLabel(window);
+    return labels[0]->toldLast() ? *labels[1] : *labels[0];
+}
+
+// What the screen reader last read where the keyboard is: the current item of a list or table,
+// or the focused widget's name.
+QString WhereTheKeyboardIs(QWidget& window)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->window() != &window)
+        return {};
+    if (auto* view = qobject_cast<QAbstractItemView*>(focus); view && view->currentIndex().isValid()) {
+        const QModelIndex current = view->currentIndex();
+        QString text = current.data(Qt::AccessibleTextRole).toString();
+        if (text.isEmpty())
+            text = current.data(Qt::DisplayRole).toString();
+        // A table's cell is said with its row's label, once.
+        const auto* table = qobject_cast<QTableView*>(view);
+        const QString row = table && table->verticalHeader()->isVisible()
+            ? view->model()->headerData(current.row(), Qt::Vertical).toString() : QString();
+        return row.isEmpty() || text.startsWith(row) ? text : QStringLiteral("%1, %2").arg(row, text);
+    }
+    QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(focus);
+    return focused ? focused->text(QAccessible::Name) : QString();
+}
+
+} // namespace
+
+void TellScreenReaderAt(QWidget& widget, const QString& notice, bool withWhereTheKeyboardIs)
+{
+    if (notice.isEmpty())
+        return;
+    QWidget& window = *widget.window();
+    const QString where = withWhereTheKeyboardIs ? WhereTheKeyboardIs(window) : QString();
+    NextNoticeLabelOf(window).tell(where.isEmpty() ? notice : notice + QStringLiteral(". ") + where);
+}
+
+void TellScreenReader(const QString& notice)
+{
+    if (QWidget* focus = QApplication::focusWidget())
+        TellScreenReaderAt(*focus, notice);
+}
+
+QString LastNoticeIn(const QWidget& widget)
+{
+    for (const NoticeLabel* label : widget.window()->findChildren<const NoticeLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (label->toldLast())
+            return label->notice();
+    }
+    return {};
+}
+
+void TellItemFocused(QAbstractItemView& view, const QModelIndex& index)
+{
+    if (!QAccessible::isActive() || !index.isValid())
+        return;
+    // Qt tells of the view's own focus after the view has taken it: the item's news follows that,
+    // once the event in hand is done, or the screen reader would end up on the view again.
+    QTimer::singleShot(0, &view, [view = QPointer<QAbstractItemView>(&view), item = QPersistentModelIndex(index)] {
+        // A dropped-down list has the keyboard without being the application's focus widget.
+        const bool hasKeyboard = view && (view->hasFocus() || (view->window()->windowType() == Qt::Popup && view->isVisible()));
+        if (hasKeyboard && item.isValid() && view->currentIndex() == item)
+            SendItemFocus(*view, item);
+    });
+}
+
+} // namespace zw7j
+
+#include "ScreenReaderNotice.moc"
