@@ -9,6 +9,7 @@
 #include "files/DataFile.h"
 #include "files/ImageBackup.h"
 #include "lang/BuiltInTexts.h"
+#include "lang/TextIds.h"
 #include "link/CloneSession.h"
 #include "link/TransportFactory.h"
 #include "shell/EditHistory.h"
@@ -289,7 +290,7 @@ private slots:
         } else {
             m_prompter.answers = {Answer::Ok};
             m_commands->CompareWithRadio();
-            QCOMPARE(m_prompter.texts(), QStringList{BuiltInText::ConfirmRead});
+            QCOMPARE(m_prompter.texts(), QStringList{BuiltInText::ConfirmRead + QStringLiteral("\r\n") + m_state.texts.LanguageText(TextId::Message::CloneModeSteps)});
         }
         QCOMPARE(m_prompter.reports.size(), 1);
         const QString otherSide = withFile ? QStringLiteral("only in club.dat") : QStringLiteral("only in the radio");

@@ -343,7 +343,7 @@ private slots:
         renameChannelOne(QStringLiteral("WRITE   "));
         m_prompter.answers = {Answer::Ok, Answer::Ok};
         window.action("radioWrite")->trigger();
-        QCOMPARE(m_prompter.texts(), (QStringList{BuiltInText::ConfirmWrite + QStringLiteral("\r\n") + m_state.texts.LanguageText(5300),
+        QCOMPARE(m_prompter.texts(), (QStringList{BuiltInText::ConfirmWrite + QStringLiteral("\r\n") + m_state.texts.LanguageText(TextId::Message::CloneModeSteps),
                                          m_state.texts.LanguageText(2005)}));
         QVERIFY(modified());
         QVERIFY(!progressShownDuringQuestion);
@@ -360,7 +360,7 @@ private slots:
         highest = -1;
         window.action("radioRead")->trigger();
         QCOMPARE(m_prompter.texts(), (QStringList{m_state.texts.LanguageMessage(),
-                                         BuiltInText::ConfirmRead + QStringLiteral("\r\n") + m_state.texts.LanguageText(5300),
+                                         BuiltInText::ConfirmRead + QStringLiteral("\r\n") + m_state.texts.LanguageText(TextId::Message::CloneModeSteps),
                                          m_state.texts.LanguageText(2004)}));
         QVERIFY(highest >= 0 && highest < 100);
         QCOMPARE(nameAtReadDone, QStringLiteral("WRITE"));
@@ -432,7 +432,7 @@ private slots:
         m_prompter.answers = {Answer::Ok, Answer::Yes, Answer::Ok};
         window.action("radioWrite")->trigger();
         QVERIFY(pressed);
-        QCOMPARE(m_prompter.texts(), (QStringList{BuiltInText::ConfirmWrite, m_state.texts.LanguageText(4052),
+        QCOMPARE(m_prompter.texts(), (QStringList{BuiltInText::ConfirmWrite + QStringLiteral("\r\n") + m_state.texts.LanguageText(TextId::Message::CloneModeSteps), m_state.texts.LanguageText(4052),
                                          m_state.texts.LanguageText(4051) + QStringLiteral("\r\n") + m_state.texts.LanguageText(5252)}));
     }
 

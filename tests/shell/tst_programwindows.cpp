@@ -302,7 +302,7 @@ private slots:
         QVERIFY(triedMeanwhile);
         QCOMPARE(secondPrompter.texts(), (QStringList{running, running}));
         QCOMPARE(firstPrompter.texts(),
-            (QStringList{BuiltInText::ConfirmRead, running, m_state.texts.LanguageText(TextId::Message::ReadDone)}));
+            (QStringList{BuiltInText::ConfirmRead + QStringLiteral("\r\n") + m_state.texts.LanguageText(TextId::Message::CloneModeSteps), running, m_state.texts.LanguageText(TextId::Message::ReadDone)}));
         QCOMPARE(m_program->windows().size(), std::size_t(2));
 
         // Once it is over the other window may talk to the radio.
@@ -310,7 +310,7 @@ private slots:
         secondPrompter.answers = {Answer::Ok};
         second().action(QStringLiteral("radioRead"))->trigger();
         QCOMPARE(secondPrompter.texts(),
-            (QStringList{BuiltInText::ConfirmRead, m_state.texts.LanguageText(TextId::Message::ReadDone)}));
+            (QStringList{BuiltInText::ConfirmRead + QStringLiteral("\r\n") + m_state.texts.LanguageText(TextId::Message::CloneModeSteps), m_state.texts.LanguageText(TextId::Message::ReadDone)}));
     }
 };
 
