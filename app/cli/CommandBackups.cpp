@@ -6,6 +6,7 @@
 #include "core/ProgramFolder.h"
 #include "files/DataFile.h"
 #include "files/DataFileGuard.h"
+#include "files/ImageBackup.h"
 #include "interchange/BackupRestore.h"
 #include "startup/Startup.h"
 
@@ -67,6 +68,9 @@ int ListBackups(bool json)
         std::fputs(QJsonDocument(list).toJson().constData(), stdout);
         return kOk;
     }
+    // A person typing the command learns where backups would be; the list itself stays empty.
+    if (summaries.isEmpty())
+        std::fprintf(stderr, "zw7j-cli: no backups yet in %s\n", qPrintable(ImageBackupFolder()));
     for (int i = 0; i < summaries.size(); ++i)
         std::printf("%s\n", qPrintable(BackupLine(i + 1, summaries[i])));
     return kOk;

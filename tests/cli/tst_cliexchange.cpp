@@ -338,6 +338,11 @@ private slots:
     void backupsAreListedAndRestoredByNumber()
     {
         const CliRunner cli;
+        // Before any exchange the list is empty, and the person typing it hears where to look.
+        const CliRun none = cli({"backups"});
+        QCOMPARE(none.exitCode, 0);
+        QVERIFY(none.out.isEmpty());
+        QVERIFY2(none.err.contains("no backups yet in " + cli.backupFolder().toUtf8()), none.err.constData());
         QCOMPARE(cli({"new", "-o", cli.path("a.dat")}).exitCode, 0);
         QCOMPARE(cli({"read", "--port", "demo", "-o", cli.path("r.dat")}).exitCode, 0);
         QCOMPARE(cli({"write", "--port", "demo", cli.path("a.dat")}).exitCode, 0);
