@@ -344,11 +344,13 @@ void MainWindow::addHistoryEntries()
     redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo"), style()->standardIcon(QStyle::SP_ArrowForward)));
     // Undo and redo replace the working copy: the typed text is stored (as a step) first.
     for (const auto& [entry, command] : {std::pair{undo, &EditHistory::undo}, std::pair{redo, &EditHistory::redo}}) {
-        const auto step = command;   // a structured binding cannot be captured by every compiler we build with
-        disconnect(entry, &QAction::triggered, nullptr, nullptr);
-        connect(entry, &QAction::triggered, this, dataSetCommand([this, step, entry] {
+        // Structured bindings cannot be captured by every compiler we build with.
+        const auto step = command;
+        QAction* const historyAction = entry;
+        disconnect(historyAction, &QAction::triggered, nullptr, nullptr);
+        connect(historyAction, &QAction::triggered, this, dataSetCommand([this, step, historyAction] {
             // "Undo Name change": a screen reader hears what was undone, then the cell again.
-            const QString done = ToolTipOfMenuText(entry->text());
+            const QString done = ToolTipOfMenuText(historyAction->text());
             (m_history.*step)();
             TellScreenReaderAt(*m_grid, done);
         }));
