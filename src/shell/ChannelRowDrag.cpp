@@ -23,14 +23,15 @@ ChannelRowDrag::ChannelRowDrag(ChannelGrid& grid, ChannelClipboardCommands& clip
     std::function<void(const std::function<void()>&)> asCommand)
     : QObject(&grid)
     , m_grid(grid)
+    , m_labels(grid.verticalHeader()->viewport())
     , m_clipboard(clipboard)
     , m_arrange(arrange)
     , m_asCommand(std::move(asCommand))
 {
-    m_grid.verticalHeader()->viewport()->installEventFilter(this);
+    m_labels->installEventFilter(this);
     m_grid.viewport()->installEventFilter(this);
     m_grid.viewport()->setAcceptDrops(true);
-    m_grid.verticalHeader()->viewport()->setAcceptDrops(true);
+    m_labels->setAcceptDrops(true);
 }
 
 int ChannelRowDrag::channelAt(int y) const
@@ -68,7 +69,7 @@ bool ChannelRowDrag::eventFilter(QObject* watched, QEvent* event)
     // heights and places.
     if (dropEvent(event))
         return true;
-    return watched == m_grid.verticalHeader()->viewport() && labelEvent(event);
+    return watched == m_labels && labelEvent(event);
 }
 
 bool ChannelRowDrag::labelEvent(QEvent* event)

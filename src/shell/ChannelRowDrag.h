@@ -5,6 +5,7 @@
 
 class QDropEvent;
 class QMimeData;
+class QWidget;
 
 namespace zw7j {
 
@@ -44,6 +45,9 @@ private:
     int channelAt(int y) const;
 
     ChannelGrid& m_grid;
+    // The row labels' viewport, kept so that events that reach the filter while the grid is being
+    // destroyed are told apart without asking the grid.
+    QWidget* const m_labels;
     ChannelClipboardCommands& m_clipboard;
     ManyChannelCommands& m_arrange;
     std::function<void(const std::function<void()>&)> m_asCommand;
