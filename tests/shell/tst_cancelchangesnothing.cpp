@@ -195,14 +195,14 @@ private slots:
                     if (auto* shown = dialog->findChild<QAbstractButton*>(button); shown && shown->isVisible())
                         QTest::mouseClick(shown, Qt::LeftButton);
                     // Once cancelled (here or in a dialog this one opened), it is left as the user
-                    // leaves it: its Cancel (which may keep it open), then closed.
+                    // leaves it: its Cancel (which may keep it open), then Escape.
                     if (!dialog || !dialog->isVisible() || !prompter.cancelled())
                         return;
                     auto* cancel = dialog->findChild<QAbstractButton*>(QStringLiteral("cancelButton"));
                     if (cancel && cancel->isVisible() && button != QLatin1String("cancelButton"))
                         QTest::mouseClick(cancel, Qt::LeftButton);
                     if (dialog && dialog->isVisible())
-                        dialog->reject();
+                        QTest::keyClick(dialog, Qt::Key_Escape);
                 });
             });
             watcher.start(20);
