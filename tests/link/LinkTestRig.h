@@ -5,9 +5,14 @@
 #include "codec/Codec.h"
 #include "core/ProgramFolder.h"
 #include "lang/IniFile.h"
+#include "link/CloneSession.h"
+#include "link/Transport.h"
 #include "startup/Startup.h"
 #include "support/ScriptedPrompter.h"
 #include "values/FixedText.h"
+
+#include <QSignalSpy>
+#include <memory>
 
 namespace linktest {
 
@@ -90,6 +95,21 @@ inline QString DifferenceBetween(const DataCopy& actual, const DataCopy& expecte
     if (actual.header.ModelCode != expected.header.ModelCode || actual.header.BandVariant != expected.header.BandVariant)
         return QStringLiteral("model or band variant");
     return QString();
+}
+
+// Runs a read or write of `session` to its outcome, as the progress window would. False when it
+// failed or never got past the confirmation.
+inline bool RunExchange(CloneSession& session, CloneSession::Mode mode, std::unique_ptr<Transport> transport)
+{
+    const bool ready = mode == CloneSession::Read ? session.PrepareRead(std::move(transport))
+                                                  : session.PrepareWrite(std::move(transport));
+    if (!ready)
+        return false;
+    QSignalSpy finished(&session, &CloneSession::finished);
+    session.SendProgram();
+    if (finished.isEmpty())
+        finished.wait(20000);
+    return finished.size() == 1 && finished.first().first().toBool();
 }
 
 } // namespace linktest

@@ -67,15 +67,7 @@ struct Rig {
     {
         prompter.answers = answers;
         auto transport = std::make_unique<DemoRadioTransport>(radio);
-        const bool ready = mode == CloneSession::Read ? session.PrepareRead(std::move(transport))
-                                                      : session.PrepareWrite(std::move(transport));
-        if (!ready)
-            return false;
-        QSignalSpy finished(&session, &CloneSession::finished);
-        session.SendProgram();
-        if (finished.isEmpty())
-            finished.wait(20000);
-        return finished.size() == 1 && finished.first().first().toBool();
+        return RunExchange(session, mode, std::move(transport));
     }
 
     QList<Request> requests() const

@@ -46,15 +46,7 @@ struct LogRig {
     {
         if (!transport)
             transport = std::make_unique<DemoRadioTransport>(radio);
-        const bool ready = mode == CloneSession::Read ? session.PrepareRead(std::move(transport))
-                                                      : session.PrepareWrite(std::move(transport));
-        if (!ready)
-            return false;
-        QSignalSpy finished(&session, &CloneSession::finished);
-        session.SendProgram();
-        if (finished.isEmpty())
-            finished.wait(20000);
-        return finished.size() == 1 && finished.first().first().toBool();
+        return RunExchange(session, mode, std::move(transport));
     }
 
     QStringList lines() const { return session.log().Text().split(QLatin1Char('\n')); }
