@@ -193,6 +193,28 @@ void TestManyChannels::sort()
     QCOMPARE(Layout(copy), expected);
 }
 
+namespace {
+
+// Runs one of the arrangements by its name in the tables: up, down, insert, "to N", delete, or a
+// sort by number, name or frequency.
+ManyChannelResult Arrange(DataCopy& copy, const QString& operation, const std::vector<int>& selected)
+{
+    if (operation == "up")
+        return MoveChannelsUp(copy, selected);
+    if (operation == "down")
+        return MoveChannelsDown(copy, selected);
+    if (operation == "insert")
+        return InsertEmptyChannel(copy, selected.front());
+    if (operation.startsWith("to "))
+        return MoveChannelsTo(copy, selected, operation.mid(3).toInt());
+    if (operation == "delete")
+        return DeleteChannelsClosingGap(copy, selected);
+    return SortChannels(copy, selected, operation == "number" ? ChannelSortKey::Number
+            : operation == "name" ? ChannelSortKey::Name : ChannelSortKey::Frequency);
+}
+
+} // namespace
+
 void TestManyChannels::arrange_data()
 {
     QTest::addColumn<QString>("operation");
@@ -237,17 +259,7 @@ void TestManyChannels::arrange()
     QFETCH(QString, refusal);
     DataCopy copy = CopyWith({{1, "A", 145}, {2, "B", 146}, {3, "C", 147}, {5, "E", 149}}, {5, 2}, {5, 2, 1});
     const std::vector<int> selected(rows.begin(), rows.end());
-    ManyChannelResult result;
-    if (operation == "up")
-        result = MoveChannelsUp(copy, selected);
-    else if (operation == "down")
-        result = MoveChannelsDown(copy, selected);
-    else if (operation == "insert")
-        result = InsertEmptyChannel(copy, selected.front());
-    else if (operation.startsWith("to "))
-        result = MoveChannelsTo(copy, selected, operation.mid(3).toInt());
-    else
-        result = DeleteChannelsClosingGap(copy, selected);
+    const ManyChannelResult result = Arrange(copy, operation, selected);
     QCOMPARE(Layout(copy), expected);
     QCOMPARE(result.refusal, refusal);
     QCOMPARE(result.changed, expected != "1:A@145 2:B@146 3:C@147 5:E@149 | bank 5,2 | keys 5,2,1 | scan 0");
@@ -319,18 +331,7 @@ void TestManyChannels::referencesToEmptyPlacesStayEmpty()
     };
     QCOMPARE(named(), QStringLiteral("alpha,none,none,none,echo"));
     const std::vector<int> selected(rows.begin(), rows.end());
-    ManyChannelResult result;
-    if (operation == "up")
-        result = MoveChannelsUp(copy, selected);
-    else if (operation == "down")
-        result = MoveChannelsDown(copy, selected);
-    else if (operation == "insert")
-        result = InsertEmptyChannel(copy, selected.front());
-    else if (operation.startsWith("to "))
-        result = MoveChannelsTo(copy, selected, operation.mid(3).toInt());
-    else
-        result = SortChannels(copy, selected, operation == "number" ? ChannelSortKey::Number
-                : operation == "name" ? ChannelSortKey::Name : ChannelSortKey::Frequency);
+    const ManyChannelResult result = Arrange(copy, operation, selected);
     QVERIFY(result.changed);
     QCOMPARE(named(), QStringLiteral("alpha,none,none,none,echo"));
 }
