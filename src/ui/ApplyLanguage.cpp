@@ -97,7 +97,7 @@ void SetToolTipId(QObject& object, int textId)
     object.setProperty(kToolTipIdProperty, textId);
 }
 
-QString ToolTipOfMenuText(const QString& text)
+QString MenuTextWithoutLetterMark(const QString& text)
 {
     QString result;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -106,6 +106,12 @@ QString ToolTipOfMenuText(const QString& text)
             ++i;
         result += text[i];
     }
+    return result;
+}
+
+QString ToolTipOfMenuText(const QString& text)
+{
+    QString result = MenuTextWithoutLetterMark(text);
     // The dots say a menu entry opens a dialog; a tooltip has no use for them.
     if (result.endsWith(QLatin1String("...")))
         result.chop(3);

@@ -43,6 +43,9 @@ void SetOkCancelCaptions(QWidget& dialog, const LanguageTexts& texts);
 // control's name, so that it hears the text change.
 void SetRunTimeText(QWidget& widget, const QString& text);
 
+// A menu text as it is shown: without the "&" that marks its shortcut letter.
+QString MenuTextWithoutLetterMark(const QString& text);
+
 // A menu text as a tooltip or accessible name: without the "&" that marks its shortcut letter and without the "..."
 // of an entry that opens a dialog.
 QString ToolTipOfMenuText(const QString& text);

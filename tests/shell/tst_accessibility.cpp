@@ -138,6 +138,50 @@ private slots:
         QVERIFY2(without.isEmpty(), qPrintable(without.join(QStringLiteral(", "))));
     }
 
+    // As the screen reader meets an entry: as a child of its menu. It reads the key binding's
+    // third part after the entry's name.
+    void menuEntriesAreHeardWithTheirShortcut()
+    {
+        MainWindow window(m_state, m_prompter);
+        showActive(window);
+        const auto entryIn = [&](QMenu& menu, const char* name) {
+            return QAccessible::queryAccessibleInterface(&menu)->child(int(menu.actions().indexOf(window.action(QLatin1String(name)))));
+        };
+        struct Case {
+            const char* menu;
+            const char* entry;
+            const char* heard;
+            const char* binding;
+        };
+        for (const Case& c : {Case{"fileMenu", "fileOpen", "Open...", "Alt+O;;Ctrl+O"},
+                 Case{"editMenu", "editInsertEmpty", "Insert Empty Channel", "Alt+E;;Ctrl++"},
+                 Case{"editChannelsMenu", "viewMemory", "Memory Channels", "Alt+M;;Ctrl+1"}}) {
+            QAccessibleInterface* entry = entryIn(*window.findChild<QMenu*>(QLatin1String(c.menu)), c.entry);
+            QVERIFY2(entry && entry->actionInterface(), c.entry);
+            QCOMPARE(entry->role(), QAccessible::MenuItem);
+            QCOMPARE(entry->text(QAccessible::Name), QLatin1String(c.heard));
+            const QAccessibleActionInterface& actions = *entry->actionInterface();
+            QCOMPARE(actions.keyBindingsForAction(actions.actionNames().value(0)), QStringList(QLatin1String(c.binding)));
+        }
+        QVERIFY(entryIn(*window.findChild<QMenu*>(QStringLiteral("editChannelsMenu")), "viewMemory")->state().checked);
+
+        // Cut is in the Edit menu and in the grid's context menu: it belongs to the one open.
+        window.grid().setFocus();
+        QTest::keyClick(&window.grid(), Qt::Key_F10, Qt::ShiftModifier);
+        auto* contextMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(contextMenu);
+        QAccessibleInterface* cut = entryIn(*contextMenu, "editCut");
+        QCOMPARE(cut->parent()->object(), contextMenu);
+        QVERIFY(cut->state().focused == (contextMenu->activeAction() == window.action(QStringLiteral("editCut"))));
+        QVERIFY(!cut->rect().isEmpty());
+        QTest::keyClick(contextMenu, Qt::Key_Escape);
+
+        // An entry without a shortcut is Qt's own.
+        QAccessibleInterface* settings = entryIn(*window.findChild<QMenu*>(QStringLiteral("editMenu")), "editFunctionSettings");
+        QCOMPARE(settings->role(), QAccessible::MenuItem);
+        QVERIFY(settings->actionInterface()->keyBindingsForAction(settings->actionInterface()->actionNames().value(0)).join(QString()).indexOf(QLatin1Char(';')) < 0);
+    }
+
     void progressBarIsNamedByWhatRunsAndReportsItsValue_data()
     {
         QTest::addColumn<int>("mode");
