@@ -535,8 +535,10 @@ bool CellEditorController::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress || qobject_cast<GridTextEditor*>(watched))
         return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    // Enter in a list hides it (its value is stored already) and goes back to the grid.
-    if (IsEnterKey(key) && !qobject_cast<QAbstractItemView*>(watched)) {
+    // Enter in a list hides it (its value is stored already) and goes back to the grid; in a
+    // dropped-down list it first chooses the entry, as usual.
+    const bool droppedDownList = qobject_cast<QAbstractItemView*>(watched) && watched != m_bankEditor;
+    if (IsEnterKey(key) && !droppedDownList) {
         leaveEditorByEnter();
         return true;
     }

@@ -363,6 +363,13 @@ void TestGridEditing::bankListMarksAndStores()
     QCOMPARE(rig.cell(12, ColBanks), QStringLiteral("2,3,10"));
     banks->item(9)->setCheckState(Qt::Unchecked);
     QCOMPARE(rig.cell(12, ColBanks), QStringLiteral("2,3"));
+    // From the keyboard: Space marks the current bank, Enter closes the list and goes back to the grid.
+    banks->setCurrentRow(0);
+    QTest::keyClick(banks, Qt::Key_Space);
+    QCOMPARE(rig.cell(12, ColBanks), QStringLiteral("1,2,3"));
+    QTest::keyClick(banks, Qt::Key_Return);
+    QCOMPARE(rig.openName(), QString());
+    QCOMPARE(QApplication::focusWidget(), rig.grid.get());
 }
 
 void TestGridEditing::bankListStaysInsideTheGrid()
