@@ -7,6 +7,7 @@
 #include "lang/TextIds.h"
 #include "ui/ApplyLanguage.h"
 #include "ui/Mnemonics.h"
+#include "ui/ScreenReaderNotice.h"
 #include "ui/Twips.h"
 #include "values/ChannelLabel.h"
 #include "values/ChoiceLists.h"
@@ -41,6 +42,7 @@ QListWidget* ChannelList(const char* name, QWidget* parent)
     list->setMinimumWidth(std::max(TwipsToPixels(kChannelListWidthTwips),
         list->fontMetrics().horizontalAdvance(QStringLiteral("Channel 200, ABCDEF, 145.50000")) + 2 * list->fontMetrics().height()));
     list->setMinimumHeight(TwipsToPixels(kListHeightTwips));
+    ReadCurrentItemOnFocus(*list);
     return list;
 }
 
@@ -113,6 +115,7 @@ BankDialog::BankDialog(const DataCopy& data, const LanguageTexts& texts, QWidget
     m_banks->setSelectionMode(QAbstractItemView::SingleSelection);
     m_banks->addItems(BankList());
     m_banks->setMinimumWidth(TwipsToPixels(kBankListWidthTwips));
+    ReadCurrentItemOnFocus(*m_banks);
     CopyBanksForEditing(data.header.Banks, m_work);
 
     QPushButton* add = ArrowButton("addButton", QStringLiteral("<<"), TextId::ToolTip::AddToBank, this);

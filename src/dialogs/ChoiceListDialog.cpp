@@ -1,5 +1,7 @@
 #include "dialogs/ChoiceListDialog.h"
 
+#include "ui/ScreenReaderNotice.h"
+
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,6 +26,7 @@ ChoiceListDialog::ChoiceListDialog(const QString& caption, const QString& intro,
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setAllColumnsShowFocus(true);
+    ReadCurrentItemOnFocus(*m_list);
     m_list->setHeaderLabels(headers);
     for (const Entry& entry : entries) {
         auto* item = new QTreeWidgetItem(m_list, entry.cells);

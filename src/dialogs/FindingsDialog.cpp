@@ -48,6 +48,7 @@ FindingsDialog::FindingsDialog(FindingsModel& model, const LanguageTexts& texts,
     layout->addWidget(m_counts);
 
     m_list->setObjectName(QStringLiteral("findingsList"));
+    ReadCurrentItemOnFocus(*m_list);
     SetAccessibleNameId(*m_list, TextId::Dialog::FindingsCaption);
     m_list->setModel(&model);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);

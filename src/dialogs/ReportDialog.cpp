@@ -1,5 +1,7 @@
 #include "dialogs/ReportDialog.h"
 
+#include "ui/ScreenReaderNotice.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -27,6 +29,7 @@ ReportDialog::ReportDialog(const QString& title, const QString& summary, const Q
     layout->addWidget(summaryLabel);
 
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ReadCurrentItemOnFocus(*m_list);
     m_list->addItems(lines);
     m_list->setVisible(!lines.isEmpty());
     auto* copy = new QAction(m_list);

@@ -181,6 +181,36 @@ void TellItemFocused(QAbstractItemView& view, const QModelIndex& index)
     });
 }
 
+namespace {
+
+class CurrentItemReader : public QObject {
+public:
+    explicit CurrentItemReader(QAbstractItemView& view)
+        : QObject(&view)
+        , m_view(view)
+    {
+        view.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // The view picks its current item in its own focus handler, after this one.
+        if (event->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, this, [this] { TellItemFocused(m_view, m_view.currentIndex()); });
+        return false;
+    }
+
+private:
+    QAbstractItemView& m_view;
+};
+
+} // namespace
+
+void ReadCurrentItemOnFocus(QAbstractItemView& view)
+{
+    new CurrentItemReader(view);
+}
+
 } // namespace zw7j
 
 #include "ScreenReaderNotice.moc"

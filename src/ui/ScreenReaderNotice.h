@@ -31,4 +31,9 @@ QString LastNoticeIn(const QWidget& widget);
 // only while `index` is still the view's current item and the view has the keyboard.
 void TellItemFocused(QAbstractItemView& view, const QModelIndex& index);
 
+// Makes `view` tell a screen reader its current item each time it takes the keyboard (Qt picks
+// the first item when none is current). Qt tells of the view alone ("table with 1 row"), so the
+// first line of a list is never heard unless the user moves away and back.
+void ReadCurrentItemOnFocus(QAbstractItemView& view);
+
 } // namespace zw7j
