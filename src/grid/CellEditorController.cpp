@@ -325,7 +325,7 @@ void CellEditorController::openListAt(QChar first)
     }
     // The key starts the list's search: the keys typed next into the list go on with it.
     if (DropDownList* combo = m_listOfColumn[m_editColumn]; combo && !combo->isHidden()) {
-        combo->keyboardSearch(QString(first));
+        combo->searchOnOpening(QString(first));
     } else if (!m_bankEditor->isHidden()) {
         for (int i = 0; i < m_bankEditor->count(); ++i) {
             if (m_bankEditor->item(i)->text().startsWith(first, Qt::CaseInsensitive)) {

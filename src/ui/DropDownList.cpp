@@ -36,7 +36,7 @@ DropDownList::DropDownList(QWidget* parent)
     // A closed list changed by the keys says its new entry; in the dropped-down list the screen
     // reader follows the marked entry itself.
     connect(this, &QComboBox::currentIndexChanged, this, [this] {
-        if (hasFocus() && !view()->isVisible() && !m_popupClosing)
+        if (hasFocus() && !view()->isVisible() && !m_popupClosing && !m_opening)
             TellScreenReaderAt(*this, shownText(), false);
     });
 }
@@ -72,6 +72,13 @@ int DropDownList::entryOfTyped(const QString& typed)
             return i;
     }
     return -1;
+}
+
+void DropDownList::searchOnOpening(const QString& typed)
+{
+    m_opening = true;
+    keyboardSearch(typed);
+    m_opening = false;
 }
 
 void DropDownList::keyboardSearch(const QString& typed)

@@ -27,6 +27,9 @@ public:
 
     // Adds `typed` to the search as a key typed into the list would, closed or dropped down.
     void keyboardSearch(const QString& typed);
+    // The same for the key that opened the list and gave it the focus: a screen reader hears the
+    // entry found with the list's name as it reads the newly focused list, not on its own.
+    void searchOnOpening(const QString& typed);
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
@@ -39,6 +42,7 @@ private:
 
     QString m_typed;
     bool m_popupClosing = false;
+    bool m_opening = false;
     QElapsedTimer m_sinceLastKey;
 };
 

@@ -438,6 +438,17 @@ private slots:
             ->cellAt(grid.currentIndex().row(), ColName);
         QVERIFY(cell->state().focused);
         QCOMPARE(cell->text(QAccessible::Name), name);
+
+        // A list opened by typing is read as it takes the focus, with the entry the key found;
+        // a notice of that entry alone would take the screen reader away from the list's name.
+        grid.setCurrentIndex(grid.model()->index(ChannelTableModel::RowOfChannel(2), ColEnCtcss));
+        QTest::keyClicks(&grid, QStringLiteral("8"));
+        QWidget* list = window.editing().openEditor();
+        QVERIFY(list && list->hasFocus());
+        QAccessibleInterface* listFace = QAccessible::queryAccessibleInterface(list);
+        QCOMPARE(listFace->text(QAccessible::Name), QStringLiteral("Encode CTCSS, channel 2"));
+        QVERIFY(listFace->text(QAccessible::Value).startsWith(QLatin1Char('8')));
+        QVERIFY(LastNoticeIn(grid).isEmpty());
     }
 
     void aBankToggledInTheGridIsTold()
