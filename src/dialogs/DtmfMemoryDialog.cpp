@@ -7,6 +7,7 @@
 #include "ui/ApplyLanguage.h"
 #include "ui/DropDownList.h"
 #include "ui/Mnemonics.h"
+#include "ui/ScreenReaderNotice.h"
 #include "ui/Twips.h"
 #include "values/FixedText.h"
 #include "values/OptionLists.h"
@@ -58,6 +59,7 @@ DtmfMemoryDialog::DtmfMemoryDialog(OptionSettings& ownerWork, const LanguageText
 
     m_grid->setObjectName(QStringLiteral("memoryGrid"));
     SetAccessibleNameId(*m_grid, TextId::AccessibleName::DtmfMemories);
+    ReadCurrentItemOnFocus(*m_grid);
     m_grid->setHorizontalHeaderLabels({QStringLiteral("DTMF")});
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::NoSelection);

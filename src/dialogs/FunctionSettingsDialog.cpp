@@ -248,6 +248,8 @@ FunctionSettingsDialog::FunctionSettingsDialog(const DataCopy& data, const Langu
 
     LoadControls();
     m_loaded = true;
+    // The buttons were made before the fields' frame, so the dialog would open on OK.
+    m_checks.first().box->setFocus();
 }
 
 QComboBox* FunctionSettingsDialog::addChoice(const ChoiceField& choice)

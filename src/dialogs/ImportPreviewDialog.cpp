@@ -3,6 +3,7 @@
 #include "lang/LanguageTexts.h"
 #include "lang/TextIds.h"
 #include "ui/ApplyLanguage.h"
+#include "ui/ScreenReaderNotice.h"
 #include "values/ChannelLabel.h"
 #include "values/ChannelName.h"
 #include "values/ChannelNumbers.h"
@@ -98,6 +99,7 @@ ImportPreviewDialog::ImportPreviewDialog(const LanguageTexts& texts, const QStri
     m_table->setHorizontalHeaderLabels(texts.LanguageText(TextId::Dialog::ImportColumns).split(QLatin1Char('|')));
     m_table->setAccessibleName(texts.LanguageText(TextId::Menu::ImportChannelsTitle));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ReadCurrentItemOnFocus(*m_table);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setStretchLastSection(true);

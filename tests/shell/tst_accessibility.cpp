@@ -575,7 +575,8 @@ private slots:
             "sqlLevelChoice", "vfoScanChoice", "dtmfButton", "CheckPagerAnswerBack", "pagerRxTone1Choice",
             "pagerRxTone2Choice", "pagerTxTone1Choice", "pagerTxTone2Choice", "p1ModeChoice", "p1ChannelChoice",
             "p1MenuChoice", "p2ModeChoice", "p2MenuChoice", "okButton", "cancelButton"};
-        dialog.findChild<QWidget*>(expected.first())->setFocus();
+        // It opens on the first field.
+        QCOMPARE(QApplication::focusWidget()->objectName(), expected.first());
         const QStringList reached = TabWalk(expected.size());
         QCOMPARE(reached, expected);
         QCOMPARE(QApplication::focusWidget()->objectName(), expected.first());
