@@ -154,6 +154,8 @@ ChangeSelectedChannelsDialog::ChangeSelectedChannelsDialog(const LanguageTexts& 
     }
     chain(m_ok);
     chain(cancel);
+    // The dialog opens on its first field, not on the first button of the focus chain.
+    m_fields.front().box->setFocus();
     updateOk();
 }
 

@@ -222,7 +222,8 @@ private slots:
         for (const ManyChannelField& field : kManyChannelFields)
             expected << QLatin1String(field.name) + QLatin1String("Box");
         expected << QStringLiteral("addToBankBox") << QStringLiteral("removeFromBankBox") << QStringLiteral("cancelButton");
-        Box(dialog, expected.first())->setFocus();
+        // It opens on the first field.
+        QCOMPARE(QApplication::focusWidget(), Box(dialog, expected.first()));
         const QStringList reached = TabWalk(expected.size());
         // Disabled controls and OK (nothing is checked) are passed over.
         QCOMPARE(reached, expected);
