@@ -56,16 +56,7 @@ void TestRadioSim::initTestCase()
 bool TestRadioSim::runExchange(CloneSession::Mode mode)
 {
     m_prompter.answers = {Prompter::Answer::Ok};
-    auto port = std::make_unique<SerialTransport>(m_devicePath);
-    const bool ready = mode == CloneSession::Read ? m_session.PrepareRead(std::move(port))
-                                                  : m_session.PrepareWrite(std::move(port));
-    if (!ready)
-        return false;
-    QSignalSpy finished(&m_session, &CloneSession::finished);
-    m_session.SendProgram();
-    if (finished.isEmpty())
-        finished.wait(10000);
-    return finished.size() == 1 && finished.first().first().toBool();
+    return linktest::RunExchange(m_session, mode, std::make_unique<SerialTransport>(m_devicePath));
 }
 
 CloneImage TestRadioSim::savedImage() const
