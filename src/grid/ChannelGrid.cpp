@@ -36,6 +36,9 @@ ChannelGrid::ChannelGrid(ChannelTableModel& model, QWidget* parent)
     applyFixedLayout();
     showCurrentView();
     setCurrentIndex(model.index(ChannelTableModel::RowOfChannel(1), ColFreRx));
+    // Back from a dialog, an editor, the find bar or a finding shown, the user hears where the
+    // keyboard is, not the whole table again.
+    ReadCurrentItemOnFocus(*this);
 }
 
 void ChannelGrid::applyFixedLayout()
@@ -243,14 +246,6 @@ void ChannelGrid::selectionChanged(const QItemSelection& selected, const QItemSe
     const std::size_t rows = selectedChannels().size();
     if (rows > 1 && (!selected.isEmpty() || !deselected.isEmpty()))
         TellScreenReaderAt(*this, m_model.texts().LanguageText(TextId::ScreenReader::RowsSelected).arg(rows), false);
-}
-
-void ChannelGrid::focusInEvent(QFocusEvent* event)
-{
-    QTableView::focusInEvent(event);
-    // Back from a dialog, an editor, the find bar or a finding shown, the user hears where the
-    // keyboard is, not the whole table again.
-    TellItemFocused(*this, currentIndex());
 }
 
 QModelIndex ChannelGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
