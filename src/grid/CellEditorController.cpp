@@ -357,10 +357,12 @@ void CellEditorController::showEditor(int column)
     if (GridTextEditor* textEditor = textEditorOfColumn(column)) {
         textEditor->setGeometry(cell);
         textEditor->setAccessibleName(columnName);
+        reveal(*textEditor);
+        // The focus first: a screen reader that learns of a changed text before the focus moves
+        // there follows the text silently and then takes the focus as nothing new.
+        textEditor->setFocus();
         textEditor->setText(text);
         m_openedText = text;
-        reveal(*textEditor);
-        textEditor->setFocus();
         if (!text.isEmpty())
             textEditor->selectAll();
         return;
