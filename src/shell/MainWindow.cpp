@@ -21,6 +21,8 @@
 #include "shell/ChannelRowDrag.h"
 #include "shell/CheckCommands.h"
 #include "shell/FindingsCountButton.h"
+#include "ui/AccessibleMenuEntry.h"
+#include "ui/AccessibleTextBox.h"
 #include "ui/ApplyLanguage.h"
 #include "ui/Twips.h"
 #include "shell/InterchangeCommands.h"
@@ -80,6 +82,9 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowIcon(ApplicationIcon());
+    // What a screen reader is told of menus and text boxes, here and in every dialog opened from here.
+    MakeMenuShortcutsHeard();
+    MakeTextBoxesReadWhole();
     m_radio = new RadioCommands(state, m_files, m_session, m_factory,
         [this](int exchangeMode) { showProgress(m_session, exchangeMode); }, [this] { m_history.Clear(); refreshAllRows(); }, this);
     m_files.setDataReplaced([this] { m_history.Clear(); });

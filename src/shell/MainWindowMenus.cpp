@@ -16,7 +16,6 @@
 #include "shell/PrintCommands.h"
 #include "shell/ProgramWindows.h"
 #include "shell/RadioCommands.h"
-#include "ui/AccessibleMenuEntry.h"
 #include "ui/ApplyLanguage.h"
 #include "ui/ItemViewContextMenu.h"
 #include "ui/ScreenReaderNotice.h"
@@ -164,7 +163,6 @@ void MainWindow::createMenus()
             {"helpAbout", TextId::Menu::HelpAbout, [this] { showAboutBox(); }},
         }},
     };
-    MakeMenuShortcutsHeard();
     for (const MenuDef& def : menus) {
         QMenu* menu = menuBar()->addMenu(QString());
         menu->setObjectName(QLatin1String(def.name));

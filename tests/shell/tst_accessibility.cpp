@@ -495,6 +495,40 @@ private slots:
         QCOMPARE(table->cellAt(2, 0)->text(QAccessible::Name), QStringLiteral("Memory 3, 7"));
     }
 
+    // A screen reader joins the text-attribute runs of a text box and reads the text they cover:
+    // one run must cover the whole text, or "U CALL" is heard as "U CAL".
+    void textBoxesAreReadWhole()
+    {
+        MainWindow window(m_state, m_prompter);
+        showActive(window);
+        window.action(QStringLiteral("editFind"))->trigger();
+        auto* find = window.findChild<QLineEdit*>(QStringLiteral("findText"));
+        QTest::keyClicks(find, QStringLiteral("U CALL"));
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(find);
+        QCOMPARE(box->role(), QAccessible::EditableText);
+        QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Find:"));
+        QCOMPARE(box->text(QAccessible::Value), QStringLiteral("U CALL"));
+        QVERIFY(box->state().editable && box->state().focused);
+        QAccessibleTextInterface* text = box->textInterface();
+        QVERIFY(text);
+        for (int offset : {0, 3, 5}) {
+            int start = -1;
+            int end = -1;
+            text->attributes(offset, &start, &end);
+            QCOMPARE(std::pair(start, end), std::pair(0, 6));
+        }
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("U CALL"));
+        QCOMPARE(text->cursorPosition(), 6);
+        find->selectAll();
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, 6));
+        // Text put in by a screen reader's own commands goes where it says.
+        box->editableTextInterface()->replaceText(2, 6, QStringLiteral("RPT"));
+        QCOMPARE(find->text(), QStringLiteral("U RPT"));
+    }
+
     void findBarIsHeardByItsLabelsAndSaysWhatItFound()
     {
         MainWindow window(m_state, m_prompter);

@@ -63,6 +63,10 @@ private slots:
         // The entry is also the list's text, which is where a screen reader looks for it.
         QVERIFY(list->textInterface());
         QCOMPARE(list->textInterface()->text(0, list->textInterface()->characterCount()), SqlTypeList().at(3));
+        int start = -1;
+        int end = -1;
+        list->textInterface()->attributes(1, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, int(SqlTypeList().at(3).size())));
 
         QVERIFY(QTest::qWaitForWindowActive(&page.window));
         page.list->setFocus();
