@@ -493,12 +493,13 @@ void CellEditorController::reveal(QWidget& editor)
 
 void CellEditorController::hideEditor(QWidget& editor)
 {
-    const bool hadFocus = editor.hasFocus() || editor.isAncestorOf(QApplication::focusWidget());
+    // The grid takes the focus before the editor goes, or hiding the editor would hand it on to
+    // the next control of the window first, and a screen reader would follow it there.
+    if (editor.hasFocus() || editor.isAncestorOf(QApplication::focusWidget()))
+        m_grid.setFocus();
     editor.hide();
     if (!openEditor())
         m_editorLayer->hide();
-    if (hadFocus)
-        m_grid.setFocus();
 }
 
 void CellEditorController::leaveEditorByEnter()
