@@ -386,7 +386,17 @@ private slots:
         QCOMPARE(refused.exitCode, 1);
         QVERIFY2(refused.err.contains("damaged"), refused.err.constData());
         QVERIFY(!QFile::exists(cli.path("d.dat")));
-        QCOMPARE(cli({"backups", "restore", "9", "-o", cli.path("d.dat")}).exitCode, 1);
+        // The first and the last of the list restore; one past the last is refused. The last is the
+        // copy kept without an identity, so it comes back as the read it was copied from.
+        QCOMPARE(cli({"backups", "restore", "1", "-o", cli.path("first.dat")}).exitCode, 0);
+        const QByteArray lastNumber = QByteArray::number(entries.size());
+        QCOMPARE(byFile("000000-000-read.img")["number"].toInt(), entries.size());
+        QCOMPARE(cli({"backups", "restore", lastNumber, "-o", cli.path("last.dat")}).exitCode, 0);
+        QCOMPARE(cli({"diff", cli.path("r.dat"), cli.path("last.dat")}).exitCode, 0);
+        const CliRun pastEnd = cli({"backups", "restore", QByteArray::number(entries.size() + 1), "-o", cli.path("d.dat")});
+        QCOMPARE(pastEnd.exitCode, 1);
+        QVERIFY2(pastEnd.err.contains("There is no backup " + QByteArray::number(entries.size() + 1)), pastEnd.err.constData());
+        QVERIFY(!QFile::exists(cli.path("d.dat")));
         QCOMPARE(cli({"backups", "restore", "x", "-o", cli.path("d.dat")}).exitCode, 2);
     }
 
