@@ -2,7 +2,7 @@
 
 #include "core/BankOps.h"
 #include "core/FrequencyEntry.h"
-#include "core/GreyedCells.h"
+#include "core/TransmitFrequency.h"
 #include "core/Prompter.h"
 #include "values/ChannelName.h"
 

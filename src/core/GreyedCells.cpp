@@ -1,6 +1,7 @@
 #include "core/GreyedCells.h"
 
 #include "core/ChannelFieldRules.h"
+#include "core/TransmitFrequency.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -28,18 +29,6 @@ constexpr uint32_t kGreyedWhenSplit = FieldMask({FieldOffset, FieldOffsetMode, F
 constexpr uint32_t kGreyedAboveBankChannels = FieldMask({FieldName, kBanksColumn});
 
 } // namespace
-
-bool TxEqualsRx(const DataCopy& copy, int chNum, double rx, double tx)
-{
-    if (chNum > kLastBankChannel)
-        return true;
-    if (rx < 0 || tx < 0) {
-        const int slot = copy.FindRow(chNum);
-        rx = slot >= 0 ? copy.rows[slot].FreRx : 0.0;
-        tx = slot >= 0 ? copy.FreTx[slot] : 0.0;
-    }
-    return rx == tx;
-}
 
 double RxOfChannel(const DataCopy& copy, int chNum)
 {

@@ -4,10 +4,6 @@
 
 namespace zw7j {
 
-// Above channel 220 always true. Otherwise whether rx equals tx exactly, where a negative rx or
-// tx asks about the channel's stored frequencies (both 0 for a channel number without a row).
-bool TxEqualsRx(const DataCopy& copy, int chNum, double rx, double tx);
-
 // The channel's receive frequency, or 0 when the channel number has no row.
 double RxOfChannel(const DataCopy& copy, int chNum);
 

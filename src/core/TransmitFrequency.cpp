@@ -1,6 +1,5 @@
 #include "core/TransmitFrequency.h"
 
-#include "core/GreyedCells.h"
 #include "values/Frequency.h"
 
 namespace zw7j {
@@ -10,6 +9,18 @@ namespace {
 constexpr double kTenHertzUnitsPerMhz = 100000.0;
 
 } // namespace
+
+bool TxEqualsRx(const DataCopy& copy, int chNum, double rx, double tx)
+{
+    if (chNum > kLastBankChannel)
+        return true;
+    if (rx < 0 || tx < 0) {
+        const int slot = copy.FindRow(chNum);
+        rx = slot >= 0 ? copy.rows[slot].FreRx : 0.0;
+        tx = slot >= 0 ? copy.FreTx[slot] : 0.0;
+    }
+    return rx == tx;
+}
 
 bool IsSplitChannel(const DataCopy& copy, int slot)
 {

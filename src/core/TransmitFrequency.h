@@ -3,6 +3,12 @@
 
 namespace zw7j {
 
+// Whether a channel transmits on its receive frequency moved by its shift and offset rather than
+// on its own FreTx. Above channel 220 always true: those channels have no transmit frequency of
+// their own. Otherwise whether rx equals tx exactly, where a negative rx or tx asks about the
+// channel's stored frequencies (both 0 for a channel number without a row).
+bool TxEqualsRx(const DataCopy& copy, int chNum, double rx, double tx);
+
 // Whether the channel in `slot` is a split one: a memory or scan-limit channel whose transmit
 // frequency (FreTx) differs from its receive frequency. The radio transmits on a split channel's
 // FreTx; every other channel transmits on its receive frequency moved by its shift and offset.
