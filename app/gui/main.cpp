@@ -11,13 +11,15 @@
 #include <QBuffer>
 #include <QCommandLineParser>
 #include <QTimer>
+#include <chrono>
+#include <cstdio>
 #include <functional>
 #include <utility>
 
 namespace {
 
 // Runs `then` once, after the window's first paint has reached the screen: ZW7J_QUIT_AFTER_SHOW
-// (start-up timing) and ZW7J_SCREENSHOT (a picture of the window) use it.
+// (start-up timing: start-bench) and ZW7J_SCREENSHOT (a picture of the window) use it.
 class AfterFirstPaint : public QObject {
 public:
     AfterFirstPaint(QWidget& window, std::function<void()> then) : QObject(&window), m_then(std::move(then))
@@ -60,7 +62,7 @@ int main(int argc, char* argv[])
     parser.process(app);
 
     zw7j::AppState state;
-    zw7j::RunStartup(state, zw7j::ProgramFolder());
+    zw7j::RunStartupBeforeWindow(state, zw7j::ProgramFolder());
     const QString title = state.texts.LanguageText(zw7j::TextId::Title);
     zw7j::ProgramWindows windows(std::move(state), [title] { return std::make_unique<zw7j::WidgetPrompter>(title); });
     zw7j::MainWindow& window = windows.openWindow();
@@ -72,18 +74,34 @@ int main(int argc, char* argv[])
         opening.OpenFile(files[i]);
     }
 
+    // What the window does not show waits until it is on the screen: the stored port's check and
+    // the settings file's write-back. Then a screenshot or the start-up timing, when asked for.
+    using PaintedAt = std::chrono::steady_clock::time_point;
+    std::function<void(PaintedAt)> afterStartup;
     const QString screenshot = qEnvironmentVariable("ZW7J_SCREENSHOT");
     if (!screenshot.isEmpty()) {
-        new AfterFirstPaint(window, [&window, screenshot] {
+        afterStartup = [&window, screenshot](PaintedAt) {
             QByteArray png;
             QBuffer buffer(&png);
             buffer.open(QIODevice::WriteOnly);
             window.grab().save(&buffer, "PNG");
             const bool written = zw7j::WriteFileSafely(screenshot, png).ok();
             QCoreApplication::exit(written ? 0 : 1);
-        });
+        };
     } else if (qEnvironmentVariable("ZW7J_QUIT_AFTER_SHOW") == QLatin1String("1")) {
-        new AfterFirstPaint(window, [] { QCoreApplication::quit(); });
+        // start-bench reads the moment of the first paint from the standard output.
+        afterStartup = [](PaintedAt paintedAt) {
+            std::printf("%lld\n", static_cast<long long>(paintedAt.time_since_epoch().count()));
+            std::fflush(stdout);
+            QCoreApplication::quit();
+        };
     }
+    new AfterFirstPaint(window, [&windows, &window, afterStartup] {
+        const PaintedAt paintedAt = std::chrono::steady_clock::now();
+        zw7j::CheckStoredPort(windows.stateOf(window), zw7j::SettingsFileUse::ReadAndUpdate);
+        windows.shareSettings(window);
+        if (afterStartup)
+            afterStartup(paintedAt);
+    });
     return app.exec();
 }

@@ -9,11 +9,10 @@
 
 namespace zw7j {
 
-void RunStartup(AppState& state, const QString& programFolder, SettingsFileUse use)
+void RunStartupBeforeWindow(AppState& state, const QString& programFolder)
 {
     state.paths = ProgramPaths::In(programFolder);
     state.texts = LanguageTexts(state.paths.LanguageFile);
-
     state.identity = RadioIdentity{};
     state.identity.SupportedModel = kSupportedModel;
     state.identity.ModelName = ModelNameFromCode(kSupportedModel);
@@ -23,8 +22,12 @@ void RunStartup(AppState& state, const QString& programFolder, SettingsFileUse u
 
     const QOperatingSystemVersion os = QOperatingSystemVersion::current();
     state.OsIsVista = os.type() == QOperatingSystemVersion::Windows && os.majorVersion() == 6 && os.minorVersion() == 0;
-
     state.settings = AppSettings::Read(state.paths.SettingsFile);
+    NewDataSet(state);
+}
+
+void CheckStoredPort(AppState& state, SettingsFileUse use)
+{
     // A typed device path is not in the system's list, so only a numbered port is checked.
     if (!state.OsIsVista && state.settings.comDevice.isEmpty() && !PortExists(state.settings.comPort))
         state.settings.comPort = static_cast<int16_t>(FirstPort());
@@ -34,8 +37,12 @@ void RunStartup(AppState& state, const QString& programFolder, SettingsFileUse u
         IniFile::WriteValue(state.paths.SettingsFile, kSettingsSection, QStringLiteral("comPort"),
             QString::number(state.settings.comPort));
     }
+}
 
-    NewDataSet(state);
+void RunStartup(AppState& state, const QString& programFolder, SettingsFileUse use)
+{
+    RunStartupBeforeWindow(state, programFolder);
+    CheckStoredPort(state, use);
 }
 
 } // namespace zw7j

@@ -13,4 +13,10 @@ enum class SettingsFileUse { ReadAndUpdate, ReadOnly };
 void RunStartup(AppState& state, const QString& programFolder,
     SettingsFileUse use = SettingsFileUse::ReadAndUpdate);
 
+// The same steps split for the desktop program, which shows its first window sooner: everything
+// the window shows (texts, settings, the new data set) first, and the stored port's check with the
+// settings file's write-back once the window is on the screen.
+void RunStartupBeforeWindow(AppState& state, const QString& programFolder);
+void CheckStoredPort(AppState& state, SettingsFileUse use);
+
 } // namespace zw7j
