@@ -77,8 +77,8 @@ int main(int argc, char** argv)
     QElapsedTimer timer;
     timer.start();
     const CsvFile file = ReadCsvFile(path);
-    if (file.error != CsvFileError::None) {
-        std::fprintf(stderr, "csv-import-bench: %s\n", qPrintable(CsvFileErrorText(path, file.error)));
+    if (!file.whyNot.isEmpty()) {
+        std::fprintf(stderr, "csv-import-bench: %s: %s\n", qPrintable(path), qPrintable(file.whyNot));
         return 1;
     }
     DataCopy copy;

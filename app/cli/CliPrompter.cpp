@@ -1,5 +1,7 @@
 #include "CliPrompter.h"
 
+#include "values/EchoedText.h"
+
 #include <QRegularExpression>
 #include <cstdio>
 
@@ -23,7 +25,7 @@ QString Statement(const QString& text)
 void PrintLine(const QString& line)
 {
     if (!line.isEmpty())
-        std::fprintf(stderr, "%s\n", qPrintable(line));
+        std::fprintf(stderr, "%s\n", qPrintable(EscapedForTerminal(line)));
 }
 
 } // namespace
@@ -58,9 +60,9 @@ Prompter::Answer CliPrompter::ask(const QString& text, Icon, Buttons buttons)
 
 void CliPrompter::showReport(const QString&, const QString& summary, const QStringList& lines)
 {
-    std::fprintf(stderr, "%s\n", qPrintable(summary));
+    std::fprintf(stderr, "%s\n", qPrintable(EscapedForTerminal(summary)));
     for (const QString& line : lines)
-        std::fprintf(stderr, "%s\n", qPrintable(line));
+        std::fprintf(stderr, "%s\n", qPrintable(EscapedForTerminal(line)));
 }
 
 } // namespace zw7j

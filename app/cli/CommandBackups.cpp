@@ -1,5 +1,6 @@
 #include "CliCommands.h"
-#include "CliPrompter.h"
+#include "DataFileFailures.h"
+#include "OutputClash.h"
 #include "InOutArguments.h"
 
 #include "core/AppState.h"
@@ -96,10 +97,11 @@ int RestoreBackup(const QStringList& args)
     if (!decoded)
         return Failure(QStringLiteral("The backup %1 cannot be opened: %2.").arg(backup.path, backup.problem));
     state.data.working = *decoded;
-    CliPrompter prompter;
+    if (const auto clash = RefuseSharedFiles({{QStringLiteral("backup %1").arg(number), backup.path}}, {{QStringLiteral("-o"), inOut->output}}))
+        return *clash;
     if (const QString refusal = output.WriteRefusal(); !refusal.isEmpty())
         return Failure(refusal);
-    return SaveDataFile(state, prompter, inOut->output) ? kOk : kFailed;
+    return SaveOutputFile(state, inOut->output) ? kOk : kFailed;
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "CliCommands.h"
-#include "CliPrompter.h"
+#include "DataFileFailures.h"
 
 #include "check/DataSetCheck.h"
 #include "check/FindingsOutput.h"
@@ -36,9 +36,8 @@ int RunCheck(const QStringList& args)
     AppState state;
     state.paths = ProgramPaths::In(ProgramFolder());
     state.texts = LanguageTexts(state.paths.LanguageFile);
-    CliPrompter prompter;
     // A file that cannot be read cannot be checked: that is not a finding.
-    if (!OpenDataFile(state, prompter, rest[0], state.identity.SupportedModel))
+    if (!OpenInputFile(state, rest[0]))
         return kUsage;
 
     const QList<Finding> findings = CheckWorkingCopy(state);

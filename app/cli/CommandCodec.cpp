@@ -1,6 +1,8 @@
 #include "CliCommands.h"
 #include "CliPrompter.h"
+#include "DataFileFailures.h"
 #include "InOutArguments.h"
+#include "OutputClash.h"
 
 #include "codec/Codec.h"
 #include "codec/ImageFile.h"
@@ -47,19 +49,21 @@ int RunEncode(const QStringList& args)
     if (!parsed)
         return UsageError(QStringLiteral("encode needs FILE.dat -o OUT.img and at most --type-code N (0-255)"));
 
+    if (const auto clash = RefuseSharedFiles({{QStringLiteral("FILE.dat"), parsed->input}}, {{QStringLiteral("-o"), parsed->output}}))
+        return *clash;
     const DataFileGuard output(parsed->output);
     AppState state;
     RunStartup(state, ProgramFolder(), SettingsFileUse::ReadOnly);
-    CliPrompter prompter;
-    if (!OpenDataFile(state, prompter, parsed->input, state.identity.SupportedModel))
+    if (!OpenInputFile(state, parsed->input))
         return kFailed;
+    CliPrompter prompter;
     CloneImage image;
     if (!EncodeImage(image, state.data.working, parsed->typeCode, prompter))
         return kFailed;
     if (const QString refusal = output.WriteRefusal(); !refusal.isEmpty())
         return Failure(refusal);
     if (const FileWriteResult written = WriteImageFile(parsed->output, image); !written)
-        return Failure(BuiltInText::FileError + QLatin1Char(' ') + written.error);
+        return WriteFailed(written);
     return kOk;
 }
 
@@ -69,23 +73,23 @@ int RunDecode(const QStringList& args)
     if (!parsed)
         return UsageError(QStringLiteral("decode needs IN.img -o OUT.dat and at most --type-code N (0-255)"));
 
+    if (const auto clash = RefuseSharedFiles({{QStringLiteral("IN.img"), parsed->input}}, {{QStringLiteral("-o"), parsed->output}}))
+        return *clash;
     const DataFileGuard output(parsed->output);
-    const auto image = ReadImageFile(parsed->input);
-    if (!image) {
-        return Failure(QStringLiteral("file error. %1 is not a clone image of %2 bytes.")
-                .arg(parsed->input).arg(kCloneImageSize));
-    }
+    const ImageFileRead read = ReadImageFileOrWhy(parsed->input);
+    if (!read.image)
+        return ReadFailed(parsed->input, read.whyNot);
+    const CloneImage& image = *read.image;
 
     // As after a read: the image goes over a new data set, so the fields the image does not carry
     // and the P channels of keys not in "Frequency" mode come from the init template. Saving
     // commits the result.
     AppState state;
     RunStartup(state, ProgramFolder(), SettingsFileUse::ReadOnly);
-    DecodeImage(*image, state.data.working, parsed->typeCode, state.PChannelDefaults);
-    CliPrompter prompter;
+    DecodeImage(image, state.data.working, parsed->typeCode, state.PChannelDefaults);
     if (const QString refusal = output.WriteRefusal(); !refusal.isEmpty())
         return Failure(refusal);
-    return SaveDataFile(state, prompter, parsed->output) ? kOk : kFailed;
+    return SaveOutputFile(state, parsed->output) ? kOk : kFailed;
 }
 
 } // namespace zw7j::cli

@@ -1,5 +1,4 @@
 #include "CliCommands.h"
-#include "CliPrompter.h"
 #include "DataFileFailures.h"
 
 #include "core/AppState.h"
@@ -12,6 +11,7 @@
 #include "interchange/ManyChannelChangeNotes.h"
 #include "interchange/ChannelFieldValues.h"
 #include "values/ChannelLabel.h"
+#include "values/EchoedText.h"
 
 #include <algorithm>
 #include <array>
@@ -91,7 +91,7 @@ ChannelFieldValueParse ParseSet(const QString& set, const LanguageTexts& english
 {
     const qsizetype equals = set.indexOf(QLatin1Char('='));
     if (equals < 0)
-        return QStringLiteral("--set needs FIELD=VALUE, not \"%1\"").arg(set);
+        return QStringLiteral("--set needs FIELD=VALUE, not \"%1\"").arg(Echoed(set));
     return ParseChannelFieldValue(set.left(equals), set.mid(equals + 1), english);
 }
 
@@ -115,10 +115,10 @@ constexpr std::array<std::pair<const char*, ChannelSortKey>, 3> kSortKeys{{
 }};
 
 // Reads IN into a fresh state; false (the reason on standard error) when it cannot be used.
-bool OpenInput(AppState& state, Prompter& prompter, const QString& path)
+bool OpenInput(AppState& state, const QString& path)
 {
     RunStartup(state, ProgramFolder(), SettingsFileUse::ReadOnly);
-    return OpenInputFile(state, prompter, path);
+    return OpenInputFile(state, path);
 }
 
 // "3, 5-9, L1": channels ascending, runs of consecutive numbers as ranges.
@@ -166,7 +166,7 @@ int RunEdit(const QStringList& args)
         for (const QString& text : *texts) {
             const std::optional<int> bank = BankNumber(text);
             if (!bank)
-                return ValueError(QStringLiteral("bank \"%1\" is not a bank number 1-10").arg(text));
+                return ValueError(QStringLiteral("bank \"%1\" is not a bank number 1-10").arg(Echoed(text)));
             for (const BankMembership& earlier : request.banks) {
                 if (earlier.bank == *bank)
                     return ValueError(QStringLiteral("bank %1 is named twice").arg(*bank));
@@ -177,8 +177,7 @@ int RunEdit(const QStringList& args)
 
     const DataFileGuard output(parsed->output);
     AppState state;
-    CliPrompter prompter;
-    if (!OpenInput(state, prompter, parsed->input))
+    if (!OpenInput(state, parsed->input))
         return kUsage;
     const std::vector<int>& chosen = std::get<std::vector<int>>(channels);
     std::vector<int> empty;
@@ -188,7 +187,7 @@ int RunEdit(const QStringList& args)
         chosen, request);
     if (const QString refusal = output.WriteRefusal(); !refusal.isEmpty())
         return Failure(refusal);
-    if (!SaveOutputFile(state, prompter, parsed->output))
+    if (!SaveOutputFile(state, parsed->output))
         return kUsage;
     for (const QString& line : ManyChannelChangeNoteLines(state.data.working, report, english))
         std::fprintf(stderr, "%s\n", qPrintable(line));
@@ -211,7 +210,7 @@ int RunSort(const QStringList& args)
             key = sortKey;
     }
     if (!key)
-        return UsageError(QStringLiteral("--by takes frequency, name or number, not \"%1\"").arg(*parsed->sortBy));
+        return UsageError(QStringLiteral("--by takes frequency, name or number, not \"%1\"").arg(Echoed(*parsed->sortBy)));
     std::vector<int> positions = AllMemoryChannels();
     if (parsed->channels) {
         auto channels = ChannelsOf(*parsed->channels);
@@ -225,13 +224,12 @@ int RunSort(const QStringList& args)
 
     const DataFileGuard output(parsed->output);
     AppState state;
-    CliPrompter prompter;
-    if (!OpenInput(state, prompter, parsed->input))
+    if (!OpenInput(state, parsed->input))
         return kUsage;
     SortChannels(state.data.working, positions, *key);
     if (const QString refusal = output.WriteRefusal(); !refusal.isEmpty())
         return Failure(refusal);
-    return SaveOutputFile(state, prompter, parsed->output) ? kOk : kUsage;
+    return SaveOutputFile(state, parsed->output) ? kOk : kUsage;
 }
 
 } // namespace zw7j::cli

@@ -3,7 +3,8 @@
 #include "DataFileFailures.h"
 #include "InOutArguments.h"
 #include "MergeArguments.h"
-#include "TerminalText.h"
+#include "OutputClash.h"
+#include "values/EchoedText.h"
 
 #include "core/AppState.h"
 #include "files/DataFile.h"
@@ -12,6 +13,7 @@
 #include "interchange/Csv.h"
 #include "interchange/CsvExchange.h"
 #include "interchange/DataSetDiff.h"
+#include "lang/BuiltInTexts.h"
 #include "startup/Startup.h"
 #include "storage/SafeFileWrite.h"
 
@@ -32,13 +34,8 @@ void PrintLines(std::FILE* stream, const QStringList& lines)
 std::optional<DataCopy> ReadForDiff(const QString& path)
 {
     const DataFileRead read = ReadDataFile(path, kSupportedModel);
-    if (!read.copy) {
-        const bool modelWrong = read.error == DataFileError::ModelMismatch;
-        std::fprintf(stderr, "%s: %s\n", qPrintable(EscapedForTerminal(path)),
-            modelWrong ? "Model type is wrong." : "file error.");
-        if (!modelWrong)
-            PrintWhyNotRead(path);
-    }
+    if (!read.copy)
+        FileFailed(ReadFailure(path, read), kUsage);
     return read.copy;
 }
 
@@ -46,32 +43,34 @@ std::optional<DataCopy> ReadForDiff(const QString& path)
 
 int RunImportCsv(const QStringList& args)
 {
-    QStringList rest = args;
-    QString optionError;
-    const std::optional<MergeOptions> options = TakeMergeOptions(rest, optionError);
-    if (!options)
-        return UsageError(QStringLiteral("import-csv: ") + optionError);
-    const auto parsed = ParseInOut(rest, QStringLiteral("--base"));
+    const std::optional<MergeCommandLine> merge = ParseMergeCommandLine(QStringLiteral("import-csv"), args);
+    if (!merge)
+        return kUsage;
+    const auto parsed = ParseInOut(merge->rest, QStringLiteral("--base"));
     if (!parsed)
         return UsageError(QStringLiteral("import-csv needs IN.csv -o OUT.dat and at most --base BASE.dat and the merge options"));
+    const QString base = parsed->extra.value_or(QString());
+    if (const auto clash = RefuseSharedFiles({{QStringLiteral("IN.csv"), parsed->input}, {QStringLiteral("--base"), base, true}},
+            {{QStringLiteral("-o"), parsed->output}}))
+        return *clash;
 
     const DataFileGuard output(parsed->output);
     AppState state;
     RunStartup(state, ProgramFolder(), SettingsFileUse::ReadOnly);
-    CliPrompter prompter;
-    if (parsed->extra && !parsed->extra->isEmpty() && !OpenInputFile(state, prompter, *parsed->extra))
+    if (!base.isEmpty() && !OpenInputFile(state, base))
         return kFailed;
     const CsvFile file = ReadCsvFile(parsed->input);
-    if (file.error != CsvFileError::None)
-        return Failure(CsvFileErrorText(parsed->input, file.error));
-    const CsvImport result = ImportCsv(file.text, state.data.working, state.identity.limits, *options);
+    if (!file.whyNot.isEmpty())
+        return ReadFailed(parsed->input, file.whyNot);
+    const CsvImport result = ImportCsv(file.text, state.data.working, state.identity.limits, merge->options);
     if (result.error)
         return Failure(*result.error);
     if (const QString refusal = output.WriteRefusal(); !refusal.isEmpty())
         return Failure(refusal);
     // What was imported is told only of a file that holds it.
-    if (!SaveOutputFile(state, prompter, parsed->output))
+    if (!SaveOutputFile(state, parsed->output))
         return kFailed;
+    CliPrompter prompter;
     prompter.showReport(QStringLiteral("Import CSV"), CsvImportSummary(result), result.report);
     PrintCheckSummary(state);
     return kOk;
@@ -79,11 +78,10 @@ int RunImportCsv(const QStringList& args)
 
 int RunMerge(const QStringList& args)
 {
-    QStringList rest = args;
-    QString optionError;
-    const std::optional<MergeOptions> options = TakeMergeOptions(rest, optionError);
-    if (!options)
-        return UsageError(QStringLiteral("merge: ") + optionError);
+    const std::optional<MergeCommandLine> merge = ParseMergeCommandLine(QStringLiteral("merge"), args);
+    if (!merge)
+        return kUsage;
+    const QStringList& rest = merge->rest;
     QStringList files;
     QString outputPath;
     for (qsizetype i = 0; i < rest.size(); ++i) {
@@ -92,32 +90,32 @@ int RunMerge(const QStringList& args)
         else if (!rest[i].startsWith(QLatin1Char('-')))
             files << rest[i];
         else
-            return UsageError(QStringLiteral("merge does not know %1").arg(rest[i]));
+            return UsageError(QStringLiteral("merge does not know %1").arg(Echoed(rest[i])));
     }
     if (files.size() != 2 || outputPath.isEmpty())
         return UsageError(QStringLiteral("merge needs FILE.dat OTHER.dat -o OUT.dat"));
+    if (const auto clash = RefuseSharedFiles({{QStringLiteral("FILE.dat"), files[0], true}, {QStringLiteral("OTHER.dat"), files[1]}},
+            {{QStringLiteral("-o"), outputPath}}))
+        return *clash;
 
     const DataFileGuard output(outputPath);
     AppState state;
     RunStartup(state, ProgramFolder(), SettingsFileUse::ReadOnly);
-    CliPrompter prompter;
-    if (!OpenInputFile(state, prompter, files[0]))
+    if (!OpenInputFile(state, files[0]))
         return kFailed;
     const OtherDataSet other = ReadOtherDataSet(files[1], state);
-    if (!other.copy) {
-        std::fprintf(stderr, "%s\n", qPrintable(other.error));
-        PrintWhyNotRead(files[1]);
-        return kFailed;
-    }
+    if (!other.copy)
+        return FileFailed(other.failure, kFailed);
     const std::vector<IncomingChannel> incoming = IncomingChannelsOf(*other.copy);
-    const MergePlan plan = PlanMerge(incoming, state.data.working, *options);
+    const MergePlan plan = PlanMerge(incoming, state.data.working, merge->options);
     if (plan.refusal)
         return Failure(*plan.refusal);
     ApplyMerge(plan, incoming, state.data.working);
     if (const QString refusal = output.WriteRefusal(); !refusal.isEmpty())
         return Failure(refusal);
-    if (!SaveOutputFile(state, prompter, outputPath))
+    if (!SaveOutputFile(state, outputPath))
         return kFailed;
+    CliPrompter prompter;
     prompter.showReport(QStringLiteral("Merge"), MergeSummary(plan), MergeNotes(plan, incoming));
     PrintCheckSummary(state);
     return kOk;
@@ -130,19 +128,21 @@ int RunExportCsv(const QStringList& args)
     const auto parsed = ParseInOut(rest);
     if (!parsed || rest.size() + 1 < args.size())
         return UsageError(QStringLiteral("export-csv needs IN.dat -o OUT.csv and at most --banks"));
+    if (const auto clash = RefuseSharedFiles({{QStringLiteral("IN.dat"), parsed->input}}, {{QStringLiteral("-o"), parsed->output}}))
+        return *clash;
 
     const DataFileGuard output(parsed->output);
     AppState state;
     RunStartup(state, ProgramFolder(), SettingsFileUse::ReadOnly);
-    CliPrompter prompter;
-    if (!OpenInputFile(state, prompter, parsed->input))
+    if (!OpenInputFile(state, parsed->input))
         return kFailed;
     const CsvExport exported = ExportCsv(state.data.working, state.identity.limits, withBanks);
     if (const QString refusal = output.WriteRefusal(); !refusal.isEmpty())
         return Failure(refusal);
     if (const FileWriteResult written = WriteFileSafely(parsed->output, exported.text.toUtf8()); !written)
-        return Failure(QStringLiteral("%1 cannot be written: %2").arg(parsed->output, written.error));
+        return WriteFailed(written);
     if (!exported.losses.isEmpty()) {
+        CliPrompter prompter;
         prompter.showReport(QStringLiteral("Export CSV"),
             QStringLiteral("%1 channels exported. What the CSV layout cannot carry:").arg(exported.channels), exported.losses);
     }

@@ -1,7 +1,7 @@
 #include "CliCommands.h"
-#include "CliPrompter.h"
 #include "DataFileFailures.h"
 #include "InOutArguments.h"
+#include "OutputClash.h"
 
 #include "core/AppState.h"
 #include "files/DataFileGuard.h"
@@ -9,7 +9,6 @@
 #include "startup/Startup.h"
 #include "storage/RegularFileRead.h"
 
-#include <QDir>
 
 namespace zw7j::cli {
 
@@ -26,12 +25,15 @@ int RunImportJson(const QStringList& args)
     if (!parsed)
         return UsageError(QStringLiteral("import-json needs FILE.json -o OUT.dat"));
 
+    if (const auto clash = RefuseSharedFiles({{QStringLiteral("FILE.json"), parsed->input}}, {{QStringLiteral("-o"), parsed->output}}))
+        return *clash;
     const DataFileGuard output(parsed->output);
-    const std::optional<QByteArray> bytes = ReadRegularFile(parsed->input, kLargestJsonFile + 1);
-    if (!bytes)
-        return Failure(QStringLiteral("%1 cannot be read: it is missing, not a regular file, or not readable.").arg(QDir::toNativeSeparators(parsed->input)));
+    const RegularFileBytes file = ReadRegularFileOrWhy(parsed->input, kLargestJsonFile + 1);
+    if (!file.bytes)
+        return ReadFailed(parsed->input, file.whyNot);
+    const std::optional<QByteArray>& bytes = file.bytes;
     if (bytes->size() > kLargestJsonFile)
-        return Failure(QStringLiteral("%1 is larger than %2 MB, too large for a data set.").arg(QDir::toNativeSeparators(parsed->input)).arg(kLargestJsonFile / (1024 * 1024)));
+        return ReadFailed(parsed->input, QStringLiteral("larger than %1 MB, too large for a data set").arg(kLargestJsonFile / (1024 * 1024)));
 
     AppState state;
     RunStartup(state, ProgramFolder(), SettingsFileUse::ReadOnly);
@@ -41,8 +43,7 @@ int RunImportJson(const QStringList& args)
     state.data.working = std::move(*read.copy);
     if (const QString refusal = output.WriteRefusal(); !refusal.isEmpty())
         return Failure(refusal);
-    CliPrompter prompter;
-    if (!SaveOutputFile(state, prompter, parsed->output))
+    if (!SaveOutputFile(state, parsed->output))
         return kFailed;
     PrintCheckSummary(state);
     return kOk;

@@ -1,5 +1,7 @@
 #include "CliCommands.h"
 #include "CliPrompter.h"
+#include "DataFileFailures.h"
+#include "OutputClash.h"
 
 #include "codec/ImageFile.h"
 #include "startup/Startup.h"
@@ -13,6 +15,7 @@
 #include "link/CloneSession.h"
 #include "link/PortDiscovery.h"
 #include "link/TransportFactory.h"
+#include "values/EchoedText.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
@@ -66,7 +69,7 @@ std::optional<int> ParseLinkArgs(const QStringList& args, bool isRead, LinkArgs&
         } else if (!isRead && !arg.startsWith(QLatin1Char('-')) && parsed.input.isEmpty()) {
             parsed.input = arg;
         } else {
-            return UsageError(QStringLiteral("unexpected argument \"%1\"").arg(arg));
+            return UsageError(QStringLiteral("unexpected argument \"%1\"").arg(Echoed(arg)));
         }
     }
     if (parsed.port.isEmpty())
@@ -75,7 +78,8 @@ std::optional<int> ParseLinkArgs(const QStringList& args, bool isRead, LinkArgs&
         return UsageError(QStringLiteral("-o OUT.dat is needed"));
     if (!isRead && parsed.input.isEmpty())
         return UsageError(QStringLiteral("a data file to write is needed"));
-    return std::nullopt;
+    return RefuseSharedFiles({{QStringLiteral("FILE.dat"), parsed.input}},
+        {{QStringLiteral("-o"), parsed.output}, {QStringLiteral("--image"), parsed.image}, {QStringLiteral("--log"), parsed.logFile}});
 }
 
 // PORT is a port number, "demo", or a device path. A number no port can have is taken as a path,
@@ -134,10 +138,10 @@ void StartForPort(AppState& state, const QString& port)
 }
 
 // The data file a write sends, or a verify compares, opened with the port the arguments chose.
-bool OpenForSending(AppState& state, CliPrompter& prompter, const LinkArgs& parsed)
+bool OpenForSending(AppState& state, const LinkArgs& parsed)
 {
     StartForPort(state, parsed.port);
-    return OpenDataFile(state, prompter, parsed.input, state.identity.SupportedModel);
+    return OpenInputFile(state, parsed.input);
 }
 
 // A backup that cannot be kept is said on standard error and never fails the command.
@@ -172,7 +176,7 @@ void KeepLog(const LinkArgs& parsed, const CloneSession& session, bool success)
         if (const FileWriteResult written = WriteFileSafely(parsed.logFile, log.Text().toUtf8()))
             where = parsed.logFile;
         else
-            std::fprintf(stderr, "%s %s\n", qPrintable(BuiltInText::FileError), qPrintable(written.error));
+            WriteFailed(written);
     }
     if (!success && !where.isEmpty())
         std::fprintf(stderr, "The log of this exchange is in %s\n", qPrintable(where));
@@ -186,7 +190,7 @@ bool RunExchange(AppState& state, CloneSession& session, CloneSession::Mode mode
     // The log's file must be writable before the radio is touched, as the data file's is.
     if (!parsed.logFile.isEmpty()) {
         if (const FileWriteResult writable = CheckFileWritable(parsed.logFile); !writable) {
-            Failure(BuiltInText::FileError + QLatin1Char(' ') + writable.error);
+            WriteFailed(writable);
             return false;
         }
     }
@@ -233,7 +237,7 @@ int KeepRead(AppState& state, const CloneImage& image, const LinkArgs& parsed)
         result = imageFile->commit();
     if (result)
         result = dataFile.commit();
-    return result ? kOk : Failure(BuiltInText::FileError + QLatin1Char(' ') + result.error);
+    return result ? kOk : WriteFailed(result);
 }
 
 } // namespace
@@ -243,15 +247,12 @@ int RunRead(const QStringList& args)
     LinkArgs parsed;
     if (const auto usage = ParseLinkArgs(args, true, parsed))
         return *usage;
-    // Compared at the ends of their links: a link to the data file is the data file.
-    if (!parsed.image.isEmpty() && ResolvedWriteTarget(parsed.image) == ResolvedWriteTarget(parsed.output))
-        return UsageError(QStringLiteral("-o and --image need two different files"));
     // A read that could not be kept is not started: the radio is left alone.
     for (const QString& path : {parsed.output, parsed.image}) {
         if (path.isEmpty())
             continue;
         if (const FileWriteResult writable = CheckFileWritable(path); !writable)
-            return Failure(BuiltInText::FileError + QLatin1Char(' ') + writable.error);
+            return WriteFailed(writable);
     }
 
     AppState state;
@@ -272,7 +273,7 @@ int RunWrite(const QStringList& args)
         return *usage;
     AppState state;
     CliPrompter prompter(parsed.retryAnswers);
-    if (!OpenForSending(state, prompter, parsed) || !CheckBeforeWrite(state, strict))
+    if (!OpenForSending(state, parsed) || !CheckBeforeWrite(state, strict))
         return kFailed;
     CloneSession session(state, prompter);
     return RunExchange(state, session, CloneSession::Write, parsed) ? kOk : kFailed;
@@ -286,7 +287,7 @@ int RunVerify(const QStringList& args)
     // A file or a radio that cannot be read is not a difference: scripts tell the two apart.
     AppState state;
     CliPrompter prompter(parsed.retryAnswers);
-    if (!OpenForSending(state, prompter, parsed))
+    if (!OpenForSending(state, parsed))
         return kUnknown;
     const DataCopy file = state.data.working;   // the read replaces the working copy
     CloneSession session(state, prompter);
@@ -300,8 +301,8 @@ int RunVerify(const QStringList& args)
     for (const QString& line : DifferenceTexts(*differences))
         std::printf("%s\n", qPrintable(line));
     if (!differences->isEmpty())
-        return Failure(QStringLiteral("The radio does not hold what %1 would write.").arg(parsed.input));
-    std::printf("The radio holds exactly what %s would write.\n", qPrintable(parsed.input));
+        return Failure(QStringLiteral("The radio does not hold what %1 would write.").arg(Echoed(parsed.input)));
+    std::printf("The radio holds exactly what %s would write.\n", qPrintable(Echoed(parsed.input)));
     return kOk;
 }
 

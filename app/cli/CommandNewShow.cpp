@@ -1,6 +1,6 @@
 #include "CliCommands.h"
-#include "CliPrompter.h"
-#include "TerminalText.h"
+#include "DataFileFailures.h"
+#include "values/EchoedText.h"
 
 #include "core/AppState.h"
 #include "files/DataFile.h"
@@ -18,8 +18,7 @@ int RunNew(const QStringList& args)
         return UsageError(QStringLiteral("new needs -o OUT.dat"));
     AppState state;
     RunStartup(state, ProgramFolder(), SettingsFileUse::ReadOnly);
-    CliPrompter prompter;
-    return SaveDataFile(state, prompter, args[1]) ? kOk : kFailed;
+    return SaveOutputFile(state, args[1]) ? kOk : kFailed;
 }
 
 int RunShow(const QStringList& args)
@@ -32,8 +31,7 @@ int RunShow(const QStringList& args)
     AppState state;
     state.paths = ProgramPaths::In(ProgramFolder());
     state.texts = LanguageTexts(state.paths.LanguageFile);
-    CliPrompter prompter;
-    if (!OpenDataFile(state, prompter, rest[0], state.identity.SupportedModel))
+    if (!OpenInputFile(state, rest[0]))
         return kFailed;
 
     // JSON escapes control characters itself; the text form is for a terminal.

@@ -1,11 +1,13 @@
 #include "CliCommands.h"
-#include "CliPrompter.h"
+#include "DataFileFailures.h"
 #include "InOutArguments.h"
+#include "OutputClash.h"
 
 #include "core/AppState.h"
 #include "files/DataFile.h"
 #include "files/DataFileGuard.h"
 #include "report/PdfExport.h"
+#include "values/EchoedText.h"
 
 #include <QFileInfo>
 #include <cstdio>
@@ -54,21 +56,22 @@ int RunPrint(const QStringList& args)
     if (!parsed)
         return UsageError(QStringLiteral("print needs FILE.dat -o OUT.pdf and at most --paper a4|letter"));
 
+    if (const auto clash = RefuseSharedFiles({{QStringLiteral("FILE.dat"), parsed->input}}, {{QStringLiteral("-o"), parsed->output}}))
+        return *clash;
     const DataFileGuard output(parsed->output);
     AppState state;
     state.paths = ProgramPaths::In(ProgramFolder());
     state.texts = LanguageTexts(state.paths.LanguageFile);
-    CliPrompter prompter;
-    if (!OpenDataFile(state, prompter, parsed->input, state.identity.SupportedModel))
+    if (!OpenInputFile(state, parsed->input))
         return kFailed;
     const ReportSource source{state.data.working, state.texts, QFileInfo(parsed->input).absoluteFilePath(),
         QDateTime::currentDateTime()};
     if (const QString refusal = output.WriteRefusal(); !refusal.isEmpty())
         return Failure(refusal);
-    const int pages = WriteChannelListPdf(parsed->output, source, parsed->paper);
-    if (pages == 0)
-        return Failure(QStringLiteral("The PDF file cannot be written: %1").arg(parsed->output));
-    std::fprintf(stderr, "%d page(s) written to %s\n", pages, qPrintable(parsed->output));
+    const PdfWritten written = WriteChannelListPdf(parsed->output, source, parsed->paper);
+    if (written.pages == 0)
+        return FileFailed({QStringLiteral("The PDF file cannot be written."), written.error}, kFailed);
+    std::fprintf(stderr, "%d page(s) written to %s\n", written.pages, qPrintable(EscapedForTerminal(parsed->output)));
     return kOk;
 }
 

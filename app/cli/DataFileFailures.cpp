@@ -1,64 +1,45 @@
 #include "DataFileFailures.h"
-#include "TerminalText.h"
+#include "CliCommands.h"
 
 #include "core/AppState.h"
 #include "files/DataFile.h"
-#include "storage/SafeFileWrite.h"
+#include "lang/BuiltInTexts.h"
+#include "values/EchoedText.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <cstdio>
 
 namespace zw7j::cli {
 
-namespace {
-
-void PrintPathLine(const QString& path, const QString& reason)
+int FileFailed(const FileFailure& failure, int exitStatus)
 {
-    std::fprintf(stderr, "%s: %s\n", qPrintable(EscapedForTerminal(QDir::toNativeSeparators(path))),
-        qPrintable(EscapedForTerminal(reason)));
+    std::fprintf(stderr, "%s\n%s\n", qPrintable(EscapedForTerminal(failure.headline)), qPrintable(EscapedForTerminal(failure.detail)));
+    return exitStatus;
 }
 
-QString WhyNotRead(const QString& path)
+int ReadFailed(const QString& path, const QString& whyNot)
 {
-    const QFileInfo info(path);
-    // A FIFO or a device is never opened: reading it could wait for ever.
-    if (info.exists() && !info.isFile() && !info.isDir())
-        return QStringLiteral("not a regular file");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
-    if (info.isDir())
-        return QStringLiteral("is a folder");
-    return QStringLiteral("not a data file this program can use (damaged, cut short, or of another kind)");
+    return FileFailed(FileFailure::Of(BuiltInText::FileError, path, whyNot), kFailed);
 }
 
-} // namespace
-
-void PrintWhyNotRead(const QString& path)
+int WriteFailed(const FileWriteResult& written)
 {
-    PrintPathLine(path, WhyNotRead(path));
+    return FileFailed({BuiltInText::FileError, written.error}, kFailed);
 }
 
-bool OpenInputFile(AppState& state, Prompter& prompter, const QString& path)
+bool OpenInputFile(AppState& state, const QString& path)
 {
-    if (OpenDataFile(state, prompter, path, state.identity.SupportedModel))
-        return true;
-    // "Model type is wrong." says all there is to say.
-    if (ReadDataFile(path, state.identity.SupportedModel).error != DataFileError::ModelMismatch)
-        PrintWhyNotRead(path);
-    return false;
+    const std::optional<FileFailure> failure = LoadDataFile(state, path, state.identity.SupportedModel);
+    if (failure)
+        FileFailed(*failure, kFailed);
+    return !failure;
 }
 
-bool SaveOutputFile(AppState& state, Prompter& prompter, const QString& path)
+bool SaveOutputFile(AppState& state, const QString& path)
 {
-    if (SaveDataFile(state, prompter, path))
-        return true;
-    // The save's own reason is not kept; trying the place as a save would names it.
-    const FileWriteResult writable = CheckFileWritable(path);
-    PrintPathLine(path, writable ? QStringLiteral("the file could not be written") : writable.error);
-    return false;
+    const std::optional<FileFailure> failure = StoreDataFile(state, path);
+    if (failure)
+        FileFailed(*failure, kFailed);
+    return !failure;
 }
 
 } // namespace zw7j::cli

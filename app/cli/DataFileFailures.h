@@ -1,20 +1,26 @@
 #pragma once
+#include "storage/FileFailure.h"
+#include "storage/SafeFileWrite.h"
+
 #include <QString>
 
 namespace zw7j {
 struct AppState;
-class Prompter;
 }
 
 namespace zw7j::cli {
 
-// The open and save commands' steps for the command line: on failure the message the window
-// shows ("file error.", "Model type is wrong."), and, for a file that could not be read or
-// written, a second line with the path and why, in the system's words where it has them.
-bool OpenInputFile(AppState& state, Prompter& prompter, const QString& path);
-bool SaveOutputFile(AppState& state, Prompter& prompter, const QString& path);
+// A file that could not be read or written, on standard error: the message the window shows
+// ("file error.", "Model type is wrong."), then on a line of its own the path as given and why.
+// Returns `exitStatus`.
+int FileFailed(const FileFailure& failure, int exitStatus);
+// "file error." over the path and why a file could not be read, or over a failed write's own
+// "PATH: REASON"; both return kFailed.
+int ReadFailed(const QString& path, const QString& whyNot);
+int WriteFailed(const FileWriteResult& written);
 
-// The second line alone, for a data file that could not be read.
-void PrintWhyNotRead(const QString& path);
+// The open and save commands' steps for the command line, reporting a failure as FileFailed does.
+bool OpenInputFile(AppState& state, const QString& path);
+bool SaveOutputFile(AppState& state, const QString& path);
 
 } // namespace zw7j::cli

@@ -1,4 +1,5 @@
 #include "MergeArguments.h"
+#include "CliCommands.h"
 
 #include "values/ChannelNumbers.h"
 
@@ -76,6 +77,19 @@ std::optional<MergeOptions> TakeMergeOptions(QStringList& args, QString& error)
     }
     args = rest;
     return options;
+}
+
+std::optional<MergeCommandLine> ParseMergeCommandLine(const QString& command, const QStringList& args)
+{
+    MergeCommandLine parsed{{}, args};
+    QString error;
+    const std::optional<MergeOptions> options = TakeMergeOptions(parsed.rest, error);
+    if (!options) {
+        UsageError(command + QStringLiteral(": ") + error);
+        return std::nullopt;
+    }
+    parsed.options = *options;
+    return parsed;
 }
 
 } // namespace zw7j::cli

@@ -12,4 +12,13 @@ namespace zw7j::cli {
 // option is wrong, when one is.
 std::optional<MergeOptions> TakeMergeOptions(QStringList& args, QString& error);
 
+// A merging command's arguments: the merge options, and the rest for the command to read.
+struct MergeCommandLine {
+    MergeOptions options;
+    QStringList rest;
+};
+// The merge options of `command` taken out of `args`; empty, with the usage error printed,
+// when one is wrong.
+std::optional<MergeCommandLine> ParseMergeCommandLine(const QString& command, const QStringList& args);
+
 } // namespace zw7j::cli

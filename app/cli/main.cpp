@@ -1,5 +1,5 @@
 #include "CliCommands.h"
-#include "TerminalText.h"
+#include "values/EchoedText.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -79,7 +79,7 @@ int Failure(const QString& message)
 {
     QString oneLine = message;
     oneLine.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    std::fprintf(stderr, "%s\n", qPrintable(oneLine));
+    std::fprintf(stderr, "%s\n", qPrintable(EscapedForTerminal(oneLine)));
     return kFailed;
 }
 
@@ -107,5 +107,5 @@ int main(int argc, char* argv[])
         if (command == QLatin1String(name))
             return run(args);
     }
-    return UsageError(QStringLiteral("unknown command \"%1\"").arg(command));
+    return UsageError(QStringLiteral("unknown command \"%1\"").arg(zw7j::Echoed(command)));
 }

@@ -2,6 +2,7 @@
 
 #include "core/ChannelNumberList.h"
 #include "values/ChannelNumbers.h"
+#include "values/EchoedText.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -35,7 +36,7 @@ std::optional<int> ChannelOfText(const QString& text)
 
 ChannelListError BadEntry(const QString& entry, const QString& why)
 {
-    return {QStringLiteral("channel list entry \"%1\": %2").arg(entry.trimmed(), why)};
+    return {QStringLiteral("channel list entry \"%1\": %2").arg(Echoed(entry.trimmed()), why)};
 }
 
 } // namespace
@@ -55,9 +56,9 @@ ChannelListParse ParseChannelList(const QString& text)
         const std::optional<int> first = ChannelOfText(ends.front());
         const std::optional<int> last = ChannelOfText(ends.back());
         if (!first)
-            return BadEntry(entry, QStringLiteral("\"%1\" is %2").arg(ends.front().trimmed(), notAChannel));
+            return BadEntry(entry, QStringLiteral("\"%1\" is %2").arg(Echoed(ends.front().trimmed()), notAChannel));
         if (!last)
-            return BadEntry(entry, QStringLiteral("\"%1\" is %2").arg(ends.back().trimmed(), notAChannel));
+            return BadEntry(entry, QStringLiteral("\"%1\" is %2").arg(Echoed(ends.back().trimmed()), notAChannel));
         if (*last < *first)
             return BadEntry(entry, QStringLiteral("the range ends before it starts"));
         for (int chNum = *first; chNum <= *last; ++chNum)

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/AppState.h"
+#include "storage/FileFailure.h"
 #include "storage/SafeFileWrite.h"
 
 #include <QByteArrayView>
@@ -25,7 +26,12 @@ enum class DataFileError { None, ModelMismatch, Damaged };
 struct DataFileRead {
     std::optional<DataCopy> copy;
     DataFileError error = DataFileError::None;     // None exactly when `copy` holds the data
+    QString reason;     // why not, for the line under the message: the system's words or what the file is
 };
+
+// The message of a data file that could not be read: "Model type is wrong." or "file error.",
+// then the path and the reader's reason.
+FileFailure ReadFailure(const QString& path, const DataFileRead& read);
 DataFileRead ReadDataFile(const QString& path, const QString& expectedModel);
 
 // The same reader on bytes already in memory. `companion` holds the bytes of a legacy file's
@@ -46,13 +52,18 @@ QByteArray DataFileBytes(const DataCopy& copy);
 FileWriteResult WriteDataFile(const QString& path, const DataCopy& copy);
 
 // The save command's writing step: commits the working copy to the saved copy, writes it to
-// `path`, and on success makes `path` the data set's file (titled). On failure shows "file error."
-// and leaves the data set (both copies) and the file state as they were.
+// `path`, and on success makes `path` the data set's file (titled). On failure returns "file
+// error." with the path and why, and leaves the data set (both copies) and the file state as
+// they were.
+std::optional<FileFailure> StoreDataFile(AppState& state, const QString& path);
+// The same, showing the failure.
 bool SaveDataFile(AppState& state, Prompter& prompter, const QString& path);
 
 // The open command's reading step: on success the file becomes the data set (saved and working
-// copy, band variant, model name, file name, titled). On failure shows "Model type is wrong." or
-// "file error." and changes nothing.
+// copy, band variant, model name, file name, titled). On failure returns "Model type is wrong."
+// or "file error." with the path and why, and changes nothing.
+std::optional<FileFailure> LoadDataFile(AppState& state, const QString& path, const QString& expectedModel);
+// The same, showing the failure.
 bool OpenDataFile(AppState& state, Prompter& prompter, const QString& path, const QString& expectedModel);
 
 } // namespace zw7j

@@ -2,6 +2,7 @@
 
 #include "files/DataFileLayout.h"
 #include "files/DataFileRecords.h"
+#include "storage/FileFailure.h"
 #include "storage/RegularFileRead.h"
 #include "values/Bands.h"
 #include "values/FixedText.h"
@@ -24,9 +25,24 @@ struct Checks {
     bool userFile = true;       // legacy layout by length, exact length, band variant with a band plan
 };
 
-DataFileRead Refused(DataFileError error)
+DataFileRead Refused(DataFileError error, const QString& reason)
 {
-    return {std::nullopt, error};
+    return {std::nullopt, error, reason};
+}
+
+const QString kNotADataFile = QStringLiteral("not a data file of this program");
+const QString kCutShort = QStringLiteral("damaged: cut short");
+
+// A model code of plain letters, digits and marks with a channel count the layout allows is
+// another model's data file; anything else under a wrong model code is no data file at all.
+QString WhatTheFileIs(const DataHeader& header)
+{
+    const QString model = TrimFixedText(header.ModelCode);
+    const bool printable = !model.isEmpty()
+        && std::all_of(model.begin(), model.end(), [](QChar c) { return c.unicode() > 0x20 && c.unicode() < 0x7F; });
+    if (!printable || header.RowCount < 0 || header.RowCount > kMaxChannels)
+        return kNotADataFile;
+    return QStringLiteral("a data file for the model \"%1\"").arg(model);
 }
 
 // The companion of a legacy file: its name with the last three characters replaced by "fre".
@@ -113,44 +129,53 @@ bool IsLegacyLayout(QByteArrayView bytes, const Checks& checks)
 
 DataFileRead ReadFromBytes(QByteArrayView bytes, const Checks& checks, std::optional<QByteArrayView> companion)
 {
-    if (bytes.size() < kHeaderSize)
-        return Refused(DataFileError::Damaged);
+    if (bytes.isEmpty())
+        return Refused(DataFileError::Damaged, QStringLiteral("the file is empty"));
+    if (bytes.size() < kHeaderSize) {
+        const bool ours = !checks.expectedModel.isEmpty() && bytes.startsWith(checks.expectedModel.toLatin1());
+        return Refused(DataFileError::Damaged, ours ? kCutShort : kNotADataFile);
+    }
 
     DataCopy copy;
     copy.header = DecodeHeader(bytes.first(kHeaderSize));
     if (!checks.expectedModel.isEmpty() && TrimFixedText(copy.header.ModelCode) != checks.expectedModel)
-        return Refused(DataFileError::ModelMismatch);
+        return Refused(DataFileError::ModelMismatch, WhatTheFileIs(copy.header));
     const int count = copy.header.RowCount;
     if (count < 0 || count > kMaxChannels)
-        return Refused(DataFileError::Damaged);
+        return Refused(DataFileError::Damaged, QStringLiteral("damaged: it counts %1 channels, not 0-%2").arg(count).arg(kMaxChannels));
     if (checks.userFile && !DeriveBandLimits(BandTextOfVariant(copy.header.BandVariant)))
-        return Refused(DataFileError::Damaged);
+        return Refused(DataFileError::Damaged, QStringLiteral("damaged: band plan %1 is unknown").arg(copy.header.BandVariant));
 
     const bool rowsRead = IsLegacyLayout(bytes, checks)
         ? ReadLegacyRows(companion, count, copy)
         : ReadCurrentRows(bytes, count, copy);
-    if (!rowsRead || !HasValidChannelNumbers(copy) || !HasFiniteNumbers(copy))
-        return Refused(DataFileError::Damaged);
+    if (!rowsRead)
+        return Refused(DataFileError::Damaged, kCutShort);
+    if (!HasValidChannelNumbers(copy))
+        return Refused(DataFileError::Damaged, QStringLiteral("damaged: a channel number outside 1-%1 or given twice").arg(kMaxChannels));
+    if (!HasFiniteNumbers(copy))
+        return Refused(DataFileError::Damaged, QStringLiteral("damaged: a frequency that is not a number"));
     copy.SwapVfoANumbers();
-    return {std::move(copy), DataFileError::None};
+    return {std::move(copy), DataFileError::None, QString()};
 }
 
 DataFileRead ReadFile(const QString& path, const Checks& checks)
 {
     // One byte more than the largest file tells a longer file from the legacy layout's length.
-    const auto bytes = ReadRegularFile(path, kLargestFileSize + 1);
-    if (!bytes)
-        return Refused(DataFileError::Damaged);
+    const RegularFileBytes file = ReadRegularFileOrWhy(path, kLargestFileSize + 1);
+    if (!file.bytes)
+        return Refused(DataFileError::Damaged, file.whyNot);
+    const std::optional<QByteArray>& bytes = file.bytes;
     if (!IsLegacyLayout(*bytes, checks))
         return ReadFromBytes(*bytes, checks, std::nullopt);
 
     const QString companionPath = FindCompanion(path);
     if (companionPath.isEmpty())
         return ReadFromBytes(*bytes, checks, std::nullopt);
-    const auto companion = ReadRegularFile(companionPath, qint64(kRowSize) * kMaxChannels);
-    if (!companion)
-        return Refused(DataFileError::Damaged);
-    return ReadFromBytes(*bytes, checks, QByteArrayView(*companion));
+    const RegularFileBytes companion = ReadRegularFileOrWhy(companionPath, qint64(kRowSize) * kMaxChannels);
+    if (!companion.bytes)
+        return Refused(DataFileError::Damaged, QStringLiteral("its channel file ") + PathAndReason(companionPath, companion.whyNot));
+    return ReadFromBytes(*bytes, checks, QByteArrayView(*companion.bytes));
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "codec/Codec.h"
 #include "codec/ImageFile.h"
 #include "files/DataFile.h"
-#include "lang/BuiltInTexts.h"
 
 #include <QFileInfo>
 
@@ -24,7 +23,7 @@ OtherDataSet ReadOtherDataSet(const QString& path, const AppState& state)
     if (read.copy)
         result.copy = std::move(read.copy);
     else
-        result.error = read.error == DataFileError::ModelMismatch ? BuiltInText::ModelTypeWrong : BuiltInText::FileError;
+        result.failure = ReadFailure(path, read);
     return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/AppState.h"
+#include "storage/FileFailure.h"
 
 #include <QString>
 #include <optional>
@@ -7,11 +8,11 @@
 namespace zw7j {
 
 // Another data set to take channels from: a data file of this model, or a clone image of 8528
-// bytes, decoded as a read would decode it (over a new data set's P channels). `error` says why
-// the file is neither ("file error.", "Model type is wrong.").
+// bytes, decoded as a read would decode it (over a new data set's P channels). `failure` says why
+// the file is neither ("file error.", "Model type is wrong.", then the path and why).
 struct OtherDataSet {
     std::optional<DataCopy> copy;
-    QString error;
+    FileFailure failure;
 };
 OtherDataSet ReadOtherDataSet(const QString& path, const AppState& state);
 

@@ -7,6 +7,7 @@
 #include "values/ChoiceLists.h"
 #include "values/FixedText.h"
 #include "values/Frequency.h"
+#include "values/EchoedText.h"
 
 #include <QtEndian>
 #include <algorithm>
@@ -254,7 +255,7 @@ RuledRow RuledCopiedRow(const CopiedRow& copied, const BandLimits& limits)
     QString kept;
     std::copy_if(name.begin(), name.end(), std::back_inserter(kept), [](QChar c) { return IsNameChar(c); });
     if (kept != name) {
-        ruled.changes << QStringLiteral("name \"%1\" becomes \"%2\"").arg(EchoedCsvField(name), TrimFixedText(kept));
+        ruled.changes << QStringLiteral("name \"%1\" becomes \"%2\"").arg(Echoed(name), TrimFixedText(kept));
         record.Name = StoreName(kept);
     }
     ruled.row = row;

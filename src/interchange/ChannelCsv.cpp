@@ -8,6 +8,7 @@
 #include "values/ChoiceLists.h"
 #include "values/FixedText.h"
 #include "values/Frequency.h"
+#include "values/EchoedText.h"
 
 #include <QHash>
 #include <vector>
@@ -25,9 +26,6 @@ namespace {
 const QString kUnusedTone = QStringLiteral("88.5");
 const QString kUnusedDcsCode = QStringLiteral("023");
 const QString kDefaultCrossMode = QStringLiteral("Tone->Tone");
-
-
-constexpr qsizetype kLongestEchoedField = 40;
 
 QString SixDecimals(double mhz)
 {
@@ -116,7 +114,7 @@ std::optional<int16_t> ReadToneOrDcsCode(const QString& text, bool isDcs, bool u
         return int16_t(0);
     if (!index) {
         changes << QStringLiteral("%1 %2 is not in the radio's list: Off%3")
-                       .arg(QLatin1String(what), EchoedCsvField(trimmed),
+                       .arg(QLatin1String(what), Echoed(trimmed),
                            used ? QStringLiteral(", and the squelch type with it") : QString());
         return used ? std::nullopt : std::optional<int16_t>(int16_t(0));
     }
@@ -168,7 +166,7 @@ void ReadTones(const CsvChannelFields& f, ChannelRecord& row, QStringList& chang
     std::optional<ToneMode> mode = ToneModeOf(tone, cross);
     if (!mode) {
         const QString given = Same(tone, "Cross") ? QStringLiteral("Cross ") + cross : tone;
-        changes << QStringLiteral("tone mode %1 has no squelch type on the radio: Off").arg(EchoedCsvField(given));
+        changes << QStringLiteral("tone mode %1 has no squelch type on the radio: Off").arg(Echoed(given));
         mode = ToneMode{};
     }
     const std::optional<int16_t> txTone = ReadToneOrDcsCode(f[CsvRToneFreq], false, mode->txTone, "rToneFreq", changes);
@@ -190,7 +188,7 @@ void ReadTones(const CsvChannelFields& f, ChannelRecord& row, QStringList& chang
     const QString polarity = f[CsvDtcsPolarity].trimmed();
     if (row.SQLType == SquelchDcs && !polarity.isEmpty() && !Same(polarity, "NN")) {
         changes << QStringLiteral("DtcsPolarity %1 is not on the radio (normal polarity only): NN")
-                       .arg(EchoedCsvField(polarity));
+                       .arg(Echoed(polarity));
     }
 }
 
@@ -250,7 +248,7 @@ int16_t ReadStep(const QString& text, QStringList& changes)
         if (StepKhz(step) == khz)
             return static_cast<int16_t>(step);
     }
-    changes << QStringLiteral("step %1 kHz is not one of the radio's steps: Auto").arg(EchoedCsvField(trimmed));
+    changes << QStringLiteral("step %1 kHz is not one of the radio's steps: Auto").arg(Echoed(trimmed));
     return 0;
 }
 
@@ -269,7 +267,7 @@ int16_t ReadPower(const QString& text, QStringList& changes)
         number.chop(1);
     const std::optional<double> watts = ParseDecimalText(number);
     const int16_t power = !watts ? PowerHigh : *watts < 1.0 ? PowerLow : *watts < 3.0 ? PowerMid : PowerHigh;
-    changes << QStringLiteral("power %1 taken as %2").arg(EchoedCsvField(trimmed), PowerWord(power));
+    changes << QStringLiteral("power %1 taken as %2").arg(Echoed(trimmed), PowerWord(power));
     return power;
 }
 
@@ -279,7 +277,7 @@ int16_t ReadWidth(const QString& text, QStringList& changes)
     if (Same(mode, "NFM"))
         return BandwidthNarrow;
     if (!mode.isEmpty() && !Same(mode, "FM") && !Same(mode, "WFM"))
-        changes << QStringLiteral("mode %1 is not on the radio: Wide").arg(EchoedCsvField(mode));
+        changes << QStringLiteral("mode %1 is not on the radio: Wide").arg(Echoed(mode));
     return BandwidthWide;
 }
 
@@ -287,7 +285,7 @@ QString ReadName(const QString& text, QStringList& changes)
 {
     const QString name = TrimFixedText(NameInRadioLetters(text)).left(kRadioNameLength);
     if (name != TrimFixedText(text))
-        changes << QStringLiteral("name \"%1\" becomes \"%2\"").arg(EchoedCsvField(text), name);
+        changes << QStringLiteral("name \"%1\" becomes \"%2\"").arg(Echoed(text), name);
     return name;
 }
 
@@ -297,33 +295,21 @@ std::optional<double> ReadFrequency(const QString& text, const char* what, const
 {
     const std::optional<double> value = ParseDecimalText(text);
     if (!value) {
-        skipReason = QStringLiteral("%1 \"%2\" is not a number").arg(QLatin1String(what), EchoedCsvField(text));
+        skipReason = QStringLiteral("%1 \"%2\" is not a number").arg(QLatin1String(what), Echoed(text));
         return std::nullopt;
     }
     const std::optional<int> band = BandIndexOf(*value, limits);
     if (!band) {
-        skipReason = QStringLiteral("%1 %2 MHz lies in none of the radio's bands").arg(QLatin1String(what), EchoedCsvField(text.trimmed()));
+        skipReason = QStringLiteral("%1 %2 MHz lies in none of the radio's bands").arg(QLatin1String(what), Echoed(text.trimmed()));
         return std::nullopt;
     }
     const double snapped = SnapToGrid(*value, *band, limits);
     if (ToTenHertzUnits(snapped) != ToTenHertzUnits(*value))
-        changes << QStringLiteral("%1 %2 moved onto the channel grid: %3").arg(QLatin1String(what), EchoedCsvField(text.trimmed()), SixDecimals(snapped));
+        changes << QStringLiteral("%1 %2 moved onto the channel grid: %3").arg(QLatin1String(what), Echoed(text.trimmed()), SixDecimals(snapped));
     return snapped;
 }
 
 } // namespace
-
-QString EchoedCsvField(const QString& text)
-{
-    QString echoed = text.left(kLongestEchoedField);
-    for (QChar& c : echoed) {
-        if (c.category() == QChar::Other_Control)
-            c = QChar::ReplacementCharacter;
-    }
-    if (text.size() > kLongestEchoedField)
-        echoed += QChar(0x2026);
-    return echoed;
-}
 
 std::optional<int> ChannelOfLocation(const QString& location)
 {
@@ -406,15 +392,15 @@ CsvChannelRead ChannelFromCsv(const CsvChannelFields& f, const ChannelRecord& ba
         }
         const std::optional<double> offset = offsetText.isEmpty() ? 0.0 : ParseDecimalText(offsetText);
         if (!dup || !offset) {
-            result.skipReason = !dup ? QStringLiteral("duplex \"%1\" is not understood").arg(EchoedCsvField(duplex))
-                                     : QStringLiteral("offset \"%1\" is not a number").arg(EchoedCsvField(offsetText));
+            result.skipReason = !dup ? QStringLiteral("duplex \"%1\" is not understood").arg(Echoed(duplex))
+                                     : QStringLiteral("offset \"%1\" is not a number").arg(Echoed(offsetText));
             return result;
         }
         row.OffsetMode = OffsetModeShift;
         row.DUP = *dup;
         row.Offset = AdjustOffset(std::min(*offset, kMaxOffset), row.DUP, row.FreRx, limits);
         if (ToTenHertzUnits(row.Offset) != ToTenHertzUnits(*offset))
-            result.changes << QStringLiteral("offset %1 becomes %2").arg(EchoedCsvField(offsetText), SixDecimals(row.Offset));
+            result.changes << QStringLiteral("offset %1 becomes %2").arg(Echoed(offsetText), SixDecimals(row.Offset));
     }
 
     ReadTones(f, row, result.changes);
@@ -423,7 +409,7 @@ CsvChannelRead ChannelFromCsv(const CsvChannelFields& f, const ChannelRecord& ba
     const QString skip = f[CsvSkip].trimmed();
     row.Scan = Same(skip, "S") ? ScanSkip : ScanInclude;
     if (!skip.isEmpty() && row.Scan == ScanInclude)
-        result.changes << QStringLiteral("skip %1 is not on the radio: scanned").arg(EchoedCsvField(skip));
+        result.changes << QStringLiteral("skip %1 is not on the radio: scanned").arg(Echoed(skip));
     row.Power = ReadPower(f[CsvPower], result.changes);
     row.Name = StoreName(ReadName(f[CsvName], result.changes));
     result.row = row;

@@ -19,10 +19,6 @@ extern const std::array<const char*, kCsvColumnCount> kCsvHeader;
 
 using CsvChannelFields = std::array<QString, kCsvColumnCount>;
 
-// A field's text as a report echoes it: control characters (a NUL among them) shown as U+FFFD,
-// and cut after 40 characters with "…", so that a huge field never fills the report.
-QString EchoedCsvField(const QString& text);
-
 // The channel number of a Location: "1" … "200" or "L1", "U1" … "L10", "U10"; nothing else.
 std::optional<int> ChannelOfLocation(const QString& location);
 

@@ -1,6 +1,7 @@
 #include "interchange/ChannelFieldValues.h"
 
 #include "values/ChoiceLists.h"
+#include "values/EchoedText.h"
 
 #include <optional>
 
@@ -31,14 +32,14 @@ ChannelFieldValueParse ParseChannelFieldValue(const QString& fieldName, const QS
 {
     const std::optional<ManyChannelField> field = FieldNamed(fieldName);
     if (!field)
-        return QStringLiteral("unknown field \"%1\" (fields: %2)").arg(fieldName, FieldNames());
+        return QStringLiteral("unknown field \"%1\" (fields: %2)").arg(Echoed(fieldName), FieldNames());
     const QStringList choices = ManyChannelFieldChoices(field->fieldId, texts);
     if (choices.isEmpty()) {
         const ManyChannelFieldValue typed{field->fieldId, FieldValue::Text(text)};
         if (!ManyChannelFieldTakes(typed, texts)) {
             return field->fieldId == FieldName
-                ? QStringLiteral("Name \"%1\" is not a channel name (at most 6 of 0-9, A-Z, a-z, blank, - + * / @)").arg(text)
-                : QStringLiteral("%1 \"%2\" is not a number of MHz").arg(QLatin1String(field->name), text);
+                ? QStringLiteral("Name \"%1\" is not a channel name (at most 6 of 0-9, A-Z, a-z, blank, - + * / @)").arg(Echoed(text))
+                : QStringLiteral("%1 \"%2\" is not a number of MHz").arg(QLatin1String(field->name), Echoed(text));
         }
         return typed;
     }
@@ -49,7 +50,7 @@ ChannelFieldValueParse ParseChannelFieldValue(const QString& fieldName, const QS
         const int stored = field->fieldId == FieldStep ? ListIndexOfText(StepList(), choices[i]) : int(i);
         return ManyChannelFieldValue{field->fieldId, FieldValue::Index(stored)};
     }
-    return QStringLiteral("%1 \"%2\" is not in its list (%3)").arg(QLatin1String(field->name), text,
+    return QStringLiteral("%1 \"%2\" is not in its list (%3)").arg(QLatin1String(field->name), Echoed(text),
         choices.join(QStringLiteral(", ")));
 }
 

@@ -2,7 +2,6 @@
 
 #include "storage/RegularFileRead.h"
 
-#include <QDir>
 
 namespace zw7j {
 
@@ -132,29 +131,13 @@ QList<CsvRecord> ParseCsv(const QString& text)
 CsvFile ReadCsvFile(const QString& path)
 {
     // One byte more than the cap shows a file that is too long.
-    const std::optional<QByteArray> bytes = ReadRegularFile(path, kLargestCsvFile + 1);
-    if (!bytes)
-        return {QString(), CsvFileError::CannotRead};
-    if (bytes->size() > kLargestCsvFile)
-        return {QString(), CsvFileError::TooLarge};
-    return {CsvTextFromBytes(*bytes), CsvFileError::None};
+    const RegularFileBytes file = ReadRegularFileOrWhy(path, kLargestCsvFile + 1);
+    if (!file.bytes)
+        return {QString(), file.whyNot};
+    if (file.bytes->size() > kLargestCsvFile)
+        return {QString(), QStringLiteral("larger than %1 MB, too large for a channel list").arg(kLargestCsvFile / (1024 * 1024))};
+    return {CsvTextFromBytes(*file.bytes), QString()};
 }
-
-QString CsvFileErrorText(const QString& path, CsvFileError error)
-{
-    switch (error) {
-    case CsvFileError::None:
-        break;
-    case CsvFileError::CannotRead:
-        return QStringLiteral("%1 cannot be read: it is missing, not a regular file, or not readable. Nothing was imported.")
-            .arg(QDir::toNativeSeparators(path));
-    case CsvFileError::TooLarge:
-        return QStringLiteral("%1 is larger than %2 MB, too large for a channel list. Nothing was imported.")
-            .arg(QDir::toNativeSeparators(path)).arg(kLargestCsvFile / (1024 * 1024));
-    }
-    return QString();
-}
-
 
 QString CsvTextFromBytes(const QByteArray& bytes)
 {

@@ -51,16 +51,13 @@ QList<CsvRecord> ParseCsv(const QString& text);
 // The largest CSV file read: far more than any channel list, small enough to read at once.
 constexpr qint64 kLargestCsvFile = 16 * 1024 * 1024;
 
-enum class CsvFileError { None, CannotRead, TooLarge };
 // The text of a CSV file, read as the data files are: only a regular file (a FIFO or a device
 // is refused without waiting or reading without end), and at most kLargestCsvFile bytes.
 struct CsvFile {
     QString text;
-    CsvFileError error = CsvFileError::None;
+    QString whyNot;     // why it could not be read, for the line under the message; empty when it was
 };
 CsvFile ReadCsvFile(const QString& path);
-// Why a CSV file could not be read, for the user.
-QString CsvFileErrorText(const QString& path, CsvFileError error);
 
 // The file's bytes as text: UTF-8, a leading byte-order mark dropped.
 QString CsvTextFromBytes(const QByteArray& bytes);

@@ -4,6 +4,7 @@
 #include "interchange/Csv.h"
 #include "core/BankOps.h"
 #include "values/ChannelLabel.h"
+#include "values/EchoedText.h"
 
 #include <QRegularExpression>
 
@@ -88,7 +89,7 @@ std::array<bool, kBankCount> ReadBanks(const QString& text, QStringList& changes
         if (isNumber && bank >= 1 && bank <= kBankCount)
             banks[bank - 1] = true;
         else
-            changes << QStringLiteral("Banks \"%1\" is not a bank (1-10): left out").arg(EchoedCsvField(word));
+            changes << QStringLiteral("Banks \"%1\" is not a bank (1-10): left out").arg(Echoed(word));
     }
     return banks;
 }
@@ -131,8 +132,11 @@ CsvExport ExportCsv(const DataCopy& copy, const BandLimits& limits, bool withBan
     return result;
 }
 
-CsvImport ChannelsFromCsv(const QString& text, const DataCopy& base, const BandLimits& limits, const CsvTextLayout& layout)
+CsvImport ChannelsFromCsv(const QString& text, const DataCopy& base, const BandLimits& limits, const CsvTextLayout& layout,
+    MergeMode mode)
 {
+    // Into free places every line is a channel of its own, whatever its Location says.
+    const bool byLocation = mode == MergeMode::Location;
     CsvImport result;
     CsvRecordReader reader(text, layout.separator);
     std::array<int, kCsvColumnCount> columns;
@@ -157,7 +161,7 @@ CsvImport ChannelsFromCsv(const QString& text, const DataCopy& base, const BandL
         }
     }
 
-    std::map<int, CsvChannel> imported;   // by channel number; a later line wins
+    std::map<int, CsvChannel> imported;   // by channel number, a later line winning; into free places by line
     const auto skip = [&](int line, const auto& reason) {
         Note(result, line, [&] { return QStringLiteral("skipped: ") + reason(); });
         ++result.skipped;
@@ -180,14 +184,16 @@ CsvImport ChannelsFromCsv(const QString& text, const DataCopy& base, const BandL
         CsvChannelFields fields = FieldsOf(record->fields, columns);
         if (layout.decimalComma)
             std::for_each(fields.begin(), fields.end(), DecimalCommaToPoint);
-        const std::optional<int> chNum = ChannelOfLocation(fields[CsvLocation]);
+        std::optional<int> chNum = ChannelOfLocation(fields[CsvLocation]);
+        if (!byLocation)
+            chNum = 1;    // a free place: any memory channel, with nothing in it
         if (!chNum) {
             skip(record->line, [&] {
-                return QStringLiteral("Location \"%1\" is not 1-200 or L1-U10").arg(EchoedCsvField(fields[CsvLocation]));
+                return QStringLiteral("Location \"%1\" is not 1-200 or L1-U10").arg(Echoed(fields[CsvLocation]));
             });
             continue;
         }
-        const int slot = base.FindRow(*chNum);
+        const int slot = byLocation ? base.FindRow(*chNum) : -1;
         ChannelRecord replaced = slot >= 0 ? base.rows[slot] : ChannelRecord{};
         replaced.ChNum = static_cast<int16_t>(*chNum);
         const CsvChannelRead read = ChannelFromCsv(fields, replaced, limits);
@@ -212,14 +218,15 @@ CsvImport ChannelsFromCsv(const QString& text, const DataCopy& base, const BandL
         for (const QString& change : changes)
             Note(result, record->line, [&] { return change; });
         result.changedValues += static_cast<int>(changes.size());
-        const auto earlier = imported.find(*chNum);
+        const int key = byLocation ? *chNum : record->line;
+        const auto earlier = imported.find(key);
         if (earlier != imported.end()) {
             Note(result, record->line, [&] {
                 return QStringLiteral("replaces channel %1 of line %2").arg(ChannelLabel(*chNum)).arg(earlier->second.line);
             });
             ++result.replacedLines;
         }
-        imported[*chNum] = CsvChannel{*read.row, read.FreTx, record->line, banks};
+        imported[key] = CsvChannel{*read.row, read.FreTx, record->line, banks};
     }
 
     for (const CsvNote& note : result.notes)
@@ -264,7 +271,7 @@ void ReportPlacement(CsvImport& result, const MergePlan& plan)
 
 CsvImport ImportCsv(const QString& text, DataCopy& copy, const BandLimits& limits, const MergeOptions& options)
 {
-    CsvImport result = ChannelsFromCsv(text, copy, limits);
+    CsvImport result = ChannelsFromCsv(text, copy, limits, {}, options.mode);
     if (result.error)
         return result;
     const std::vector<IncomingChannel> incoming = IncomingChannels(result);

@@ -46,10 +46,10 @@ constexpr int kCsvReportLinesKept = 1000;
 
 // What CSV text gives. Each line stands on its own: a line that cannot be used is skipped, and
 // every skip and every value changed on the way is reported with its line number (echoed
-// fields cut at 40 characters, control characters shown as U+FFFD). When the header lacks
+// fields through Echoed). When the header lacks
 // Location or Frequency, or no line is usable, `error` says why and there are no channels.
 struct CsvImport {
-    std::vector<CsvChannel> channels;   // in channel-number order, one each: a later line wins
+    std::vector<CsvChannel> channels;   // in channel-number order, one each: a later line wins (free places: every line, in order)
     int imported = 0;                   // channels placed into the copy (ImportCsv)
     int skipped = 0;                    // lines skipped (each line of a record of several)
     int changedValues = 0;              // notes of values changed on the way
@@ -72,9 +72,11 @@ struct CsvTextLayout {
 };
 
 // Maps CSV text already read (from a file or the clipboard) to channels. `base` supplies what a
-// line replaces: a channel the base holds keeps its reserved words. Nothing is changed.
+// line replaces: a channel the base holds keeps its reserved words. Nothing is changed. Into
+// free places (`mode`) the Location is not looked at: every line is a channel of its own, in
+// line order, replacing nothing.
 CsvImport ChannelsFromCsv(const QString& text, const DataCopy& base, const BandLimits& limits,
-    const CsvTextLayout& layout = {});
+    const CsvTextLayout& layout = {}, MergeMode mode = MergeMode::Location);
 
 // The channels as a merge takes them, with their lines and, when the file has a Banks column,
 // their banks.

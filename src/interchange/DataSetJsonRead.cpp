@@ -1,12 +1,14 @@
 #include "interchange/DataSetJsonRead.h"
 
 #include "values/ChannelNumbers.h"
+#include "values/EchoedText.h"
 #include "values/FixedText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -27,7 +29,7 @@ struct Refusal {
 QString Shown(const QJsonValue& value)
 {
     if (value.isString())
-        return QLatin1Char('"') + value.toString().left(40) + QLatin1Char('"');
+        return QLatin1Char('"') + Echoed(value.toString()) + QLatin1Char('"');
     if (value.isDouble())
         return QString::number(value.toDouble(), 'g', 17);
     if (value.isBool())
@@ -36,6 +38,105 @@ QString Shown(const QJsonValue& value)
         return QStringLiteral("null");
     return value.isArray() ? QStringLiteral("an array") : QStringLiteral("an object");
 }
+
+QString KeyPath(const QString& objectPath, const QString& key)
+{
+    return objectPath.isEmpty() ? key : objectPath + QLatin1Char('.') + key;
+}
+
+// Walks a text the JSON parser has taken and refuses the first key an object holds twice, which
+// the parser would take silently, the last one winning. Paths are spelt as show --json spells them.
+class RepeatedKeyCheck {
+public:
+    explicit RepeatedKeyCheck(QByteArrayView json) : m_json(json)
+    {
+        // The parser takes a byte order mark in front of the text.
+        if (m_json.startsWith("\xEF\xBB\xBF"))
+            m_pos = 3;
+    }
+
+    void value(const QString& path)
+    {
+        skipSpace();
+        const char c = peek();
+        if (c == '{')
+            object(path);
+        else if (c == '[')
+            array(path);
+        else if (c == '"')
+            string();
+        else
+            while (!atEnd() && peek() != ',' && peek() != ']' && peek() != '}' && !IsSpace(peek()))
+                ++m_pos;
+    }
+
+private:
+    static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+    bool atEnd() const { return m_pos >= m_json.size(); }
+    char peek() const { return atEnd() ? '\0' : m_json[m_pos]; }
+
+    void object(const QString& path)
+    {
+        ++m_pos;
+        QSet<QString> keys;
+        while (!atEnd()) {
+            skipSpace();
+            if (peek() == '}')
+                break;
+            const QString key = string();
+            const QString keyPath = KeyPath(path, Echoed(key));
+            if (keys.contains(key))
+                throw Refusal{keyPath + QStringLiteral(" appears twice")};
+            keys.insert(key);
+            skipSpace();
+            ++m_pos;    // the colon
+            value(keyPath);
+            skipSpace();
+            if (peek() != ',')
+                break;
+            ++m_pos;
+        }
+        ++m_pos;
+    }
+
+    void array(const QString& path)
+    {
+        ++m_pos;
+        for (qsizetype index = 0; !atEnd(); ++index) {
+            skipSpace();
+            if (peek() == ']')
+                break;
+            value(QStringLiteral("%1[%2]").arg(path).arg(index));
+            skipSpace();
+            if (peek() != ',')
+                break;
+            ++m_pos;
+        }
+        ++m_pos;
+    }
+
+    // The string at the position, its escapes undone by the parser itself.
+    QString string()
+    {
+        const qsizetype start = ++m_pos;
+        while (!atEnd() && peek() != '"')
+            m_pos += peek() == '\\' ? 2 : 1;
+        const QByteArrayView raw = m_json.sliced(start, std::min(m_pos, m_json.size()) - start);
+        ++m_pos;
+        if (!raw.contains('\\'))
+            return QString::fromUtf8(raw);
+        return QJsonDocument::fromJson("[\"" + raw.toByteArray() + "\"]").array().at(0).toString();
+    }
+
+    void skipSpace()
+    {
+        while (IsSpace(peek()))
+            ++m_pos;
+    }
+
+    QByteArrayView m_json;
+    qsizetype m_pos = 0;
+};
 
 // An object's keys, each read once by name; what is left unread is not a key the form has.
 class ObjectReader {
@@ -47,7 +148,7 @@ public:
         m_object = value.toObject();
     }
 
-    QString pathOf(const QString& key) const { return m_path.isEmpty() ? key : m_path + QLatin1Char('.') + key; }
+    QString pathOf(const QString& key) const { return KeyPath(m_path, key); }
 
     QJsonValue take(const QString& key)
     {
@@ -63,7 +164,7 @@ public:
     {
         for (const QString& key : m_object.keys()) {
             if (!m_read.contains(key))
-                Refuse(pathOf(key), QStringLiteral("not a key of this object (mistyped?)"));
+                Refuse(pathOf(Echoed(key)), QStringLiteral("not a key of this object (mistyped?)"));
         }
     }
 
@@ -206,6 +307,7 @@ DataCopy ReadDataSet(QByteArrayView json, const QString& expectedModel)
     if (document.isNull()) {
         throw Refusal{QStringLiteral("the text is not JSON: %1 at character %2").arg(parseError.errorString()).arg(parseError.offset)};
     }
+    RepeatedKeyCheck(json).value(QString());
     ObjectReader top(document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array()), QString());
     DataCopy copy;
     copy.header.ModelCode = FixedText(top.take(QStringLiteral("ModelCode")), kModelCodeWidth, QStringLiteral("ModelCode"));

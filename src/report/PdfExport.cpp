@@ -2,6 +2,7 @@
 
 #include "lang/LanguageTexts.h"
 #include "lang/TextIds.h"
+#include "storage/FileFailure.h"
 #include "storage/SafeFileWrite.h"
 
 #include <QBuffer>
@@ -24,7 +25,7 @@ QPageSize::PageSizeId LocalePaper()
     return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4;
 }
 
-int WriteChannelListPdf(const QString& path, const ReportSource& source, QPageSize::PageSizeId paper)
+PdfWritten WriteChannelListPdf(const QString& path, const ReportSource& source, QPageSize::PageSizeId paper)
 {
     // The document is made in memory and then written like every other file, so a full disk
     // is reported instead of leaving a cut-off PDF.
@@ -44,8 +45,10 @@ int WriteChannelListPdf(const QString& path, const ReportSource& source, QPageSi
         pages = PaintChannelList(writer, source);
     }
     if (pages == 0)
-        return 0;
-    return WriteFileSafely(path, document) ? pages : 0;
+        return {0, PathAndReason(path, QStringLiteral("the channel list could not be laid out"))};
+    if (const FileWriteResult written = WriteFileSafely(path, document); !written)
+        return {0, written.error};
+    return {pages, QString()};
 }
 
 } // namespace zw7j

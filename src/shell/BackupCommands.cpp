@@ -9,6 +9,7 @@
 #include "shell/EditHistory.h"
 #include "shell/FileCommands.h"
 #include "storage/RegularFileRead.h"
+#include "storage/FileFailure.h"
 #include "storage/SafeFileWrite.h"
 
 #include <QFileInfo>
@@ -129,8 +130,9 @@ void BackupCommands::SaveLogText(const QString& text)
     const std::optional<QString> path = m_prompter.saveFileName(FileCommands::StartFolder(), m_state.texts.LanguageText(TextId::Dialog::TextFilter));
     if (!path)
         return;
-    if (!WriteFileSafely(*path, text.toUtf8())) {
-        m_prompter.message(m_state.texts.LanguageText(TextId::Message::CannotWrite).arg(*path), Prompter::Icon::Warning);
+    if (const FileWriteResult written = WriteFileSafely(*path, text.toUtf8()); !written) {
+        m_prompter.message(FileFailure{m_state.texts.LanguageText(TextId::Message::CannotWrite).arg(QFileInfo(*path).fileName()),
+            written.error}.Text(), Prompter::Icon::Warning);
         return;
     }
     m_showStatus(m_state.texts.LanguageText(TextId::Message::LogSaved).arg(QFileInfo(*path).fileName()));

@@ -3,7 +3,10 @@
 #include "core/Prompter.h"
 #include "files/DataFile.h"
 #include "files/NewDataSet.h"
+#include "lang/BuiltInTexts.h"
 #include "lang/TextIds.h"
+#include "storage/FileFailure.h"
+#include "storage/RegularFileRead.h"
 #include "storage/SafeFileWrite.h"
 #include "values/CharConversions.h"
 
@@ -134,8 +137,8 @@ bool FileCommands::OpenPath(const QString& path)
 {
     const QFileInfo file(path);
     if (!file.isFile()) {
-        m_prompter.message(m_state.texts.LanguageText(TextId::Message::FileMissing) + QLatin1Char('\n') + path,
-            Prompter::Icon::Warning);
+        const QString headline = file.exists() ? BuiltInText::FileError : m_state.texts.LanguageText(TextId::Message::FileMissing);
+        m_prompter.message(FileFailure::Of(headline, path, WhyNotReadable(path)).Text(), Prompter::Icon::Warning);
         return false;
     }
     return AskSaveBeforeOpen() && OpenChosenFile(file.absoluteFilePath());

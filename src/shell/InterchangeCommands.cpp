@@ -14,6 +14,7 @@
 #include "link/TransportFactory.h"
 #include "shell/EditHistory.h"
 #include "shell/FileCommands.h"
+#include "storage/FileFailure.h"
 #include "storage/SafeFileWrite.h"
 
 #include <QDesktopServices>
@@ -67,6 +68,12 @@ std::optional<MergePlan> InterchangeCommands::chooseMerge(const QString& sourceP
     return plan;
 }
 
+void InterchangeCommands::showFailure(int headlineId, const QString& path, const QString& detail)
+{
+    m_prompter.message(FileFailure{m_state.texts.LanguageText(headlineId).arg(QFileInfo(path).fileName()), detail}.Text(),
+        Prompter::Icon::Warning);
+}
+
 void InterchangeCommands::ImportCsv()
 {
     const QString filter = m_state.texts.LanguageText(TextId::Dialog::CsvFilter);
@@ -74,12 +81,8 @@ void InterchangeCommands::ImportCsv()
     if (!path)
         return;
     const CsvFile file = ReadCsvFile(*path);
-    if (file.error == CsvFileError::CannotRead) {
-        m_prompter.message(m_state.texts.LanguageText(TextId::Message::CannotRead).arg(*path), Prompter::Icon::Warning);
-        return;
-    }
-    if (file.error != CsvFileError::None) {
-        m_prompter.message(CsvFileErrorText(*path, file.error), Prompter::Icon::Warning);
+    if (!file.whyNot.isEmpty()) {
+        showFailure(TextId::Message::CannotRead, *path, PathAndReason(*path, file.whyNot));
         return;
     }
     CsvImport result = ChannelsFromCsv(file.text, m_state.data.working, m_state.identity.limits);
@@ -105,7 +108,7 @@ void InterchangeCommands::ImportChannelsFromFile()
         return;
     const OtherDataSet other = ReadOtherDataSet(*path, m_state);
     if (!other.copy) {
-        m_prompter.message(other.error + QStringLiteral("\r\n") + QDir::toNativeSeparators(*path), Prompter::Icon::Warning);
+        m_prompter.message(other.failure.Text(), Prompter::Icon::Warning);
         return;
     }
     const std::vector<IncomingChannel> incoming = IncomingChannelsOf(*other.copy);
@@ -131,8 +134,8 @@ void InterchangeCommands::ExportCsv()
     if (path != *chosen && QFileInfo::exists(path) && !FileCommands::ConfirmOverwrite(m_prompter, path))
         return;
     const CsvExport exported = zw7j::ExportCsv(m_state.data.working, m_state.identity.limits, withBanks);
-    if (!WriteFileSafely(path, exported.text.toUtf8())) {
-        m_prompter.message(m_state.texts.LanguageText(TextId::Message::CannotWrite).arg(path), Prompter::Icon::Warning);
+    if (const FileWriteResult written = WriteFileSafely(path, exported.text.toUtf8()); !written) {
+        showFailure(TextId::Message::CannotWrite, path, written.error);
         return;
     }
     if (!exported.losses.isEmpty()) {
@@ -176,7 +179,7 @@ void InterchangeCommands::CompareWithFile()
         return;
     const DataFileRead other = ReadDataFile(*path, kSupportedModel);
     if (!other.copy) {
-        m_prompter.message(other.error == DataFileError::ModelMismatch ? BuiltInText::ModelTypeWrong : BuiltInText::FileError);
+        m_prompter.message(ReadFailure(*path, other).Text());
         return;
     }
     const QList<Difference> differences = CompareDataCopies(m_state.data.working, *other.copy);

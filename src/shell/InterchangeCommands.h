@@ -56,6 +56,9 @@ public:
     void setShowLog(std::function<void(const ExchangeLog&)> showLog) { m_showLog = std::move(showLog); }
 
 private:
+    // A file that could not be read or written: the language file's line for it (its %1 the
+    // file's name), then the path and why.
+    void showFailure(int headlineId, const QString& path, const QString& detail);
     // The plan the user chose for `incoming`, or nothing (cancelled, or refused with a message).
     std::optional<MergePlan> chooseMerge(const QString& sourcePath, const std::vector<IncomingChannel>& incoming, bool sourceHasBanks);
 

@@ -5,6 +5,7 @@
 #include "report/ChannelListReport.h"
 #include "report/PdfExport.h"
 #include "shell/FileCommands.h"
+#include "storage/FileFailure.h"
 
 #include <QFileInfo>
 #include <QPageLayout>
@@ -56,8 +57,8 @@ void ExportChannelListPdf(const AppState& state, Prompter& prompter)
     QString path = *chosen;
     if (QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
         path += QStringLiteral(".pdf");
-    if (WriteChannelListPdf(path, SourceOf(state), LocalePaper()) == 0)
-        prompter.message(state.texts.LanguageText(TextId::Message::PdfWriteFailed) + QLatin1Char('\n') + path, Prompter::Icon::Warning);
+    if (const PdfWritten written = WriteChannelListPdf(path, SourceOf(state), LocalePaper()); written.pages == 0)
+        prompter.message(FileFailure{state.texts.LanguageText(TextId::Message::PdfWriteFailed), written.error}.Text(), Prompter::Icon::Warning);
 }
 
 } // namespace zw7j

@@ -1,4 +1,5 @@
 #include "storage/SafeFileWrite.h"
+#include "storage/FileFailure.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -32,7 +33,7 @@ const QString kTemporarySuffix = QStringLiteral(".saving");
 
 FileWriteResult Failed(const QString& path, const QString& reason)
 {
-    return {QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason)};
+    return {PathAndReason(path, reason)};
 }
 
 fs::path NativePath(const QString& path)
@@ -56,6 +57,8 @@ QString TargetProblem(const QString& target)
     const QFileInfo info(target);
     if (!info.exists())
         return QString();
+    if (info.isDir())
+        return QStringLiteral("is a folder");
     if (!info.isFile())
         return QStringLiteral("not a regular file");
     const auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
@@ -97,8 +100,10 @@ QString RandomLetters()
 // Creates a temporary of this write's own beside `target`: a new name each time, created only if
 // nothing has it (a file, a folder or a link someone placed there), so that the bytes never go
 // through a link and two writes never share a temporary. On failure `temporary` names nothing,
-// so that nobody else's file is removed.
-FileWriteResult CreateTemporary(QFile& temporary, const QString& target, const StagedFile::TemporaryNamePart& namePart)
+// so that nobody else's file is removed. The failure names `path`, the file the user asked for:
+// the temporary is the program's own business.
+FileWriteResult CreateTemporary(QFile& temporary, const QString& path, const QString& target,
+    const StagedFile::TemporaryNamePart& namePart)
 {
     const QFileInfo info(target);
     const QString stem = info.dir().filePath(QLatin1Char('.') + info.fileName() + QLatin1Char('.'));
@@ -111,9 +116,9 @@ FileWriteResult CreateTemporary(QFile& temporary, const QString& target, const S
         temporary.setFileName(QString());
         const QFileInfo taken(name);
         if (!taken.exists() && !taken.isSymLink())
-            return Failed(name, reason);
+            return Failed(path, info.dir().exists() ? reason : QStringLiteral("the folder does not exist"));
     }
-    return Failed(target, QStringLiteral("no free name for a temporary file"));
+    return Failed(path, QStringLiteral("no free name for a temporary file"));
 }
 
 } // namespace
@@ -140,6 +145,20 @@ QString ResolvedWriteTarget(const QString& path)
         current = target.is_absolute() ? target : folder / target;
     }
     return QString();
+}
+
+bool SameFile(const QString& a, const QString& b)
+{
+    std::error_code errorA;
+    std::error_code errorB;
+    const bool existA = fs::exists(NativePath(a), errorA);
+    const bool existB = fs::exists(NativePath(b), errorB);
+    if (existA && existB) {
+        std::error_code error;
+        return fs::equivalent(NativePath(a), NativePath(b), error) && !error;
+    }
+    const QString targetA = ResolvedWriteTarget(a);
+    return !targetA.isEmpty() && targetA == ResolvedWriteTarget(b);
 }
 
 void RemoveOrphanedTemporaries(const QString& target)
@@ -185,7 +204,7 @@ FileWriteResult StagedFile::stage(QByteArrayView bytes)
     if (const QString problem = TargetProblem(m_target); !problem.isEmpty())
         return Failed(m_path, problem);
     RemoveOrphanedTemporaries(m_target);
-    if (FileWriteResult created = CreateTemporary(m_temporary, m_target, m_temporaryNamePart); !created)
+    if (FileWriteResult created = CreateTemporary(m_temporary, m_path, m_target, m_temporaryNamePart); !created)
         return created;
     // Writes are buffered: a full disk shows at the flush, so the flush is checked.
     if (m_temporary.write(bytes.data(), bytes.size()) != bytes.size() || !m_temporary.flush())
@@ -232,7 +251,7 @@ FileWriteResult CheckFileWritable(const QString& path)
     if (const QString problem = TargetProblem(target); !problem.isEmpty())
         return Failed(path, problem);
     QFile temporary;
-    FileWriteResult created = CreateTemporary(temporary, target, RandomLetters);
+    FileWriteResult created = CreateTemporary(temporary, path, target, RandomLetters);
     if (created)
         temporary.remove();
     return created;

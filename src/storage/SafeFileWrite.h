@@ -35,6 +35,10 @@ FileWriteResult CheckFileWritable(const QString& path);
 // path. Empty when the links lead round in a loop.
 QString ResolvedWriteTarget(const QString& path);
 
+// Whether two paths name one file, links followed: the same device and inode where both exist
+// (a hard link too), else the same ResolvedWriteTarget.
+bool SameFile(const QString& a, const QString& b);
+
 // Removes the temporaries that killed saves of `target` left beside it: regular files named
 // exactly as a save of that file names its temporary (".NAME.XXXXXXXX.saving", or ".NAME.saving"
 // as older versions did) that were last written more than a minute ago. Other hidden files stay,

@@ -131,6 +131,33 @@ private slots:
         QVERIFY(!QFile::exists(cli.path("d.dat")));
     }
 
+    // Into free places every line is a channel of its own: lines that share a Location each take
+    // the next free place, and none is said to replace another.
+    void freePlacesTakeEveryLineWhateverItsLocation()
+    {
+        const CliRunner cli;
+        QCOMPARE(cli({"new", "-o", cli.path("a.dat")}).exitCode, 0);
+        Write(cli.path("in.csv"), "Location,Name,Frequency\n1,ONE,145.5\n1,TWO,145.6\n1,THREE,145.7\n");
+        const CliRun run = cli({"import-csv", cli.path("in.csv"), "--base", cli.path("a.dat"), "-o", cli.path("b.dat"),
+            "--mode", "free", "--from", "181"});
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QVERIFY2(run.err.contains("Channels imported: 3."), run.err.constData());
+        QVERIFY2(!run.err.contains("replaces"), run.err.constData());
+        const QStringList added = Lines(cli({"diff", cli.path("a.dat"), cli.path("b.dat")}).out).filter(QStringLiteral(" added"));
+        QCOMPARE(added.size(), 3);
+        QVERIFY2(added.first().section(QLatin1Char(' '), 0, 0).toInt() >= 181, qPrintable(added.join(QLatin1Char('|'))));
+        const QJsonArray rows = QJsonDocument::fromJson(cli({"show", cli.path("b.dat"), "--json"}).out).object().value("Rows").toArray();
+        QStringList names;
+        for (const QString& line : added) {
+            const int chNum = line.section(QLatin1Char(' '), 0, 0).toInt();
+            for (const QJsonValue& row : rows) {
+                if (row.toObject().value("ChNum").toInt() == chNum)
+                    names << row.toObject().value("Name").toString().trimmed();
+            }
+        }
+        QCOMPARE(names, (QStringList{"ONE", "TWO", "THREE"}));
+    }
+
     void mergeOptionsThatAreWrong_data()
     {
         QTest::addColumn<QStringList>("options");
@@ -218,6 +245,12 @@ private slots:
         QTest::newRow("not finite") << QByteArray() << 9 << "the text is not JSON: illegal number";
         QTest::newRow("not JSON") << QByteArray("{\"ModelCode\":") << -1 << "the text is not JSON";
         QTest::newRow("another model") << QByteArray() << 10 << "ModelCode: \"XY-1\" is not the model QN-80K";
+        // The parser would take the last of two keys silently.
+        QTest::newRow("Rows twice") << QByteArray() << 11 << "Rows appears twice";
+        QTest::newRow("Password twice") << QByteArray() << 12 << "Options.Password appears twice";
+        QTest::newRow("FreRx twice in a row") << QByteArray() << 13 << "Rows[0].FreRx appears twice";
+        QTest::newRow("Banks twice") << QByteArray() << 14 << "Banks appears twice";
+        QTest::newRow("one key spelt two ways") << QByteArray() << 15 << "Options.Beep appears twice";
     }
 
     void jsonRefusals()
@@ -251,6 +284,11 @@ private slots:
         }); break;
         case 9: json = EditedJson(shown, row(0, "FreRx", 12345.0)).replace("12345", "1e999"); break;
         case 10: json = EditedJson(shown, [](QJsonObject& top) { top[QStringLiteral("ModelCode")] = QStringLiteral("XY-1"); }); break;
+        case 11: json = QByteArray(shown.trimmed()).chopped(1) + ",\"Rows\":[]}"; break;
+        case 12: json = QByteArray(shown).replace("\"Password\":", "\"Password\":\"1234\",\"Password\":"); break;
+        case 13: json = QByteArray(shown).replace(shown.indexOf("\"FreRx\":"), 8, "\"FreRx\":1,\"FreRx\":"); break;
+        case 14: json = QByteArray(shown.trimmed()).chopped(1) + ",\"Banks\":[]}"; break;
+        case 15: json = QByteArray(shown).replace("\"Beep\":", "\"Be\\u0065p\":1,\"Beep\":"); break;
         default: break;
         }
         Write(cli.path("in.json"), json);

@@ -272,7 +272,7 @@ void TestChannelClipboardForms::ownFormRowsKeepTheRules_data()
     QTest::newRow("huge offset") << 145.5 << 0.0 << 1e300 << int(ShiftPlus) << "A" << "145.500000 145.500000 28.500000 A"
         << "channel 7: offset 1e+300 becomes 28.500000";
     QTest::newRow("a name with control characters") << 145.5 << 0.0 << 0.0 << int(ShiftSimplex) << "A\033[2J"
-        << "145.500000 145.500000 0.000000 A2J" << "channel 7: name \"A\uFFFD[2J\" becomes \"A2J\"";
+        << "145.500000 145.500000 0.000000 A2J" << "channel 7: name \"A\\x1B[2J\" becomes \"A2J\"";
 }
 
 void TestChannelClipboardForms::ownFormRowsKeepTheRules()

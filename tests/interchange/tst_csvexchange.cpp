@@ -229,9 +229,9 @@ private slots:
         QTest::newRow("short line") << QStringLiteral("24,SHORT,145.9,,\r\n")
             << QStringLiteral("line 2 \u2192 channel 24: the line has 5 of the 21 columns: the missing ones take their defaults");
         QTest::newRow("NUL in a field") << QStringLiteral("1%1x,,146.52\r\n").arg(QChar(0))
-            << QStringLiteral("line 2: skipped: Location \"1\uFFFDx\" is not 1-200 or L1-U10");
+            << QStringLiteral("line 2: skipped: Location \"1\\x00x\" is not 1-200 or L1-U10");
         QTest::newRow("10 MB field") << QStringLiteral("%1,,146.52\r\n").arg(QString(10 * 1024 * 1024, QLatin1Char('9')))
-            << QStringLiteral("line 2: skipped: Location \"%1\u2026\" is not 1-200 or L1-U10").arg(QString(40, QLatin1Char('9')));
+            << QStringLiteral("line 2: skipped: Location \"%1\u2026\" is not 1-200 or L1-U10").arg(QString(200, QLatin1Char('9')));
     }
 
     // A quote left open never takes the lines after it unseen: it ends at its line's end when the

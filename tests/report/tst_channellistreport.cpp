@@ -93,7 +93,7 @@ private slots:
         QFETCH(bool, severalPages);
         fillChannels(lastChannel);
         const QString pdf = m_dir.filePath(QStringLiteral("list.pdf"));
-        const int pages = WriteChannelListPdf(pdf, source(), QPageSize::PageSizeId(paper));
+        const int pages = WriteChannelListPdf(pdf, source(), QPageSize::PageSizeId(paper)).pages;
         QCOMPARE(pages > 1, severalPages);
         QCOMPARE(PdfPageCount(pdf), pages);
 
@@ -239,7 +239,7 @@ private slots:
         for (int chNum : {21, 23, 32, 202, 24, 201})
             AddToBank(working.header.Banks, chNum, 2);
         const QString pdf = m_dir.filePath(QStringLiteral("blocks.pdf"));
-        QVERIFY(WriteChannelListPdf(pdf, source(), QPageSize::A4) > 0);
+        QVERIFY(WriteChannelListPdf(pdf, source(), QPageSize::A4).pages > 0);
         const QString text = ToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         if (text.isEmpty())
             QSKIP("poppler's pdftotext is not installed");

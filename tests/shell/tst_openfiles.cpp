@@ -7,6 +7,7 @@
 #include "shell/RecentFiles.h"
 #include "startup/Startup.h"
 
+#include <QDir>
 #include <QAction>
 #include <QMenu>
 #include <QMimeData>
@@ -73,7 +74,7 @@ private slots:
         QTest::newRow("good file") << "good" << true << "";
         QTest::newRow("damaged file") << "damaged" << false << "file error.";
         QTest::newRow("missing file") << "missing" << false << "This file does not exist:";
-        QTest::newRow("a folder") << "folder" << false << "This file does not exist:";
+        QTest::newRow("a folder") << "folder" << false << "file error.";
     }
 
     void openingAGivenPath()
@@ -99,6 +100,10 @@ private slots:
         QCOMPARE(m_prompter.asked.size(), message.isEmpty() ? 0 : 1);
         if (!message.isEmpty())
             QVERIFY2(m_prompter.asked[0].text.startsWith(message), qPrintable(m_prompter.asked[0].text));
+        // Under the message: the path as given and why.
+        if (!message.isEmpty())
+            QVERIFY2(m_prompter.asked[0].text.contains(QStringLiteral("\r\n") + QDir::toNativeSeparators(file) + QStringLiteral(": ")),
+                qPrintable(m_prompter.asked[0].text));
         QCOMPARE(nameOfChannelOne(), opened ? QStringLiteral("OPENED  ") : nameBefore);
         QCOMPARE(m_state.file.CurrentFileName, opened ? QFileInfo(file).absoluteFilePath() : QStringLiteral("new.dat"));
         QCOMPARE(m_state.file.IsUntitled, !opened);
