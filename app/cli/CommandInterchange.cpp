@@ -48,7 +48,8 @@ int RunImportCsv(const QStringList& args)
 {
     QStringList rest = args;
     QString optionError;
-    const std::optional<MergeOptions> options = TakeMergeOptions(rest, optionError);
+    const bool banksGiven = args.contains(QStringLiteral("--banks"));
+    std::optional<MergeOptions> options = TakeMergeOptions(rest, optionError);
     if (!options)
         return UsageError(QStringLiteral("import-csv: ") + optionError);
     const auto parsed = ParseInOut(rest, QStringLiteral("--base"));
@@ -64,7 +65,12 @@ int RunImportCsv(const QStringList& args)
     const CsvFile file = ReadCsvFile(parsed->input);
     if (file.error != CsvFileError::None)
         return Failure(CsvFileErrorText(parsed->input, file.error));
-    const CsvImport result = ImportCsv(file.text, state.data.working, state.identity.limits, *options);
+    CsvImport result = ChannelsFromCsv(file.text, state.data.working, state.identity.limits);
+    if (!result.error) {
+        if (!banksGiven)
+            options->banks = DefaultBankChoice(result);
+        MergeCsvChannels(result, state.data.working, *options);
+    }
     if (result.error)
         return Failure(*result.error);
     if (const QString refusal = output.WriteRefusal(); !refusal.isEmpty())
