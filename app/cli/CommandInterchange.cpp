@@ -46,6 +46,7 @@ int RunImportCsv(const QStringList& args)
     const std::optional<MergeCommandLine> merge = ParseMergeCommandLine(QStringLiteral("import-csv"), args);
     if (!merge)
         return kUsage;
+    const bool banksGiven = args.contains(QStringLiteral("--banks"));
     const auto parsed = ParseInOut(merge->rest, QStringLiteral("--base"));
     if (!parsed)
         return UsageError(QStringLiteral("import-csv needs IN.csv -o OUT.dat and at most --base BASE.dat and the merge options"));
@@ -62,7 +63,13 @@ int RunImportCsv(const QStringList& args)
     const CsvFile file = ReadCsvFile(parsed->input);
     if (!file.whyNot.isEmpty())
         return ReadFailed(parsed->input, file.whyNot);
-    const CsvImport result = ImportCsv(file.text, state.data.working, state.identity.limits, merge->options);
+    MergeOptions options = merge->options;
+    CsvImport result = ChannelsFromCsv(file.text, state.data.working, state.identity.limits, {}, options.mode);
+    if (!result.error) {
+        if (!banksGiven)
+            options.banks = DefaultBankChoice(result);
+        MergeCsvChannels(result, state.data.working, options);
+    }
     if (result.error)
         return Failure(*result.error);
     if (const QString refusal = output.WriteRefusal(); !refusal.isEmpty())

@@ -27,6 +27,7 @@ constexpr const char* kUsageText =
     "  zw7j-cli backups restore N -o OUT.dat\n"
     "  zw7j-cli import-csv IN.csv -o OUT.dat [--base BASE.dat] [--mode free|location] [--from N]\n"
     "           [--skip-duplicates] [--banks target|source|none|N]\n"
+    "           (a file with a Banks column: its own banks, unless --banks says otherwise)\n"
     "  zw7j-cli export-csv IN.dat -o OUT.csv [--banks]\n"
     "  zw7j-cli merge FILE.dat OTHER.dat -o OUT.dat [--mode free|location] [--from N]\n"
     "           [--skip-duplicates] [--banks target|source|none|N]\n"

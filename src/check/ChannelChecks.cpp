@@ -1,6 +1,7 @@
 #include "check/CheckParts.h"
 
 #include "codec/MemoryMap.h"
+#include "core/OnTheAir.h"
 #include "lang/LanguageTexts.h"
 #include "values/Bands.h"
 #include "values/ChannelLabel.h"
@@ -14,7 +15,7 @@
 #include <bitset>
 #include <cmath>
 #include <optional>
-#include <tuple>
+#include <utility>
 
 namespace zw7j::check_parts {
 
@@ -255,38 +256,32 @@ void CheckScanRanges(const DataCopy& copy, QList<Finding>& out)
     }
 }
 
-// Memory channels that the radio would hold twice: same receive frequency, squelch type, tones
-// and codes. The later channel is named, with the first one of its kind.
+// Memory channels that are the same on the air (OnTheAir): the later channel is named, with the
+// first one of its kind.
 void CheckRepeatedChannels(const DataCopy& copy, const std::array<int, kMaxChannels>& order, int count,
     QList<Finding>& out)
 {
-    using Key = std::tuple<int64_t, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t>;
-    std::array<Key, kMaxChannels> keys;
+    std::array<std::pair<OnTheAir, int>, kMaxChannels> channels;
     int memories = 0;
     for (int i = 0; i < count; ++i) {
         const ChannelRecord& row = copy.rows[order[i]];
         const bool repeatedRow = i > 0 && copy.rows[order[i - 1]].ChNum == row.ChNum;
         if (row.ChNum < 1 || row.ChNum > kLastMemoryChannel || repeatedRow)
             continue;
-        keys[memories++] = Key{ToTenHertzUnits(row.FreRx), row.SQLType, row.EnCTCSS, row.DeCTCSS, row.EnCDCSS,
-            row.DeCDCSS, row.ChNum};
+        channels[memories++] = {OnTheAirOf(copy, order[i]), row.ChNum};
     }
-    std::sort(keys.begin(), keys.begin() + memories);
-    const auto sameChannel = [](const Key& a, const Key& b) {
-        return std::get<0>(a) == std::get<0>(b) && std::get<1>(a) == std::get<1>(b) && std::get<2>(a) == std::get<2>(b)
-            && std::get<3>(a) == std::get<3>(b) && std::get<4>(a) == std::get<4>(b) && std::get<5>(a) == std::get<5>(b);
-    };
+    std::sort(channels.begin(), channels.begin() + memories);
     int first = 0;
     for (int i = 1; i < memories; ++i) {
-        if (!sameChannel(keys[i], keys[first])) {
+        if (channels[i].first != channels[first].first) {
             first = i;
             continue;
         }
-        const int chNum = std::get<6>(keys[i]);
+        const int chNum = channels[i].second;
         Add(out, Severity::Warning, chNum, QStringLiteral("FreRx"),
             QStringLiteral("Same receive frequency %1 and tone settings as channel %2")
                 .arg(MHz(copy.rows[copy.FindRow(chNum)].FreRx))
-                .arg(std::get<6>(keys[first])));
+                .arg(channels[first].second));
     }
 }
 

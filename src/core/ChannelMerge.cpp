@@ -1,9 +1,8 @@
 #include "core/ChannelMerge.h"
 
 #include "core/BankOps.h"
-#include "core/TransmitFrequency.h"
+#include "core/OnTheAir.h"
 #include "values/ChannelLabel.h"
-#include "values/Frequency.h"
 
 #include <algorithm>
 
@@ -44,12 +43,13 @@ QString Origin(const IncomingChannel& channel)
 // The channel already at a place 1-220 that the radio cannot tell from `channel`, or 0.
 int DuplicateIn(const DataCopy& target, const IncomingChannel& channel)
 {
+    const OnTheAir incoming = OnTheAirOf(channel.row, channel.FreTx);
     int found = 0;
     for (int slot = 0; slot < target.RowCount(); ++slot) {
         const ChannelRecord& row = target.rows[slot];
         if (row.ChNum > kLastBankChannel || (found != 0 && row.ChNum > found))
             continue;
-        if (SameOnTheAir(row, target.FreTx[slot], channel.row, channel.FreTx))
+        if (OnTheAirOf(target, slot) == incoming)
             found = row.ChNum;
     }
     return found;
@@ -76,14 +76,6 @@ std::vector<IncomingChannel> IncomingChannelsOf(const DataCopy& source)
             incoming.push_back(IncomingChannel{source.rows[slot], source.FreTx[slot], BanksOfPlace(source.header.Banks, chNum), 0});
     }
     return incoming;
-}
-
-bool SameOnTheAir(const ChannelRecord& a, double freTxA, const ChannelRecord& b, double freTxB)
-{
-    return ToTenHertzUnits(a.FreRx) == ToTenHertzUnits(b.FreRx)
-        && ToTenHertzUnits(TransmitFrequencyOf(a, freTxA)) == ToTenHertzUnits(TransmitFrequencyOf(b, freTxB))
-        && a.EnCTCSS == b.EnCTCSS && a.DeCTCSS == b.DeCTCSS && a.EnCDCSS == b.EnCDCSS && a.DeCDCSS == b.DeCDCSS
-        && a.SQLType == b.SQLType && a.WN == b.WN;
 }
 
 MergePlan PlanMerge(const std::vector<IncomingChannel>& incoming, const DataCopy& target, const MergeOptions& options)

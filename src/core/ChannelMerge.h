@@ -36,7 +36,7 @@ struct BankChoice {
 struct MergeOptions {
     MergeMode mode = MergeMode::Location;
     int firstFreePlace = 1;         // 1-200: where Free starts looking
-    bool skipDuplicates = false;
+    bool skipDuplicates = false;    // leave out a channel the same on the air (OnTheAir) as one here
     BankChoice banks;
 };
 
@@ -67,11 +67,6 @@ struct MergePlan {
     int missingPlaces = 0;      // channels Free has no place for
     std::optional<QString> refusal;
 };
-
-// Two channels are duplicates when the radio receives, transmits (split or shift and offset) and
-// squelches alike: receive and transmit frequency on the 10 Hz grid, the four tones and codes,
-// the squelch type and the bandwidth. Name, power, scan and step do not count.
-bool SameOnTheAir(const ChannelRecord& a, double freTxA, const ChannelRecord& b, double freTxB);
 
 MergePlan PlanMerge(const std::vector<IncomingChannel>& incoming, const DataCopy& target, const MergeOptions& options);
 

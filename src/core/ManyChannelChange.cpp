@@ -45,7 +45,7 @@ int16_t ChannelRecord::*ListMember(int fieldId)
 
 bool IsTypedField(int fieldId)
 {
-    return fieldId == FieldFreTx || fieldId == FieldOffset || fieldId == FieldName;
+    return fieldId == FieldFreRx || fieldId == FieldFreTx || fieldId == FieldOffset || fieldId == FieldName;
 }
 
 // Frequencies are compared on the 10 Hz grid the radio stores.
@@ -65,6 +65,7 @@ bool IsNameText(const QString& text)
 bool StoredAsAsked(const ChannelRecord& row, double freTx, const ManyChannelFieldValue& field)
 {
     switch (field.fieldId) {
+    case FieldFreRx: return SameOnGrid(row.FreRx, *ParseDecimalText(field.value.text));
     case FieldFreTx: return SameOnGrid(freTx, *ParseDecimalText(field.value.text));
     case FieldOffset: return SameOnGrid(row.Offset, *ParseDecimalText(field.value.text));
     case FieldName: return ShowName(row.Name) == TrimFixedText(field.value.text);
@@ -105,6 +106,7 @@ QStringList ManyChannelFieldChoices(int fieldId, const LanguageTexts& texts)
 bool ManyChannelFieldTakes(const ManyChannelFieldValue& field, const LanguageTexts& texts)
 {
     switch (field.fieldId) {
+    case FieldFreRx:
     case FieldFreTx:
     case FieldOffset: return ParseDecimalText(field.value.text).has_value();
     case FieldName: return IsNameText(field.value.text);

@@ -17,6 +17,9 @@ struct ManyChannelField {
     const char* name;   // "Power", "DeCTCSS" …
 };
 extern const std::array<ManyChannelField, 14> kManyChannelFields;
+// The command line's edit sets the receive frequency too, by the grid's rule (a channel that is
+// not split stays not split); the window changes it one cell at a time.
+inline constexpr ManyChannelField kReceiveFrequencyField{FieldFreRx, "FreRx"};
 
 // The entries the grid's editor of a list field offers (the language's texts for power, scan and
 // offset mode; the steps without "6.25 KHz"); empty for the typed fields FreTx, Offset and Name.
@@ -36,7 +39,7 @@ struct ManyChannelChangeRequest {
 };
 
 // Whether the field takes the value at all, as its editor in the grid could give it: a list
-// position inside the editor's list, a number for FreTx and Offset, at most six name characters
+// position inside the editor's list, a number for FreRx, FreTx and Offset, at most six name characters
 // for Name. A value it does not take is refused.
 bool ManyChannelFieldTakes(const ManyChannelFieldValue& field, const LanguageTexts& texts);
 

@@ -74,6 +74,7 @@ ImportPreviewDialog::ImportPreviewDialog(const LanguageTexts& texts, const QStri
     m_skipDuplicates = new QCheckBox(this);
     m_skipDuplicates->setObjectName(QStringLiteral("importSkipDuplicates"));
     SetTextId(*m_skipDuplicates, TextId::Dialog::ImportSkipDuplicates);
+    SetToolTipId(*m_skipDuplicates, TextId::ToolTip::SameOnTheAir);
     choices->addWidget(m_skipDuplicates, 2, 0, 1, 2);
     auto* banksLabel = new QLabel(this);
     SetTextId(*banksLabel, TextId::Dialog::ImportBanksLabel);
@@ -138,6 +139,14 @@ ImportPreviewDialog::ImportPreviewDialog(const LanguageTexts& texts, const QStri
     updatePlan();
     resize(720, 480);
     m_byLocation->setFocus();
+}
+
+void ImportPreviewDialog::startWithBanks(BankChoice banks)
+{
+    const int entry = banks.kind == BankChoice::One ? BankChoice::None + banks.bank : banks.kind;
+    const auto* model = qobject_cast<QStandardItemModel*>(m_banks->model());
+    if (entry >= 0 && entry < m_banks->count() && (!model || model->item(entry)->isEnabled()))
+        m_banks->setCurrentIndex(entry);
 }
 
 MergeOptions ImportPreviewDialog::options() const

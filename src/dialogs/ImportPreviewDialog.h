@@ -28,6 +28,10 @@ public:
     ImportPreviewDialog(const LanguageTexts& texts, const QString& sourceName, const std::vector<IncomingChannel>& incoming,
         const DataCopy& target, bool sourceHasBanks, QWidget* parent = nullptr);
 
+    // The bank choice the dialog opens with (those of the places unless said otherwise); a
+    // choice the file cannot give is not taken.
+    void startWithBanks(BankChoice banks);
+
     MergeOptions options() const;
     const MergePlan& plan() const { return m_plan; }
 

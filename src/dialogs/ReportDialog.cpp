@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -37,6 +38,11 @@ ReportDialog::ReportDialog(const QString& title, const QString& summary, const Q
     copy->setShortcutContext(Qt::WidgetShortcut);
     connect(copy, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setText(selectedText()); });
     m_list->addAction(copy);
+    m_list->installEventFilter(this);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        if (const int chNum = channelOfLine(m_list->row(item)); chNum != 0)
+            emit channelChosen(chNum);
+    });
     layout->addWidget(m_list, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -61,6 +67,29 @@ QString ReportDialog::selectedText() const
 QString ReportDialog::allText() const
 {
     return (QStringList{m_summary} + m_lines).join(QLatin1Char('\n'));
+}
+
+void ReportDialog::setLineChannels(std::vector<int> channels)
+{
+    m_channels = std::move(channels);
+}
+
+bool ReportDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter on a line that names a channel chooses it rather than closing the report.
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && channelOfLine(m_list->currentRow()) != 0) {
+            emit channelChosen(channelOfLine(m_list->currentRow()));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+int ReportDialog::channelOfLine(int line) const
+{
+    return line >= 0 && line < static_cast<int>(m_channels.size()) ? m_channels[static_cast<std::size_t>(line)] : 0;
 }
 
 } // namespace zw7j

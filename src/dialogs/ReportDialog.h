@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <QStringList>
+#include <vector>
 
 class QListWidget;
 
@@ -17,9 +18,22 @@ public:
     QString selectedText() const;
     QString allText() const;
 
+    // The channel each line is about (0 for none): double-click or Enter on such a line chooses
+    // its channel, and the report stays open.
+    void setLineChannels(std::vector<int> channels);
+
+signals:
+    void channelChosen(int chNum);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    int channelOfLine(int line) const;
+
     QString m_summary;
     QStringList m_lines;
+    std::vector<int> m_channels;
     QListWidget* m_list;
 };
 

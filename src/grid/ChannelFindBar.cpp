@@ -133,6 +133,8 @@ void ChannelFindBar::moveToChannel(int chNum)
 {
     m_outcome->clear();
     const int view = ViewOfChannel(chNum);
+    if (view < 0)
+        return;
     if (view != m_grid.ChannelView())
         m_showView(view);
     m_grid.goToChannel(chNum);

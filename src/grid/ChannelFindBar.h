@@ -29,13 +29,15 @@ public:
     // The next (or previous) channel that matches the find text, from the current row. Opens the
     // bar when it has no text yet.
     void findNext(bool forward = true);
+    // Shows the view that holds the channel and makes its row current; a channel no view shows
+    // (P3, P4) is left alone.
+    void moveToChannel(int chNum);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void goTo();
-    void moveToChannel(int chNum);
     void showOutcome(const QString& text);
     void tellFound(int chNum);
     void closeBar();

@@ -4,14 +4,24 @@
 #include "values/EchoedText.h"
 
 #include <optional>
+#include <vector>
 
 namespace zw7j {
 
 namespace {
 
+// The fields a value can be given for by name: the receive frequency, then those a change of many
+// channels sets.
+std::vector<ManyChannelField> NamedFields()
+{
+    std::vector<ManyChannelField> fields{kReceiveFrequencyField};
+    fields.insert(fields.end(), kManyChannelFields.begin(), kManyChannelFields.end());
+    return fields;
+}
+
 std::optional<ManyChannelField> FieldNamed(const QString& name)
 {
-    for (const ManyChannelField& field : kManyChannelFields) {
+    for (const ManyChannelField& field : NamedFields()) {
         if (name.compare(QLatin1String(field.name), Qt::CaseInsensitive) == 0)
             return field;
     }
@@ -21,7 +31,7 @@ std::optional<ManyChannelField> FieldNamed(const QString& name)
 QString FieldNames()
 {
     QStringList names;
-    for (const ManyChannelField& field : kManyChannelFields)
+    for (const ManyChannelField& field : NamedFields())
         names.append(QLatin1String(field.name));
     return names.join(QStringLiteral(", "));
 }

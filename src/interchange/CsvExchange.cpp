@@ -269,19 +269,28 @@ void ReportPlacement(CsvImport& result, const MergePlan& plan)
     result.report << MergeNotes(plan, IncomingChannels(result));
 }
 
-CsvImport ImportCsv(const QString& text, DataCopy& copy, const BandLimits& limits, const MergeOptions& options)
+BankChoice DefaultBankChoice(const CsvImport& result)
 {
-    CsvImport result = ChannelsFromCsv(text, copy, limits, {}, options.mode);
-    if (result.error)
-        return result;
+    return BankChoice{result.banksColumn ? BankChoice::Source : BankChoice::Target, 0};
+}
+
+void MergeCsvChannels(CsvImport& result, DataCopy& copy, const MergeOptions& options)
+{
     const std::vector<IncomingChannel> incoming = IncomingChannels(result);
     const MergePlan plan = PlanMerge(incoming, copy, options);
     if (plan.refusal) {
         result.error = plan.refusal;
-        return result;
+        return;
     }
     ApplyMerge(plan, incoming, copy);
     ReportPlacement(result, plan);
+}
+
+CsvImport ImportCsv(const QString& text, DataCopy& copy, const BandLimits& limits, const MergeOptions& options)
+{
+    CsvImport result = ChannelsFromCsv(text, copy, limits, {}, options.mode);
+    if (!result.error)
+        MergeCsvChannels(result, copy, options);
     return result;
 }
 

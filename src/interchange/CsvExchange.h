@@ -87,10 +87,17 @@ std::vector<IncomingChannel> IncomingChannels(const CsvImport& result);
 // that channel ("line 82 → channel 81: …"), followed by the plan's own notes.
 void ReportPlacement(CsvImport& result, const MergePlan& plan);
 
-// ChannelsFromCsv, then the channels merged into `copy` as `options` say (by default each in
-// place of the channel of its number, banks and settings staying) when there is no error and the
-// merge is not refused; `imported` counts the channels placed. On an error or a refusal `error`
-// says why and the copy is unchanged.
+// The banks an import takes when the user chose none: those the file names when it has a Banks
+// column (an export wrote it to be read back), else those of the place each channel goes to.
+BankChoice DefaultBankChoice(const CsvImport& result);
+
+// The channels of an import without an error merged into `copy` as `options` say; `imported`
+// counts the channels placed. When the merge is refused `error` says why and the copy is unchanged.
+void MergeCsvChannels(CsvImport& result, DataCopy& copy, const MergeOptions& options);
+
+// ChannelsFromCsv, then MergeCsvChannels (by default each in place of the channel of its number,
+// banks and settings staying) when there is no error. On an error or a refusal `error` says why
+// and the copy is unchanged.
 CsvImport ImportCsv(const QString& text, DataCopy& copy, const BandLimits& limits, const MergeOptions& options = {});
 
 // The header line of the layout, as an export writes it.

@@ -1,11 +1,13 @@
 #include "interchange/DataSetDiff.h"
 
 #include "codec/DtmfMemoryText.h"
+#include "core/OnTheAir.h"
 #include "interchange/ChannelFieldTexts.h"
 #include "values/ChannelLabel.h"
 #include "values/FixedText.h"
 
 #include <QJsonObject>
+#include <map>
 #include <set>
 
 namespace zw7j {
@@ -15,30 +17,89 @@ namespace {
 const QString kChanged = QStringLiteral("changed");
 const QString kAdded = QStringLiteral("added");
 const QString kRemoved = QStringLiteral("removed");
+const QString kMoved = QStringLiteral("moved");
+const QString kChannel = QStringLiteral("channel");
 
 QString Quoted(const QString& text)
 {
     return QLatin1Char('"') + TrimFixedText(text) + QLatin1Char('"');
 }
 
-void CompareChannels(const DataCopy& a, const DataCopy& b, QList<Difference>& out)
+// For each channel number, where the channel of that number went: the number B holds it at when
+// it moved there (in A's entry), or the number A held it at (in B's entry); 0 otherwise.
+struct ChannelMoves {
+    std::array<int, kMaxChannels + 1> to{};
+    std::array<int, kMaxChannels + 1> from{};
+};
+
+// A memory or limit channel of A that B does not hold at its number, the same on the air, is
+// looked for among B's channels that A does not hold at theirs; the first of each kind, by
+// number, pairs with the first.
+ChannelMoves FindMoves(const DataCopy& a, const DataCopy& b)
 {
-    for (int chNum = 1; chNum <= kMaxChannels; ++chNum) {
+    const auto staysAt = [&a, &b](int chNum) {
         const int slotA = a.FindRow(chNum);
         const int slotB = b.FindRow(chNum);
-        const QString label = ChannelLabel(chNum);
+        return slotA >= 0 && slotB >= 0 && OnTheAirOf(a, slotA) == OnTheAirOf(b, slotB);
+    };
+    std::multimap<OnTheAir, int> arrived;
+    for (int chNum = 1; chNum <= kLastBankChannel; ++chNum) {
+        if (const int slot = b.FindRow(chNum); slot >= 0 && !staysAt(chNum))
+            arrived.emplace(OnTheAirOf(b, slot), chNum);
+    }
+    ChannelMoves moves;
+    for (int chNum = 1; chNum <= kLastBankChannel; ++chNum) {
+        const int slot = a.FindRow(chNum);
+        if (slot < 0 || staysAt(chNum))
+            continue;
+        if (const auto found = arrived.find(OnTheAirOf(a, slot)); found != arrived.end()) {
+            moves.to[chNum] = found->second;
+            moves.from[found->second] = chNum;
+            arrived.erase(found);
+        }
+    }
+    return moves;
+}
+
+void CompareFields(const DataCopy& a, int slotA, const DataCopy& b, int slotB, const Difference& about, QList<Difference>& out)
+{
+    for (const ChannelFieldText& field : kChannelFieldTexts) {
+        const QString before = field.text(a.rows[slotA], a.FreTx[slotA]);
+        const QString after = field.text(b.rows[slotB], b.FreTx[slotB]);
+        if (before == after)
+            continue;
+        Difference changed = about;
+        changed.field = QLatin1String(field.name);
+        changed.change = kChanged;
+        changed.from = before;
+        changed.to = after;
+        out.append(changed);
+    }
+}
+
+void CompareChannels(const DataCopy& a, const DataCopy& b, const ChannelMoves& moves, QList<Difference>& out)
+{
+    for (int chNum = 1; chNum <= kLastBankChannel; ++chNum) {
+        if (const int to = moves.to[chNum]; to != 0) {
+            const Difference moved{kChannel, ChannelLabel(chNum), {}, kMoved, {}, {}, ChannelLabel(to), chNum};
+            out.append(moved);
+            CompareFields(a, a.FindRow(chNum), b, b.FindRow(to), moved, out);
+        }
+    }
+    for (int chNum = 1; chNum <= kMaxChannels; ++chNum) {
+        // A channel that moved away, or that came from another number, is told by its move.
+        const int slotA = moves.to[chNum] == 0 ? a.FindRow(chNum) : -1;
+        const int slotB = moves.from[chNum] == 0 ? b.FindRow(chNum) : -1;
+        const Difference about{kChannel, ChannelLabel(chNum), {}, {}, {}, {}, {}, chNum};
         if (slotA < 0 && slotB < 0)
             continue;
         if (slotA < 0 || slotB < 0) {
-            out.append({QStringLiteral("channel"), label, {}, slotA < 0 ? kAdded : kRemoved, {}, {}});
+            Difference sided = about;
+            sided.change = slotA < 0 ? kAdded : kRemoved;
+            out.append(sided);
             continue;
         }
-        for (const ChannelFieldText& field : kChannelFieldTexts) {
-            const QString before = field.text(a.rows[slotA], a.FreTx[slotA]);
-            const QString after = field.text(b.rows[slotB], b.FreTx[slotB]);
-            if (before != after)
-                out.append({QStringLiteral("channel"), label, QLatin1String(field.name), kChanged, before, after});
-        }
+        CompareFields(a, slotA, b, slotB, about, out);
     }
 }
 
@@ -91,18 +152,35 @@ std::set<int> BankMembers(const std::array<int16_t, kBankSlots>& bank)
     return members;
 }
 
-void CompareBanks(const BankTable& a, const BankTable& b, QList<Difference>& out)
+// A bank member of A as B numbers it: a moved channel by its new number; a channel that stayed
+// where a channel of A's arrived in B by the negative of its number, as B holds no such member.
+int InBNumbering(int chNum, const ChannelMoves& moves)
+{
+    if (chNum > kMaxChannels)
+        return chNum;
+    if (moves.to[chNum] != 0)
+        return moves.to[chNum];
+    return moves.from[chNum] != 0 ? -chNum : chNum;
+}
+
+void CompareBanks(const BankTable& a, const BankTable& b, const ChannelMoves& moves, QList<Difference>& out)
 {
     for (int bank = 0; bank < kBankCount; ++bank) {
-        const std::set<int> inA = BankMembers(a[bank]);
+        std::set<int> inA;
+        for (int chNum : BankMembers(a[bank]))
+            inA.insert(InBNumbering(chNum, moves));
         const std::set<int> inB = BankMembers(b[bank]);
         std::set<int> all = inA;
         all.insert(inB.begin(), inB.end());
-        for (int chNum : all) {
-            if (inA.count(chNum) != inB.count(chNum)) {
-                out.append({QStringLiteral("bank"), QStringLiteral("Bank %1").arg(bank + 1), ChannelLabel(chNum),
-                    inA.count(chNum) ? kRemoved : kAdded, {}, {}});
-            }
+        for (int member : all) {
+            if (inA.count(member) == inB.count(member))
+                continue;
+            // Named by its number in the side that has it.
+            const bool removed = inA.count(member) != 0;
+            const int numberInA = member < 0 ? -member
+                : member <= kMaxChannels && moves.from[member] != 0 ? moves.from[member] : member;
+            out.append({QStringLiteral("bank"), QStringLiteral("Bank %1").arg(bank + 1),
+                ChannelLabel(removed ? numberInA : member), removed ? kRemoved : kAdded, {}, {}, {}, numberInA});
         }
     }
 }
@@ -114,31 +192,13 @@ QString Hex(int address)
 
 } // namespace
 
-QString Difference::text() const
-{
-    if (change != kChanged) {
-        return field.isEmpty() ? QStringLiteral("%1 %2").arg(item, change)
-                               : QStringLiteral("%1: %2 %3").arg(item, field, change);
-    }
-    const QString what = field.isEmpty() ? item : item + QLatin1Char(' ') + field;
-    return QStringLiteral("%1: %2 -> %3").arg(what, from, to);
-}
-
-QString Difference::text(const QString& onlyInA, const QString& onlyInB) const
-{
-    if (change == kChanged)
-        return text();
-    Difference sided = *this;
-    sided.change = change == kAdded ? onlyInB : onlyInA;
-    return sided.text();
-}
-
 QList<Difference> CompareDataCopies(const DataCopy& a, const DataCopy& b)
 {
     QList<Difference> out;
-    CompareChannels(a, b, out);
+    const ChannelMoves moves = FindMoves(a, b);
+    CompareChannels(a, b, moves, out);
     CompareOptions(a.header.Options, b.header.Options, out);
-    CompareBanks(a.header.Banks, b.header.Banks, out);
+    CompareBanks(a.header.Banks, b.header.Banks, moves, out);
     return out;
 }
 
@@ -169,26 +229,52 @@ QJsonArray DifferencesJson(const QList<Difference>& differences)
             object.insert(QStringLiteral("from"), d.from);
             object.insert(QStringLiteral("to"), d.to);
         }
+        if (!d.movedTo.isEmpty())
+            object.insert(QStringLiteral("movedTo"), d.movedTo);
         array.append(object);
     }
     return array;
 }
 
-QStringList DifferenceTexts(const QList<Difference>& differences)
+QList<DifferenceLine> DifferenceLines(const QList<Difference>& differences, const DifferenceWording& wording)
 {
-    QStringList texts;
-    for (const Difference& d : differences)
-        texts << (d.kind == QLatin1String("image") ? QStringLiteral("image %1 differ").arg(d.item) : d.text());
-    return texts;
+    const auto fieldName = [&wording](const QString& field) { return wording.fieldName ? wording.fieldName(field) : field; };
+    QList<DifferenceLine> lines;
+    for (const Difference& d : differences) {
+        if (d.kind == QLatin1String("image")) {
+            lines.append({QStringLiteral("image %1 differ").arg(d.item), 0});
+            continue;
+        }
+        if (d.change == kMoved) {
+            lines.append({QStringLiteral("channel %1 is now channel %2").arg(d.item, d.movedTo), d.channel});
+            continue;
+        }
+        if (d.change == kChanged && !d.movedTo.isEmpty() && !lines.isEmpty()) {
+            // A field of a moved channel goes on the line of its move.
+            lines.last().text += QStringLiteral("; %1: %2 -> %3").arg(fieldName(d.field), d.from, d.to);
+            continue;
+        }
+        QString text;
+        if (d.change != kChanged) {
+            const QString& onlyHere = d.change == kAdded ? wording.onlyInB : wording.onlyInA;
+            const QString change = onlyHere.isEmpty() ? d.change : onlyHere;
+            text = d.field.isEmpty() ? QStringLiteral("%1 %2").arg(d.item, change)
+                                     : QStringLiteral("%1: %2 %3").arg(d.item, d.field, change);
+        } else {
+            const QString field = d.kind == kChannel ? fieldName(d.field) : d.field;
+            const QString what = field.isEmpty() ? d.item : d.item + QLatin1Char(' ') + field;
+            text = QStringLiteral("%1: %2 -> %3").arg(what, d.from, d.to);
+        }
+        lines.append({text, d.channel});
+    }
+    return lines;
 }
 
-QStringList DifferenceTexts(const QList<Difference>& differences, const QString& onlyInA, const QString& onlyInB)
+QStringList DifferenceTexts(const QList<Difference>& differences, const DifferenceWording& wording)
 {
-    QStringList texts = DifferenceTexts(differences);
-    for (int i = 0; i < differences.size(); ++i) {
-        if (differences[i].kind != QLatin1String("image"))
-            texts[i] = differences[i].text(onlyInA, onlyInB);
-    }
+    QStringList texts;
+    for (const DifferenceLine& line : DifferenceLines(differences, wording))
+        texts << line.text;
     return texts;
 }
 

@@ -6,7 +6,9 @@
 #include "values/Frequency.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <functional>
+#include <numeric>
 
 namespace zw7j {
 
@@ -110,7 +112,12 @@ QString RowsText(const DataCopy& copy, const LanguageTexts& texts)
     const std::vector<Column> columns = RowColumns(texts);
     QString out = QStringLiteral("Channels (%1)\n").arg(copy.RowCount());
     out += TableLine(columns, [](const Column& column) { return QLatin1String(column.title); });
-    for (int slot = 0; slot < copy.RowCount(); ++slot) {
+    // By channel number, whatever order the table keeps its rows in (a sort in the window moves
+    // channels without moving rows).
+    std::vector<int> ordered(static_cast<std::size_t>(std::max(copy.RowCount(), 0)));
+    std::iota(ordered.begin(), ordered.end(), 0);
+    std::stable_sort(ordered.begin(), ordered.end(), [&copy](int a, int b) { return copy.rows[a].ChNum < copy.rows[b].ChNum; });
+    for (int slot : ordered) {
         const RowView view{copy.rows[slot], copy.FreTx[slot]};
         out += TableLine(columns, [&view](const Column& column) { return column.text(view); });
     }

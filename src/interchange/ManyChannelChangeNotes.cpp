@@ -31,6 +31,8 @@ QString OutcomeText(const DataCopy& copy, const ManyChannelChangeNote& note, con
 
 QString ManyChannelFieldName(int fieldId)
 {
+    if (fieldId == kReceiveFrequencyField.fieldId)
+        return QLatin1String(kReceiveFrequencyField.name);
     for (const ManyChannelField& field : kManyChannelFields) {
         if (field.fieldId == fieldId)
             return QLatin1String(field.name);

@@ -144,6 +144,7 @@ namespace ToolTip {
 constexpr int AddToBank = 5408;             // the bank dialog's << button, also its name
 constexpr int RemoveFromBank = 5409;        // the bank dialog's >> button, also its name
 constexpr int KeyChannel = 5411;            // %1: the programmable key, P1 … P4
+constexpr int SameOnTheAir = 7200;          // the import preview's Skip duplicates: what counts
 } // namespace ToolTip
 
 // What a screen reader says of a control after its name.

@@ -1,10 +1,12 @@
 #include "shell/InterchangeCommands.h"
 
+#include "core/ChannelFieldNames.h"
 #include "core/Prompter.h"
 #include "files/DataFile.h"
 #include "files/ExchangeLogFiles.h"
 #include "files/ImageBackup.h"
 #include "files/OtherDataSet.h"
+#include "interchange/ChannelColumns.h"
 #include "interchange/Csv.h"
 #include "interchange/CsvExchange.h"
 #include "interchange/RadioCompare.h"
@@ -51,11 +53,13 @@ InterchangeCommands::InterchangeCommands(AppState& state, Prompter& prompter, Ed
 }
 
 std::optional<MergePlan> InterchangeCommands::chooseMerge(const QString& sourcePath,
-    const std::vector<IncomingChannel>& incoming, bool sourceHasBanks)
+    const std::vector<IncomingChannel>& incoming, bool sourceHasBanks, BankChoice startBanks)
 {
     MergeOptions options;
+    options.banks = startBanks;
     if (m_chooseMerge) {
-        const std::optional<MergeOptions> chosen = m_chooseMerge(QFileInfo(sourcePath).fileName(), incoming, m_state.data.working, sourceHasBanks);
+        const std::optional<MergeOptions> chosen = m_chooseMerge(QFileInfo(sourcePath).fileName(), incoming,
+            m_state.data.working, sourceHasBanks, startBanks);
         if (!chosen)
             return std::nullopt;
         options = *chosen;
@@ -91,7 +95,7 @@ void InterchangeCommands::ImportCsv()
         return;
     }
     const std::vector<IncomingChannel> incoming = IncomingChannels(result);
-    const std::optional<MergePlan> plan = chooseMerge(*path, incoming, result.banksColumn);
+    const std::optional<MergePlan> plan = chooseMerge(*path, incoming, result.banksColumn, DefaultBankChoice(result));
     if (!plan)
         return;
     m_history.Apply(m_state.texts.LanguageText(TextId::Dialog::ImportCsvTitle), [&] { ApplyMerge(*plan, incoming, m_state.data.working); });
@@ -113,7 +117,7 @@ void InterchangeCommands::ImportChannelsFromFile()
     }
     const std::vector<IncomingChannel> incoming = IncomingChannelsOf(*other.copy);
     const QString title = m_state.texts.LanguageText(TextId::Menu::ImportChannelsTitle);
-    const std::optional<MergePlan> plan = chooseMerge(*path, incoming, true);
+    const std::optional<MergePlan> plan = chooseMerge(*path, incoming, true, BankChoice{});
     if (!plan)
         return;
     m_history.Apply(title, [&] { ApplyMerge(*plan, incoming, m_state.data.working); });
@@ -165,11 +169,11 @@ void InterchangeCommands::CompareWithRadio()
         session.radio().RadioTypeCode, m_state.PChannelDefaults, m_prompter);
     if (!differences)
         return;
-    const QString summary = differences->isEmpty() ? m_state.texts.LanguageText(TextId::Message::RadioSame)
-                                                   : m_state.texts.LanguageText(TextId::Message::RadioDiffers).arg(differences->size());
-    m_prompter.showReport(m_state.texts.LanguageText(TextId::Dialog::CompareTitle), summary,
-        DifferenceTexts(*differences, m_state.texts.LanguageText(TextId::Message::CompareOnlyInWorkingCopy),
-            m_state.texts.LanguageText(TextId::Message::CompareOnlyInRadio)));
+    const LanguageTexts& texts = m_state.texts;
+    showDifferences(texts.LanguageText(TextId::Dialog::CompareTitle), [&texts](qsizetype lines) {
+        return lines == 0 ? texts.LanguageText(TextId::Message::RadioSame) : texts.LanguageText(TextId::Message::RadioDiffers).arg(lines);
+    }, *differences, m_state.texts.LanguageText(TextId::Message::CompareOnlyInWorkingCopy),
+        m_state.texts.LanguageText(TextId::Message::CompareOnlyInRadio));
 }
 
 void InterchangeCommands::CompareWithFile()
@@ -184,11 +188,33 @@ void InterchangeCommands::CompareWithFile()
     }
     const QList<Difference> differences = CompareDataCopies(m_state.data.working, *other.copy);
     const QString name = QFileInfo(*path).fileName();
-    const QString summary = differences.isEmpty() ? m_state.texts.LanguageText(TextId::Message::FileSame).arg(name)
-        : m_state.texts.LanguageText(TextId::Message::FileDiffers).arg(differences.size()).arg(name);
-    m_prompter.showReport(m_state.texts.LanguageText(TextId::Dialog::CompareFileTitle), summary,
-        DifferenceTexts(differences, m_state.texts.LanguageText(TextId::Message::CompareOnlyInWorkingCopy),
-            m_state.texts.LanguageText(TextId::Message::CompareOnlyInFile).arg(name)));
+    const LanguageTexts& texts = m_state.texts;
+    showDifferences(texts.LanguageText(TextId::Dialog::CompareFileTitle), [&texts, &name](qsizetype lines) {
+        return lines == 0 ? texts.LanguageText(TextId::Message::FileSame).arg(name)
+                          : texts.LanguageText(TextId::Message::FileDiffers).arg(lines).arg(name);
+    }, differences, m_state.texts.LanguageText(TextId::Message::CompareOnlyInWorkingCopy),
+        m_state.texts.LanguageText(TextId::Message::CompareOnlyInFile).arg(name));
+}
+
+void InterchangeCommands::showDifferences(const QString& title, const std::function<QString(qsizetype lines)>& summaryOf,
+    const QList<Difference>& differences, const QString& onlyInWorkingCopy, const QString& onlyInOther)
+{
+    const LanguageTexts& texts = m_state.texts;
+    const DifferenceWording wording{onlyInWorkingCopy, onlyInOther, [&texts](const QString& field) {
+        const int column = ChannelFieldIdOfName(field);
+        return column > 0 ? texts.LanguageText(kGridColumns[column].headerTextId) : field;
+    }};
+    const QList<DifferenceLine> lines = DifferenceLines(differences, wording);
+    // A moved channel and its fields are one line: the count is of lines.
+    const QString summary = summaryOf(lines.size());
+    if (m_showDifferences) {
+        m_showDifferences(title, summary, lines);
+        return;
+    }
+    QStringList lineTexts;
+    for (const DifferenceLine& line : lines)
+        lineTexts << line.text;
+    m_prompter.showReport(title, summary, lineTexts);
 }
 
 void InterchangeCommands::OpenBackupFolder()

@@ -2,6 +2,7 @@
 #include "codec/CloneImage.h"
 #include "core/AppState.h"
 #include "core/ChannelMerge.h"
+#include "interchange/DataSetDiff.h"
 
 #include <functional>
 #include <optional>
@@ -27,11 +28,17 @@ public:
         RunProgress runProgress, std::function<void()> showDataSet, std::function<void(const QString&)> showStatus);
 
     // How channels brought from a file go into the working copy (the import preview), or nothing
-    // when the user cancelled. Without a chooser they go by location, taking the banks of their
-    // places, as the import always did.
+    // when the user cancelled. The choice of banks starts on `startBanks`: the file's own for a
+    // CSV file with a Banks column, else those of the places. Without a chooser they go by
+    // location, with those banks.
     using ChooseMerge = std::function<std::optional<MergeOptions>(const QString& sourceName,
-        const std::vector<IncomingChannel>& incoming, const DataCopy& target, bool sourceHasBanks)>;
+        const std::vector<IncomingChannel>& incoming, const DataCopy& target, bool sourceHasBanks, BankChoice startBanks)>;
     void setMergeChooser(ChooseMerge choose) { m_chooseMerge = std::move(choose); }
+
+    // How the window lists the differences a compare found, each line going to its channel.
+    // Without it the prompter's report lists them.
+    using ShowDifferences = std::function<void(const QString& title, const QString& summary, const QList<DifferenceLine>& lines)>;
+    void setDifferenceList(ShowDifferences show) { m_showDifferences = std::move(show); }
 
     // Channels from a CSV file go into the working copy as the chooser says, as one step of the
     // history; the report follows in a list. A file without a usable line, a cancelled choice or
@@ -60,7 +67,12 @@ private:
     // file's name), then the path and why.
     void showFailure(int headlineId, const QString& path, const QString& detail);
     // The plan the user chose for `incoming`, or nothing (cancelled, or refused with a message).
-    std::optional<MergePlan> chooseMerge(const QString& sourcePath, const std::vector<IncomingChannel>& incoming, bool sourceHasBanks);
+    std::optional<MergePlan> chooseMerge(const QString& sourcePath, const std::vector<IncomingChannel>& incoming,
+        bool sourceHasBanks, BankChoice startBanks);
+    // A compare's list: channel fields by the grid's column names, what one side alone holds as
+    // "only in …".
+    void showDifferences(const QString& title, const std::function<QString(qsizetype lines)>& summaryOf,
+        const QList<Difference>& differences, const QString& onlyInWorkingCopy, const QString& onlyInOther);
 
     AppState& m_state;
     Prompter& m_prompter;
@@ -70,6 +82,7 @@ private:
     std::function<void()> m_showDataSet;
     std::function<void(const QString&)> m_showStatus;
     ChooseMerge m_chooseMerge;
+    ShowDifferences m_showDifferences;
     std::function<void(const ExchangeLog&)> m_showLog;
 };
 

@@ -8,6 +8,7 @@
 #include "dialogs/FunctionSettingsDialog.h"
 #include "dialogs/ImportPreviewDialog.h"
 #include "dialogs/ProgressWindow.h"
+#include "dialogs/ReportDialog.h"
 #include "grid/CellEditorController.h"
 #include "grid/ChannelFindBar.h"
 #include "grid/ChannelGrid.h"
@@ -92,11 +93,24 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
         [this](CloneSession& session, int exchangeMode) { showProgress(session, exchangeMode); },
         [this] { refreshAllRows(); }, [this](const QString& text) { m_statusBar->showMessage(text); });
     m_interchange->setMergeChooser([this](const QString& sourceName, const std::vector<IncomingChannel>& incoming,
-                                        const DataCopy& target, bool sourceHasBanks) -> std::optional<MergeOptions> {
+                                        const DataCopy& target, bool sourceHasBanks, BankChoice startBanks) -> std::optional<MergeOptions> {
         ImportPreviewDialog preview(m_state.texts, sourceName, incoming, target, sourceHasBanks, this);
+        preview.startWithBanks(startBanks);
         if (preview.exec() != QDialog::Accepted)
             return std::nullopt;
         return preview.options();
+    });
+    m_interchange->setDifferenceList([this](const QString& title, const QString& summary, const QList<DifferenceLine>& lines) {
+        QStringList texts;
+        std::vector<int> channels;
+        for (const DifferenceLine& line : lines) {
+            texts << line.text;
+            channels.push_back(line.channel);
+        }
+        ReportDialog report(title, summary, texts, this);
+        report.setLineChannels(std::move(channels));
+        connect(&report, &ReportDialog::channelChosen, m_findBar, &ChannelFindBar::moveToChannel);
+        report.exec();
     });
     m_backups = std::make_unique<BackupCommands>(state, prompter, m_history, *this, [this] { refreshAllRows(); },
         [this](const QString& text) { m_statusBar->showMessage(text); });

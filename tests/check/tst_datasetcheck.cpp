@@ -7,6 +7,7 @@
 #include "check/FindingsOutput.h"
 #include "core/ChannelFieldRules.h"
 #include "files/NewDataSet.h"
+#include "support/OnTheAirPairs.h"
 #include "support/TestChannels.h"
 #include "values/ChannelName.h"
 #include "values/OptionLists.h"
@@ -282,6 +283,35 @@ private slots:
         QFETCH(Plant, plant);
         const QList<Finding> found = NewFindings(plant);
         QVERIFY2(found.isEmpty(), qPrintable(Describe(found)));
+    }
+
+    // Two memory channels are warned of exactly when they are the same on the air.
+    void warnsOfChannelsTheSameOnTheAir_data()
+    {
+        QTest::addColumn<int>("pair");
+        const std::vector<ChannelPair> pairs = OnTheAirPairs();
+        for (std::size_t i = 0; i < pairs.size(); ++i)
+            QTest::newRow(qPrintable(pairs[i].name)) << int(i);
+    }
+
+    void warnsOfChannelsTheSameOnTheAir()
+    {
+        QFETCH(int, pair);
+        const ChannelPair channels = OnTheAirPairs().at(std::size_t(pair));
+        DataCopy copy;
+        ChannelRecord first = channels.a;
+        first.ChNum = 12;
+        copy.AppendRow(first, channels.txA);
+        ChannelRecord second = channels.b;
+        second.ChNum = 15;
+        copy.AppendRow(second, channels.txB);
+        QList<Finding> warnings = CheckDataSet(copy, BandLimits());
+        warnings.removeIf([](const Finding& f) { return !f.message.startsWith(QLatin1String("Same receive frequency")); });
+        QCOMPARE(warnings.size(), channels.sameOnTheAir ? 1 : 0);
+        if (channels.sameOnTheAir) {
+            QCOMPARE(warnings[0].channel, 15);
+            QVERIFY2(warnings[0].message.endsWith(QLatin1String("as channel 12")), qPrintable(warnings[0].message));
+        }
     }
 
     void findingsComeInChannelOrderThenSettingsThenBanks()

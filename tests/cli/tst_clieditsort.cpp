@@ -71,8 +71,10 @@ private slots:
         QTest::newRow("sort by name") << QStringList{"sort", "@in", "-o", "@out", "--by", "name"} << 0 << "";
         QTest::newRow("unknown field") << QStringList{"edit", "@in", "-o", "@out", "--channels", "1", "--set", "Colour=red"}
             << 2 << "\"Colour\"";
-        QTest::newRow("receive frequency is not for edit") << QStringList{"edit", "@in", "-o", "@out", "--channels", "1",
-            "--set", "FreRx=145"} << 2 << "\"FreRx\"";
+        QTest::newRow("receive frequency") << QStringList{"edit", "@in", "-o", "@out", "--channels", "1",
+            "--set", "FreRx=145.5"} << 0 << "";
+        QTest::newRow("receive frequency not a number") << QStringList{"edit", "@in", "-o", "@out", "--channels", "1",
+            "--set", "FreRx=low"} << 2 << "FreRx \"low\" is not a number of MHz";
         QTest::newRow("value not in its list") << QStringList{"edit", "@in", "-o", "@out", "--channels", "1",
             "--set", "Power=Max"} << 2 << "\"Max\"";
         QTest::newRow("step the grid does not offer") << QStringList{"edit", "@in", "-o", "@out", "--channels", "1",
@@ -189,6 +191,21 @@ private slots:
         QCOMPARE(bank3.at(1).toInt(), 2);
     }
 
+    // The receive frequency by the grid's rule: a channel that is not split moves its transmit
+    // frequency along, a split one keeps its own.
+    void editMovesTheReceiveFrequencyAsTheGridDoes()
+    {
+        const CliRunner cli;
+        WriteInput(cli.path("in.dat"));
+        QCOMPARE(cli({"edit", cli.path("in.dat"), "-o", cli.path("split.dat"), "--channels", "2", "--set", "FreTx=146.6"}).exitCode, 0);
+        QCOMPARE(cli({"edit", cli.path("split.dat"), "-o", cli.path("out.dat"), "--channels", "1-2", "--set", "FreRx=145.5"}).exitCode, 0);
+        const QJsonObject shown = Shown(cli, cli.path("out.dat"));
+        QCOMPARE(RowOf(shown, 1).value("FreRx").toDouble(), 145.5);
+        QCOMPARE(RowOf(shown, 1).value("FreTx").toDouble(), 145.5);
+        QCOMPARE(RowOf(shown, 2).value("FreRx").toDouble(), 145.5);
+        QCOMPARE(RowOf(shown, 2).value("FreTx").toDouble(), 146.6);
+    }
+
     void sortMovesBanksWithTheChannels()
     {
         const CliRunner cli;
@@ -201,6 +218,26 @@ private slots:
         QCOMPARE(RowOf(shown, 2).value("Name").toString().trimmed(), QStringLiteral("Z"));
         QCOMPARE(RowOf(shown, 3).value("FreRx").toDouble(), 100.0);
         QCOMPARE(shown.value("Banks").toArray().at(1).toArray().at(0).toInt(), 2);
+
+        // Against the file before the sort, each move is one line; the bank followed its channel.
+        const CliRun diff = cli({"diff", cli.path("banked.dat"), cli.path("out.dat")});
+        QCOMPARE(diff.exitCode, 1);
+        QCOMPARE(diff.out, QByteArray("channel 1 is now channel 2\nchannel 2 is now channel 1\n"));
+        const CliRun json = cli({"diff", cli.path("banked.dat"), cli.path("out.dat"), "--json"});
+        QCOMPARE(QJsonDocument::fromJson(json.out).array().at(0).toObject().value("movedTo").toString(), QStringLiteral("2"));
+
+        // show lists the channels by number; show --json keeps the table's order, as stored
+        // (WriteInput stores channel 2 first).
+        QList<int> stored;
+        for (const QJsonValue& row : Shown(cli, cli.path("banked.dat")).value("Rows").toArray())
+            stored << row.toObject().value("ChNum").toInt();
+        QCOMPARE(stored, (QList<int>{2, 1, 3, 201}));
+        QStringList listed;
+        const QString text = QString::fromUtf8(cli({"show", cli.path("banked.dat")}).out);
+        const QString table = text.section(QStringLiteral("Channels ("), 1).section(QStringLiteral("\n\n"), 0, 0);
+        for (const QString& line : table.split(QLatin1Char('\n')).mid(2))
+            listed << line.section(QLatin1Char(' '), 2, 2);
+        QCOMPARE(listed, (QStringList{"1", "2", "3", "L1"}));
     }
 
     // Two edits of one file at once each keep the other's change: the second waits for the

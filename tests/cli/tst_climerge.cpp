@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QTest>
 #include <limits>
+#include <tuple>
 
 using namespace zw7j;
 
@@ -204,6 +205,21 @@ private slots:
         const CliRun refused = cli({"import-csv", cli.path("plain.csv"), "-o", cli.path("d.dat"), "--banks", "source"});
         QCOMPARE(refused.exitCode, 1);
         QVERIFY(!QFile::exists(cli.path("d.dat")));
+
+        // Without a choice the Banks column is taken, unless --banks says otherwise; a file
+        // without the column leaves the banks of the places as they are.
+        const DataCopy banked = Read(cli.path("b.dat"));
+        const DataCopy unbanked = Read(cli.path("a.dat"));
+        QVERIFY(banked.header.Banks != unbanked.header.Banks);
+        for (const auto& [csv, option, expected] : {std::tuple{"banks.csv", "", &banked}, {"banks.csv", "target", &unbanked},
+                 {"plain.csv", "", &unbanked}}) {
+            const QString out = cli.path(qPrintable(QStringLiteral("%1-%2.dat").arg(QLatin1String(csv), QLatin1String(option))));
+            QStringList args{"import-csv", cli.path(csv), "-o", out};
+            if (*option)
+                args << "--banks" << option;
+            QCOMPARE(cli(args).exitCode, 0);
+            QVERIFY2(Read(out).header.Banks == expected->header.Banks, qPrintable(args.join(' ')));
+        }
     }
 
     void jsonReadsBackByteForByte()

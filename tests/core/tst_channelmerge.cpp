@@ -3,6 +3,7 @@
 
 #include "core/BankOps.h"
 #include "core/ChannelMerge.h"
+#include "support/OnTheAirPairs.h"
 #include "support/TestChannels.h"
 
 #include <QtTest>
@@ -138,6 +139,32 @@ private slots:
         QCOMPARE(plan.placed + plan.duplicates, 3);
         ApplyMerge(plan, incoming, copy);
         QCOMPARE(Describe(copy), after);
+    }
+
+    // A channel is left out exactly when it is the same on the air as one already here: a pair
+    // that differs in one field that counts is merged.
+    void skipsOnlyChannelsTheSameOnTheAir_data()
+    {
+        QTest::addColumn<int>("pair");
+        const std::vector<ChannelPair> pairs = OnTheAirPairs();
+        for (std::size_t i = 0; i < pairs.size(); ++i)
+            QTest::newRow(qPrintable(pairs[i].name)) << int(i);
+    }
+
+    void skipsOnlyChannelsTheSameOnTheAir()
+    {
+        QFETCH(int, pair);
+        const ChannelPair channels = OnTheAirPairs().at(std::size_t(pair));
+        DataCopy target;
+        ChannelRecord here = channels.a;
+        here.ChNum = 12;
+        target.AppendRow(here, channels.txA);
+        ChannelRecord coming = channels.b;
+        coming.ChNum = 40;
+        const MergePlan plan = PlanMerge({{coming, channels.txB, std::nullopt, 0}}, target,
+            MergeOptions{MergeMode::Location, 1, true, {}});
+        QCOMPARE(plan.placements.at(0).duplicateOf, channels.sameOnTheAir ? 12 : 0);
+        QCOMPARE(plan.placed, channels.sameOnTheAir ? 0 : 1);
     }
 
     void refusalSaysHowManyPlacesAreMissing()

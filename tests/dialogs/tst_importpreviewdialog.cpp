@@ -111,6 +111,29 @@ private slots:
         QCOMPARE(dialog.options().firstFreePlace, 198);
         QVERIFY(target.rows == before.rows);
     }
+
+    // The bank choice starts where the window says (a Banks column: the file's own), unless the
+    // file cannot give it.
+    void banksStartAsTold_data()
+    {
+        QTest::addColumn<bool>("fileHasBanks");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("the file's own") << true << int(BankChoice::Source) << int(BankChoice::Source);
+        QTest::newRow("a file without banks") << false << int(BankChoice::Source) << int(BankChoice::Target);
+        QTest::newRow("those of the places") << true << int(BankChoice::Target) << int(BankChoice::Target);
+    }
+
+    void banksStartAsTold()
+    {
+        QFETCH(bool, fileHasBanks);
+        QFETCH(int, start);
+        const std::vector<IncomingChannel> incoming{{ChannelRow(2, 147.0), 147.0, std::nullopt, 3}};
+        const DataCopy target;
+        ImportPreviewDialog dialog(m_texts, QStringLiteral("club.csv"), incoming, target, fileHasBanks);
+        dialog.startWithBanks(BankChoice{static_cast<BankChoice::Kind>(start), 0});
+        QTEST(int(dialog.options().banks.kind), "chosen");
+    }
 };
 
 QTEST_MAIN(TestImportPreviewDialog)

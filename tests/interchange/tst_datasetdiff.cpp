@@ -1,8 +1,11 @@
 // Differences between data sets and between images, as people and scripts read them.
 
 #include "interchange/DataSetDiff.h"
+#include "support/OnTheAirPairs.h"
 #include "support/TestChannels.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QtTest>
 
 #include <functional>
@@ -89,6 +92,88 @@ private slots:
         DataCopy b = a;
         change(a, b);
         QCOMPARE(DifferenceTexts(CompareDataCopies(a, b)), expected);
+    }
+
+    // A channel that B holds at another number is one line when it is the same on the air, with
+    // the fields that differ; otherwise it was removed here and added there.
+    void findsAChannelThatMoved_data()
+    {
+        QTest::addColumn<int>("pair");
+        const std::vector<ChannelPair> pairs = OnTheAirPairs();
+        for (std::size_t i = 0; i < pairs.size(); ++i)
+            QTest::newRow(qPrintable(pairs[i].name)) << int(i);
+    }
+
+    void findsAChannelThatMoved()
+    {
+        QFETCH(int, pair);
+        const ChannelPair channels = OnTheAirPairs().at(std::size_t(pair));
+        DataCopy a;
+        ChannelRecord before = channels.a;
+        before.ChNum = 12;
+        a.AppendRow(before, channels.txA);
+        DataCopy b;
+        ChannelRecord after = channels.b;
+        after.ChNum = 40;
+        b.AppendRow(after, channels.txB);
+        const QStringList lines = DifferenceTexts(CompareDataCopies(a, b));
+        if (channels.sameOnTheAir) {
+            QCOMPARE(lines.size(), 1);
+            QVERIFY2(lines[0].startsWith(QLatin1String("channel 12 is now channel 40")), qPrintable(lines[0]));
+        } else {
+            QCOMPARE(lines, (QStringList{QStringLiteral("12 removed"), QStringLiteral("40 added")}));
+        }
+    }
+
+    // After a sort the channels keep their banks: a moved channel is the same member, and each
+    // move is one line before the rest, for people and for scripts.
+    void comparesAfterASortByMoves()
+    {
+        DataCopy a;
+        ChannelRecord one = ChannelRow(1, 146.52);
+        one.Name = QStringLiteral("A     ");
+        a.AppendRow(one, 146.52);
+        a.AppendRow(ChannelRow(2, 145.5), 145.5);
+        a.AppendRow(ChannelRow(3, 440.0), 440.0);
+        a.header.Banks[1][0] = 1;
+        a.header.Banks[1][1] = 3;
+        a.header.Banks[2][0] = 2;
+        DataCopy b = a;
+        b.rows[0].ChNum = 3;
+        b.rows[0].Name = QStringLiteral("X     ");
+        b.rows[2].ChNum = 1;
+        b.AppendRow(ChannelRow(4, 147.0), 147.0);
+        b.header.Banks[1][0] = 3;
+        b.header.Banks[1][1] = 1;
+        b.header.Banks[2][1] = 3;
+
+        const QList<Difference> differences = CompareDataCopies(a, b);
+        const DifferenceWording wording{{}, QStringLiteral("only in b.dat"), [](const QString& field) { return field.toUpper(); }};
+        QList<int> channels;
+        QStringList texts;
+        for (const DifferenceLine& line : DifferenceLines(differences, wording)) {
+            texts << line.text;
+            channels << line.channel;
+        }
+        QCOMPARE(texts, (QStringList{
+            QStringLiteral("channel 1 is now channel 3; NAME: \"A\" -> \"X\""),
+            QStringLiteral("channel 3 is now channel 1"),
+            QStringLiteral("4 only in b.dat"),
+            QStringLiteral("Bank 3: 3 only in b.dat"),
+        }));
+        QCOMPARE(channels, (QList<int>{1, 3, 4, 1}));
+        const QJsonArray json = DifferencesJson(differences);
+        QCOMPARE(json.size(), 5);
+        const auto object = [](std::initializer_list<std::pair<const char*, const char*>> keys) {
+            QJsonObject made;
+            for (const auto& [key, value] : keys)
+                made.insert(QLatin1String(key), QLatin1String(value));
+            return made;
+        };
+        QCOMPARE(json[0].toObject(), object({{"kind", "channel"}, {"item", "1"}, {"change", "moved"}, {"movedTo", "3"}}));
+        QCOMPARE(json[1].toObject(), object({{"kind", "channel"}, {"item", "1"}, {"field", "Name"}, {"change", "changed"},
+                                         {"from", "\"A\""}, {"to", "\"X\""}, {"movedTo", "3"}}));
+        QCOMPARE(json[3].toObject(), object({{"kind", "channel"}, {"item", "4"}, {"change", "added"}}));
     }
 
     void listsImageByteRanges()

@@ -155,14 +155,18 @@ private slots:
         const DataCopy before = m_state.data.working;
         std::optional<MergeOptions> choice = MergeOptions{MergeMode::Free, 150, false, {BankChoice::One, 4}};
         bool offeredSourceBanks = true;
-        m_commands->setMergeChooser([&](const QString& name, const std::vector<IncomingChannel>& incoming, const DataCopy&, bool hasBanks) {
+        BankChoice::Kind startBanks = BankChoice::None;
+        m_commands->setMergeChooser([&](const QString& name, const std::vector<IncomingChannel>& incoming, const DataCopy&,
+                                        bool hasBanks, BankChoice start) {
             offeredSourceBanks = hasBanks;
+            startBanks = start.kind;
             return incoming.size() == 2 && name == QLatin1String("in.csv") ? choice : std::nullopt;
         });
         const QString csv = writeFile("in.csv", "Location,Frequency,Name\r\n1,146.520000,Z\xC3\xBCrich\r\n2,147.000000,TWO\r\n");
         m_prompter.paths = {csv};
         m_commands->ImportCsv();
         QVERIFY(!offeredSourceBanks);
+        QCOMPARE(startBanks, BankChoice::Target);
         const DataCopy& working = m_state.data.working;
         QCOMPARE(TrimFixedText(working.rows[working.FindRow(150)].Name), QStringLiteral("Zurich"));
         QCOMPARE(TrimFixedText(working.rows[working.FindRow(151)].Name), QStringLiteral("TWO"));
@@ -181,6 +185,26 @@ private slots:
         QCOMPARE(m_prompter.reports.size(), 1);
     }
 
+    // A CSV file with a Banks column offers its banks and the choice starts on them; without a
+    // chooser they are taken.
+    void importStartsOnTheBanksOfABanksColumn()
+    {
+        const QString csv = writeFile("banks.csv", "Location,Frequency,Name,Banks\r\n150,146.520000,ONE,3 5\r\n");
+        BankChoice::Kind startBanks = BankChoice::None;
+        m_commands->setMergeChooser([&](const QString&, const std::vector<IncomingChannel>&, const DataCopy&, bool hasBanks, BankChoice start) {
+            startBanks = hasBanks ? start.kind : BankChoice::None;
+            return std::optional<MergeOptions>{};
+        });
+        m_prompter.paths = {csv};
+        m_commands->ImportCsv();
+        QCOMPARE(startBanks, BankChoice::Source);
+
+        m_commands->setMergeChooser({});
+        m_prompter.paths = {csv};
+        m_commands->ImportCsv();
+        QCOMPARE(BankListText(m_state.data.working.header.Banks, 150), QStringLiteral("3,5"));
+    }
+
     // Channels of another data file come with their banks when asked; too few free places are
     // refused with a message and change nothing.
     void importChannelsFromAnotherFile()
@@ -192,7 +216,7 @@ private slots:
         const QString path = m_folder->filePath(QStringLiteral("other.dat"));
         QVERIFY(WriteDataFile(path, other));
         MergeOptions choice{MergeMode::Free, 200, false, {BankChoice::Source, 0}};
-        m_commands->setMergeChooser([&](const QString&, const std::vector<IncomingChannel>&, const DataCopy&, bool) { return choice; });
+        m_commands->setMergeChooser([&](const QString&, const std::vector<IncomingChannel>&, const DataCopy&, bool, BankChoice) { return choice; });
         m_prompter.paths = {path};
         m_commands->ImportChannelsFromFile();
         QCOMPARE(BankListText(m_state.data.working.header.Banks, 200), QStringLiteral("9"));

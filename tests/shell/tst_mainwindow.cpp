@@ -1,6 +1,9 @@
 #include "support/WindowTestCase.h"
 
+#include "core/BankOps.h"
 #include "dialogs/ProgressWindow.h"
+#include "dialogs/ReportDialog.h"
+#include "files/DataFile.h"
 #include "interchange/ChannelColumns.h"
 #include "startup/Startup.h"
 #include "files/ImageBackup.h"
@@ -11,11 +14,13 @@
 #include "shell/ViewButtonBar.h"
 #include "shell/WidgetPrompter.h"
 #include "shell/WindowPlacement.h"
+#include "support/TestChannels.h"
 #include "values/Frequency.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
@@ -446,6 +451,58 @@ private slots:
         QCOMPARE(m_prompter.texts(), QStringList{m_state.texts.LanguageMessage()});
         QCOMPARE(cellText(window, 1, ColName), QStringLiteral("LOCAL"));
         QVERIFY(!window.findChild<ProgressWindow*>());
+    }
+
+    // Compare with File after channel 2 moved to 150 and channel 3 changed its squelch type: the
+    // move is one line, fields go by the grid's column names, and Enter or a double-click on a
+    // line goes to its channel while the list stays open.
+    void compareWithFileGoesToTheChannelOfALine()
+    {
+        DataCopy& working = m_state.data.working;
+        for (const auto& [chNum, rx] : {std::pair{2, 145.21}, {3, 145.37}}) {
+            working.RemoveRow(chNum);
+            working.AppendRow(ChannelRow(chNum, rx), rx);
+            RemoveFromBanks(working.header.Banks, chNum);
+        }
+        working.RemoveRow(150);
+        DataCopy other = working;
+        other.rows[other.FindRow(2)].ChNum = 150;
+        other.rows[other.FindRow(3)].SQLType = SquelchTsql;
+        const QString path = m_folder->path() + QStringLiteral("/other.dat");
+        QVERIFY(WriteDataFile(path, other));
+        m_prompter.paths = {path};
+
+        MainWindow window(m_state, m_prompter);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto currentChannel = [&window] { return ChannelTableModel::ChannelOfRow(window.grid().currentIndex().row()); };
+        QStringList lines;
+        QList<int> chosen;
+        bool stayedOpen = false;
+        QTimer::singleShot(0, &window, [&] {
+            auto* report = qobject_cast<ReportDialog*>(QApplication::activeModalWidget());
+            QVERIFY(report);
+            auto* list = report->findChild<QListWidget*>();
+            for (int row = 0; row < list->count(); ++row)
+                lines << list->item(row)->text();
+            list->setFocus();
+            list->setCurrentRow(int(lines.indexOf(QStringLiteral("channel 2 is now channel 150"))));
+            QTest::keyClick(list, Qt::Key_Return);
+            chosen << currentChannel();
+            QListWidgetItem* squelch = list->item(int(lines.indexOf(QStringLiteral("3 Squelch Type: Off -> TSQL"))));
+            QVERIFY(squelch);
+            const QPoint at = list->visualItemRect(squelch).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+            chosen << currentChannel();
+            stayedOpen = report->isVisible();
+            report->reject();
+        });
+        window.action("radioCompareFile")->trigger();
+        QCOMPARE(lines, (QStringList{QStringLiteral("channel 2 is now channel 150"), QStringLiteral("3 Squelch Type: Off -> TSQL")}));
+        QCOMPARE(chosen, (QList<int>{2, 3}));
+        QVERIFY(stayedOpen);
+        QCOMPARE(currentChannel(), 3);
     }
 };
 
