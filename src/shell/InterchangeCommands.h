@@ -2,6 +2,7 @@
 #include "codec/CloneImage.h"
 #include "core/AppState.h"
 #include "core/ChannelMerge.h"
+#include "interchange/ChannelChangeNotice.h"
 
 #include <functional>
 #include <optional>
@@ -9,6 +10,7 @@
 
 namespace zw7j {
 
+class ChannelChangeTeller;
 class CloneSession;
 class EditHistory;
 class ExchangeLog;
@@ -24,7 +26,8 @@ public:
     using RunProgress = std::function<void(CloneSession& session, int exchangeMode)>;
 
     InterchangeCommands(AppState& state, Prompter& prompter, EditHistory& history, TransportFactory& transports,
-        RunProgress runProgress, std::function<void()> showDataSet, std::function<void(const QString&)> showStatus);
+        RunProgress runProgress, std::function<void()> showDataSet, std::function<void(const QString&)> showStatus,
+        const ChannelChangeTeller& teller);
 
     // How channels brought from a file go into the working copy (the import preview), or nothing
     // when the user cancelled. Without a chooser they go by location, taking the banks of their
@@ -34,7 +37,7 @@ public:
     void setMergeChooser(ChooseMerge choose) { m_chooseMerge = std::move(choose); }
 
     // Channels from a CSV file go into the working copy as the chooser says, as one step of the
-    // history; the report follows in a list. A file without a usable line, a cancelled choice or
+    // history; the report follows in a list, then what was imported is told. A file without a usable line, a cancelled choice or
     // a merge that cannot be carried out changes nothing.
     void ImportCsv();
     // The same for the memory and limit channels of another data file or a clone image.
@@ -58,6 +61,9 @@ public:
 private:
     // The plan the user chose for `incoming`, or nothing (cancelled, or refused with a message).
     std::optional<MergePlan> chooseMerge(const QString& sourcePath, const std::vector<IncomingChannel>& incoming, bool sourceHasBanks);
+    // Carries out `plan` as the step `stepName`; what it did, to be told once its report is read.
+    ChannelChange merge(const QString& stepName, const QString& sourcePath, const MergePlan& plan,
+        const std::vector<IncomingChannel>& incoming);
 
     AppState& m_state;
     Prompter& m_prompter;
@@ -66,6 +72,7 @@ private:
     RunProgress m_runProgress;
     std::function<void()> m_showDataSet;
     std::function<void(const QString&)> m_showStatus;
+    const ChannelChangeTeller& m_teller;
     ChooseMerge m_chooseMerge;
     std::function<void(const ExchangeLog&)> m_showLog;
 };
