@@ -164,10 +164,8 @@ CellEditorController::CellEditorController(ChannelGrid& grid, AppState& state, P
     connect(m_bankEditor, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         const bool marked = item->checkState() == Qt::Checked;
         storeBankMark(m_bankEditor->row(item) + 1, marked);
-        if (m_suppressEditorEvents)
-            return;
-        const int said = marked ? TextId::ScreenReader::BankMarked : TextId::ScreenReader::BankUnmarked;
-        TellScreenReaderAt(*m_bankEditor, m_state.texts.LanguageText(said).arg(item->text()), false);
+        if (!m_suppressEditorEvents)
+            TellItemCheckChanged(*m_bankEditor, m_bankEditor->indexFromItem(item));
     });
     m_editors.push_back(m_bankEditor);
 

@@ -99,10 +99,14 @@ void ChannelGrid::setChannelView(int view)
     // An editor left open would sit over a row of the new view and store into the old one.
     if (m_editing)
         m_editing->discardOpenEditor();
+    if (ViewShowsChannel(m_channelView, currentChannel()))
+        m_lastChannelOfView[m_channelView] = currentChannel();
     m_channelView = view;
     showCurrentView();
-    // The current cell moves to the view's first row, so that no key acts on a row out of sight.
-    goToChannel(kChannelViews[view].firstChannel);
+    // The current cell moves to a row of the view, so that no key acts on a row out of sight: back
+    // where the user left that view.
+    const int last = m_lastChannelOfView[view];
+    goToChannel(last ? last : kChannelViews[view].firstChannel);
     if (hasFocus()) {
         TellScreenReaderAt(*this, m_model.texts().LanguageText(TextId::ScreenReader::ViewShown)
             .arg(QLatin1String(kChannelViews[view].buttonCaption)));

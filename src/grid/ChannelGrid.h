@@ -27,7 +27,7 @@ public:
 
     int ChannelView() const { return m_channelView; }
     // Chooses the view and shows it: an open editor is dropped, and the current cell moves to the
-    // view's first row, scrolled into sight.
+    // row it last had in that view (its first row the first time), scrolled into sight.
     void setChannelView(int view);
     // Shows the rows and columns of the current view.
     void showCurrentView();
@@ -72,6 +72,8 @@ private:
 
     ChannelTableModel& m_model;
     int m_channelView = ViewNormal;
+    // The channel the current cell last had in each view, or 0 before it was shown.
+    std::array<int, kChannelViews.size()> m_lastChannelOfView{};
     QWidget* m_corner = nullptr;
     // Gone with the editing, which the grid owns as a child and outlives.
     QPointer<CellEditorController> m_editing;

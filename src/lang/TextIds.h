@@ -114,7 +114,6 @@ constexpr int SilenceNotInCloneMode = 5302; // under a failure: the echo, but no
 constexpr int SilenceLostPartWay = 5303;    // under a failure: answers that stopped part way
 constexpr int ShowLog = 5304;               // the failure message's button that shows the exchange log
 constexpr int OpenLastRead = 5305;          // after a failed write; %1: when the image was read
-constexpr int BackupOpened = 5306;          // status bar; %1: the backup's file name
 constexpr int LogSaved = 5307;              // %1: the file
 constexpr int PortNoPermission = 5308;      // %1: the device, %2: its group, %3: the user
 constexpr int PortHeldBy = 5309;            // %1: the device, %2: the program(s) holding it
@@ -163,16 +162,42 @@ constexpr int EmptyChannel = 5560;          // %1: the channel's label
 constexpr int DerivedValue = 5561;          // follows a value worked out from others
 constexpr int CellEditor = 5562;            // %1: the column, %2: the channel's label
 constexpr int ViewShown = 5563;             // %1: the view's button caption
-constexpr int BankMarked = 5564;            // %1: the bank
-constexpr int BankUnmarked = 5565;          // %1: the bank
 constexpr int DtmfMemory = 5566;            // %1: the memory's number, %2: its digits
 constexpr int DtmfMemoryEmpty = 5567;       // %1: the memory's number
 constexpr int RowsSelected = 5568;          // %1: how many
-constexpr int ChannelsCopied = 5569;        // %1: how many
-constexpr int ChannelsCut = 5570;           // %1: how many
-constexpr int ChannelsDeleted = 5571;       // %1: how many
 constexpr int ChannelFound = 5572;          // %1: the channel's label, %2: its name or frequency
 } // namespace ScreenReader
+
+// The notice a command that changed channels tells (see shell/ChannelChangeNotice.h), shown on
+// the status bar too. New texts: 7400-7499.
+namespace ChannelNotice {
+constexpr int OneChannel = 7400;            // %1: the channel's label
+constexpr int SomeChannels = 7401;          // %1: a list of labels and runs
+constexpr int Run = 7402;                   // %1: the first label, %2: the last
+constexpr int LastOfList = 7403;            // %1: the list so far, %2: its last entry
+constexpr int OneCount = 7404;
+constexpr int Count = 7405;                 // %1: how many
+constexpr int Pasted = 7406;                // %1: how many, %2: the first target's label
+constexpr int Replacing = 7407;             // %1: the notice, %2: the channels it replaced
+constexpr int Cut = 7408;                   // %1: the channels
+constexpr int Deleted = 7409;
+constexpr int InsertedEmpty = 7410;         // %1: where, %2: the channels that moved
+constexpr int DeletedClosingGap = 7411;     // %1: the channels, %2: those that moved
+constexpr int MovedUp = 7412;
+constexpr int MovedDown = 7413;
+constexpr int Changed = 7414;               // %1: how many
+constexpr int SortedByFrequency = 7415;     // %1: the channels
+constexpr int SortedByName = 7416;
+constexpr int SortedByNumber = 7417;
+constexpr int AllChannels = 7418;
+constexpr int BackupOpened = 7419;          // %1: when the backup was made
+constexpr int BackupWhen = 7420;            // the date format of that
+constexpr int Imported = 7421;              // %1: how many, %2: the file's name
+constexpr int StepAndChannels = 7422;       // %1: "Undo Sort", %2: the channels it changed
+constexpr int NothingChanged = 7423;
+constexpr int Copied = 7424;                // %1: the channels
+constexpr int MovedTo = 7425;               // %1: the channels, %2: where the first went
+} // namespace ChannelNotice
 
 // The channel grid: column headers, the row label header and the names of its edit steps.
 // New texts: 5600-5699.

@@ -6,6 +6,7 @@
 #include "interchange/BackupRestore.h"
 #include "lang/TextIds.h"
 #include "link/ExchangeLog.h"
+#include "shell/ChannelChangeTeller.h"
 #include "shell/EditHistory.h"
 #include "shell/FileCommands.h"
 #include "storage/RegularFileRead.h"
@@ -13,6 +14,7 @@
 #include "storage/SafeFileWrite.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <algorithm>
 
 namespace zw7j {
@@ -25,13 +27,14 @@ constexpr qint64 kLargestLog = 16 * 1024 * 1024;
 } // namespace
 
 BackupCommands::BackupCommands(AppState& state, Prompter& prompter, EditHistory& history, QWidget& window,
-    std::function<void()> showDataSet, std::function<void(const QString&)> showStatus)
+    std::function<void()> showDataSet, std::function<void(const QString&)> showStatus, const ChannelChangeTeller& teller)
     : m_state(state)
     , m_prompter(prompter)
     , m_history(history)
     , m_window(window)
     , m_showDataSet(std::move(showDataSet))
     , m_showStatus(std::move(showStatus))
+    , m_teller(teller)
 {
 }
 
@@ -75,7 +78,8 @@ bool BackupCommands::Restore(const ImageBackup& backup)
     m_state.file = FileState{};
     m_history.Apply(m_state.texts.LanguageText(TextId::Dialog::RestoreCaption), [&] { m_state.data.working = *decoded; });
     m_showDataSet();
-    m_showStatus(m_state.texts.LanguageText(TextId::Message::BackupOpened).arg(backup.fileName));
+    const QString when = QLocale().toString(backup.when, m_state.texts.LanguageText(TextId::ChannelNotice::BackupWhen));
+    m_teller.tell({ChannelChange::Kind::BackupOpened, {}, {}, 0, 0, when});
     return true;
 }
 

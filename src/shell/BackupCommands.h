@@ -8,6 +8,7 @@ class QWidget;
 
 namespace zw7j {
 
+class ChannelChangeTeller;
 class EditHistory;
 class ExchangeLog;
 class Prompter;
@@ -18,12 +19,12 @@ class Prompter;
 class BackupCommands {
 public:
     BackupCommands(AppState& state, Prompter& prompter, EditHistory& history, QWidget& window,
-        std::function<void()> showDataSet, std::function<void(const QString&)> showStatus);
+        std::function<void()> showDataSet, std::function<void(const QString&)> showStatus, const ChannelChangeTeller& teller);
 
     // Lists the backups newest first; the one opened becomes the working copy.
     void RestoreFromBackup();
-    // Makes a backup the working copy as a read of that radio would, untitled, as one undo step;
-    // the status bar names the backup. False when it cannot be opened (the user was told why).
+    // Makes a backup the working copy as a read of that radio would, untitled, as one undo step,
+    // and tells when the backup was made. False when it cannot be opened (the user was told why).
     bool Restore(const ImageBackup& backup);
     // After a write that failed or was stopped once blocks had gone out: offers the image last
     // read from the radio, when there is one.
@@ -41,6 +42,7 @@ private:
     QWidget& m_window;
     std::function<void()> m_showDataSet;
     std::function<void(const QString&)> m_showStatus;
+    const ChannelChangeTeller& m_teller;
 };
 
 } // namespace zw7j

@@ -6,8 +6,8 @@
 #include "grid/ChannelTableModel.h"
 #include "interchange/ChannelClipboardForms.h"
 #include "lang/TextIds.h"
+#include "shell/ChannelChangeTeller.h"
 #include "shell/ManyChannelCommands.h"
-#include "ui/ScreenReaderNotice.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -42,12 +42,13 @@ QString SpanRefusal(const CopiedRows& rows, int at)
 } // namespace
 
 ChannelClipboardCommands::ChannelClipboardCommands(AppState& state, Prompter& prompter, ChannelGrid& grid,
-    ManyChannelCommands& steps)
+    ManyChannelCommands& steps, const ChannelChangeTeller& teller)
     : QObject(&grid)
     , m_state(state)
     , m_prompter(prompter)
     , m_grid(grid)
     , m_steps(steps)
+    , m_teller(teller)
 {
 }
 
@@ -94,7 +95,7 @@ void ChannelClipboardCommands::copy()
     if (chNums.size() == 1)
         actOnRowAlone(chNums.front());
     putOnClipboard(chNums);
-    tell(TextId::ScreenReader::ChannelsCopied, chNums.size(), false);
+    m_teller.tell({ChannelChange::Kind::Copied, chNums});
 }
 
 void ChannelClipboardCommands::cut()
@@ -105,11 +106,11 @@ void ChannelClipboardCommands::cut()
     putOnClipboard(chNums);
     if (chNums.size() == 1) {
         actOnRowAlone(chNums.front());
-        m_steps.applyStep(TextId::Grid::CutChannelStep, [&](DataCopy& copy) { return CutRow(copy, chNums.front()); });
+        m_steps.applyStep(TextId::Grid::CutChannelStep, [&](DataCopy& copy) { return CutRow(copy, chNums.front()); },
+            {ChannelChange::Kind::Cut, chNums});
     } else {
-        clearRows(TextId::Grid::CutChannelsStep, chNums);
+        clearRows(TextId::Grid::CutChannelsStep, chNums, ChannelChange::Kind::Cut);
     }
-    tell(TextId::ScreenReader::ChannelsCut, chNums.size(), true);
 }
 
 void ChannelClipboardCommands::deleteSelected()
@@ -117,18 +118,11 @@ void ChannelClipboardCommands::deleteSelected()
     const std::vector<int> chNums = selectedRows();
     if (chNums.size() == 1) {
         actOnRowAlone(chNums.front());
-        m_steps.applyStep(TextId::Grid::DeleteChannelStep, [&](DataCopy& copy) { return DeleteRow(copy, chNums.front()); });
+        m_steps.applyStep(TextId::Grid::DeleteChannelStep, [&](DataCopy& copy) { return DeleteRow(copy, chNums.front()); },
+            {ChannelChange::Kind::Deleted, chNums});
     } else if (chNums.size() > 1) {
-        clearRows(TextId::Grid::DeleteChannelsStep, chNums);
+        clearRows(TextId::Grid::DeleteChannelsStep, chNums, ChannelChange::Kind::Deleted);
     }
-    if (!chNums.empty())
-        tell(TextId::ScreenReader::ChannelsDeleted, chNums.size(), true);
-}
-
-void ChannelClipboardCommands::tell(int textId, std::size_t count, bool withRow)
-{
-    // A row that changed is read with the notice; a copy changed nothing to read.
-    TellScreenReaderAt(m_grid, m_state.texts.LanguageText(textId).arg(count), withRow);
 }
 
 void ChannelClipboardCommands::actOnRowAlone(int chNum)
@@ -138,15 +132,15 @@ void ChannelClipboardCommands::actOnRowAlone(int chNum)
     m_grid.selectChannels({chNum}, chNum);
 }
 
-void ChannelClipboardCommands::clearRows(int stepTextId, const std::vector<int>& chNums)
+void ChannelClipboardCommands::clearRows(int stepTextId, const std::vector<int>& chNums, ChannelChange::Kind done)
 {
     // Pasting empty rows clears them with the rules of a single delete, and refuses the whole
     // when no memory channel would be left.
     CopiedRows empties;
     for (const int chNum : chNums)
         empties.push_back(CopiedRow{chNum, false, {}, 0.0, std::nullopt});
-    m_steps.runStep(stepTextId, [&](DataCopy& copy) { return PasteRows(copy, empties, chNums.front()); }, chNums,
-        m_grid.currentChannel());
+    m_steps.runStep(stepTextId, [&](DataCopy& copy) { return PasteRows(copy, empties, chNums.front()); },
+        {done, ChannelsInUse(m_state.data.working, chNums)}, chNums, m_grid.currentChannel());
 }
 
 void ChannelClipboardCommands::paste()
@@ -202,12 +196,13 @@ bool ChannelClipboardCommands::pasteRows(const std::vector<CopiedRow>& rows, int
 {
     if (rows.empty())
         return false;
+    const std::vector<int> targets = TargetsOf(rows, at);
+    const ChannelChange pasted{ChannelChange::Kind::Pasted, targets, ChannelsInUse(m_state.data.working, targets), at,
+        static_cast<int>(rows.size())};
     if (asOneRow)
-        return m_steps.applyStep(TextId::Grid::PasteChannelStep, [&](DataCopy& copy) { return PasteRow(copy, rows.front(), at); });
-    if (!m_steps.applyStep(TextId::Grid::PasteChannelsStep, [&](DataCopy& copy) { return PasteRows(copy, rows, at); }))
-        return false;
-    m_grid.selectChannels(TargetsOf(rows, at), at);
-    return true;
+        return m_steps.applyStep(TextId::Grid::PasteChannelStep, [&](DataCopy& copy) { return PasteRow(copy, rows.front(), at); }, pasted);
+    return m_steps.runStep(TextId::Grid::PasteChannelsStep, [&](DataCopy& copy) { return PasteRows(copy, rows, at); }, pasted,
+        targets, at);
 }
 
 } // namespace zw7j

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/AppState.h"
+#include "interchange/ChannelChangeNotice.h"
 
 #include <QObject>
 #include <vector>
@@ -8,6 +9,7 @@ class QMimeData;
 
 namespace zw7j {
 
+class ChannelChangeTeller;
 class ChannelGrid;
 class ManyChannelCommands;
 class Prompter;
@@ -23,8 +25,10 @@ struct PastedText;
 class ChannelClipboardCommands : public QObject {
     Q_OBJECT
 public:
-    // The commands run as `steps` runs its commands, each one step of the history.
-    ChannelClipboardCommands(AppState& state, Prompter& prompter, ChannelGrid& grid, ManyChannelCommands& steps);
+    // The commands run as `steps` runs its commands, each one step of the history; a copy, which
+    // changes nothing, is told by `teller` as they are.
+    ChannelClipboardCommands(AppState& state, Prompter& prompter, ChannelGrid& grid, ManyChannelCommands& steps,
+        const ChannelChangeTeller& teller);
 
     void copy();
     void cut();
@@ -45,19 +49,18 @@ private:
     int pasteTarget() const;
     void putOnClipboard(const std::vector<int>& chNums);
     void actOnRowAlone(int chNum);
-    // Tells a screen reader what a command did to how many channels.
-    void tell(int textId, std::size_t count, bool withRow);
     // Pastes the rows from `at` down, or shows why there are none; then, once the paste went in,
     // the report of what the rules skipped or changed on the way.
     void pasteWithReport(const PastedText& pasted, int at, bool asOneRow);
     // By the rules of a single channel when `asOneRow`; true when the paste went in.
     bool pasteRows(const std::vector<CopiedRow>& rows, int at, bool asOneRow);
-    void clearRows(int stepTextId, const std::vector<int>& chNums);
+    void clearRows(int stepTextId, const std::vector<int>& chNums, ChannelChange::Kind done);
 
     AppState& m_state;
     Prompter& m_prompter;
     ChannelGrid& m_grid;
     ManyChannelCommands& m_steps;
+    const ChannelChangeTeller& m_teller;
 };
 
 } // namespace zw7j

@@ -14,6 +14,7 @@
 #include "lang/TextIds.h"
 #include "link/CloneSession.h"
 #include "link/TransportFactory.h"
+#include "shell/ChannelChangeTeller.h"
 #include "shell/EditHistory.h"
 #include "shell/FileCommands.h"
 #include "storage/FileFailure.h"
@@ -41,7 +42,7 @@ QString WithCsvSuffix(const QString& path)
 
 InterchangeCommands::InterchangeCommands(AppState& state, Prompter& prompter, EditHistory& history,
     TransportFactory& transports, RunProgress runProgress, std::function<void()> showDataSet,
-    std::function<void(const QString&)> showStatus)
+    std::function<void(const QString&)> showStatus, const ChannelChangeTeller& teller)
     : m_state(state)
     , m_prompter(prompter)
     , m_history(history)
@@ -49,6 +50,7 @@ InterchangeCommands::InterchangeCommands(AppState& state, Prompter& prompter, Ed
     , m_runProgress(std::move(runProgress))
     , m_showDataSet(std::move(showDataSet))
     , m_showStatus(std::move(showStatus))
+    , m_teller(teller)
 {
 }
 
@@ -98,10 +100,11 @@ void InterchangeCommands::ImportCsv()
     const std::optional<MergePlan> plan = chooseMerge(*path, incoming, result.banksColumn, DefaultBankChoice(result));
     if (!plan)
         return;
-    m_history.Apply(m_state.texts.LanguageText(TextId::Dialog::ImportCsvTitle), [&] { ApplyMerge(*plan, incoming, m_state.data.working); });
+    const ChannelChange imported = merge(m_state.texts.LanguageText(TextId::Dialog::ImportCsvTitle), *path, *plan, incoming);
     ReportPlacement(result, *plan);
     m_showDataSet();
     m_prompter.showReport(m_state.texts.LanguageText(TextId::Dialog::ImportCsvTitle), CsvImportSummary(result), result.report);
+    m_teller.tell(imported);
 }
 
 void InterchangeCommands::ImportChannelsFromFile()
@@ -120,9 +123,19 @@ void InterchangeCommands::ImportChannelsFromFile()
     const std::optional<MergePlan> plan = chooseMerge(*path, incoming, true, BankChoice{});
     if (!plan)
         return;
-    m_history.Apply(title, [&] { ApplyMerge(*plan, incoming, m_state.data.working); });
+    const ChannelChange imported = merge(title, *path, *plan, incoming);
     m_showDataSet();
     m_prompter.showReport(title, MergeSummary(*plan), MergeNotes(*plan, incoming));
+    m_teller.tell(imported);
+}
+
+ChannelChange InterchangeCommands::merge(const QString& stepName, const QString& sourcePath, const MergePlan& plan,
+    const std::vector<IncomingChannel>& incoming)
+{
+    const DataCopy before = m_state.data.working;
+    m_history.Apply(stepName, [&] { ApplyMerge(plan, incoming, m_state.data.working); });
+    const std::vector<int> replaced = ChannelsInUse(before, ChannelsThatDiffer(before, m_state.data.working));
+    return {ChannelChange::Kind::Imported, {}, replaced, 0, plan.placed, QFileInfo(sourcePath).fileName()};
 }
 
 void InterchangeCommands::ExportCsv()

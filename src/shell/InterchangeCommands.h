@@ -2,6 +2,7 @@
 #include "codec/CloneImage.h"
 #include "core/AppState.h"
 #include "core/ChannelMerge.h"
+#include "interchange/ChannelChangeNotice.h"
 #include "interchange/DataSetDiff.h"
 
 #include <functional>
@@ -10,6 +11,7 @@
 
 namespace zw7j {
 
+class ChannelChangeTeller;
 class CloneSession;
 class EditHistory;
 class ExchangeLog;
@@ -25,7 +27,8 @@ public:
     using RunProgress = std::function<void(CloneSession& session, int exchangeMode)>;
 
     InterchangeCommands(AppState& state, Prompter& prompter, EditHistory& history, TransportFactory& transports,
-        RunProgress runProgress, std::function<void()> showDataSet, std::function<void(const QString&)> showStatus);
+        RunProgress runProgress, std::function<void()> showDataSet, std::function<void(const QString&)> showStatus,
+        const ChannelChangeTeller& teller);
 
     // How channels brought from a file go into the working copy (the import preview), or nothing
     // when the user cancelled. The choice of banks starts on `startBanks`: the file's own for a
@@ -41,7 +44,7 @@ public:
     void setDifferenceList(ShowDifferences show) { m_showDifferences = std::move(show); }
 
     // Channels from a CSV file go into the working copy as the chooser says, as one step of the
-    // history; the report follows in a list. A file without a usable line, a cancelled choice or
+    // history; the report follows in a list, then what was imported is told. A file without a usable line, a cancelled choice or
     // a merge that cannot be carried out changes nothing.
     void ImportCsv();
     // The same for the memory and limit channels of another data file or a clone image.
@@ -73,6 +76,9 @@ private:
     // "only in …".
     void showDifferences(const QString& title, const std::function<QString(qsizetype lines)>& summaryOf,
         const QList<Difference>& differences, const QString& onlyInWorkingCopy, const QString& onlyInOther);
+    // Carries out `plan` as the step `stepName`; what it did, to be told once its report is read.
+    ChannelChange merge(const QString& stepName, const QString& sourcePath, const MergePlan& plan,
+        const std::vector<IncomingChannel>& incoming);
 
     AppState& m_state;
     Prompter& m_prompter;
@@ -81,6 +87,7 @@ private:
     RunProgress m_runProgress;
     std::function<void()> m_showDataSet;
     std::function<void(const QString&)> m_showStatus;
+    const ChannelChangeTeller& m_teller;
     ChooseMerge m_chooseMerge;
     ShowDifferences m_showDifferences;
     std::function<void(const ExchangeLog&)> m_showLog;

@@ -80,6 +80,7 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     , m_grid(new ChannelGrid(*m_model))
     , m_viewBar(new ViewButtonBar)
     , m_statusBar(new StatusPanels(this))
+    , m_changes(state.texts, *m_grid, [this](const QString& text) { m_statusBar->showMessage(text); })
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowIcon(ApplicationIcon());
@@ -91,7 +92,7 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     m_files.setDataReplaced([this] { m_history.Clear(); });
     m_interchange = std::make_unique<InterchangeCommands>(state, prompter, m_history, m_factory,
         [this](CloneSession& session, int exchangeMode) { showProgress(session, exchangeMode); },
-        [this] { refreshAllRows(); }, [this](const QString& text) { m_statusBar->showMessage(text); });
+        [this] { refreshAllRows(); }, [this](const QString& text) { m_statusBar->showMessage(text); }, m_changes);
     m_interchange->setMergeChooser([this](const QString& sourceName, const std::vector<IncomingChannel>& incoming,
                                         const DataCopy& target, bool sourceHasBanks, BankChoice startBanks) -> std::optional<MergeOptions> {
         ImportPreviewDialog preview(m_state.texts, sourceName, incoming, target, sourceHasBanks, this);
@@ -113,7 +114,7 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
         report.exec();
     });
     m_backups = std::make_unique<BackupCommands>(state, prompter, m_history, *this, [this] { refreshAllRows(); },
-        [this](const QString& text) { m_statusBar->showMessage(text); });
+        [this](const QString& text) { m_statusBar->showMessage(text); }, m_changes);
     m_session.setShowLog([this](const ExchangeLog& log) { m_backups->ShowLog(log); });
     m_interchange->setShowLog([this](const ExchangeLog& log) { m_backups->ShowLog(log); });
     // Every successful read and write leaves the radio's image in the backup folder, and every
@@ -134,7 +135,7 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     layout->addWidget(m_viewBar);
     setCentralWidget(body);
     setStatusBar(m_statusBar);
-    m_manyChannels = new ManyChannelCommands(state, prompter, m_history, *m_grid, *this);
+    m_manyChannels = new ManyChannelCommands(state, prompter, m_history, *m_grid, m_changes, *this);
     createMenus();
     addHistoryEntries();
     createToolBar();
@@ -153,13 +154,14 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     connect(&m_history, &EditHistory::changed, this, &MainWindow::refreshCaption);
 
     ApplyLanguage(*this, state.texts);
+    MakeMenusHeardByName(*this);
     // Never so narrow that the view buttons would lie on top of each other.
     setMinimumWidth(std::max(TwipsToPixels(kMinimumWidthTwips), m_viewBar->minimumSizeHint().width()));
     restorePlacement();
     reloadGrid();
     m_editing = new CellEditorController(*m_grid, state, prompter,
         [this](const QString& name, const std::function<void()>& change, int mergeKey) { m_history.Apply(name, change, mergeKey); });
-    m_clipboard = new ChannelClipboardCommands(state, prompter, *m_grid, *m_manyChannels);
+    m_clipboard = new ChannelClipboardCommands(state, prompter, *m_grid, *m_manyChannels, m_changes);
     auto* rowDrag = new ChannelRowDrag(*m_grid, *m_clipboard, *m_manyChannels,
         [this](const std::function<void()>& command) { dataSetCommand(command)(); });
     rowDrag->setObjectName(QStringLiteral("rowDrag"));
@@ -242,9 +244,12 @@ void MainWindow::showBankDialog(int bank)
 {
     BankDialog dialog(m_state.data.working, m_state.texts, this);
     dialog.showBank(bank);
+    const DataCopy before = m_state.data.working;
     if (dialog.exec() == QDialog::Accepted)
         m_history.Apply(QStringLiteral("Banks"), [&] { StoreEditedBanks(dialog.work(), m_state.data.working.header.Banks); });
     refreshAllRows();
+    if (const auto changed = static_cast<int>(ChannelsThatDiffer(before, m_state.data.working).size()))
+        m_changes.tell({ChannelChange::Kind::Changed, {}, {}, 0, changed});
 }
 
 void MainWindow::showPortDialog()

@@ -2,6 +2,7 @@
 #include "core/AppState.h"
 #include "link/CloneSession.h"
 #include "link/TransportFactory.h"
+#include "shell/ChannelChangeTeller.h"
 #include "shell/EditHistory.h"
 #include "shell/FileCommands.h"
 
@@ -137,6 +138,8 @@ private:
     QToolBar* m_toolBar = nullptr;
     QMenu* m_recentMenu = nullptr;
     StatusPanels* m_statusBar;
+    // What a command did to the channels, told on the status bar and to a screen reader.
+    ChannelChangeTeller m_changes;
     QList<QAction*> m_viewActions;
 };
 

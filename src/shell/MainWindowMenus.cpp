@@ -18,7 +18,6 @@
 #include "shell/RadioCommands.h"
 #include "ui/ApplyLanguage.h"
 #include "ui/ItemViewContextMenu.h"
-#include "ui/ScreenReaderNotice.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -349,10 +348,15 @@ void MainWindow::addHistoryEntries()
         QAction* const historyAction = entry;
         disconnect(historyAction, &QAction::triggered, nullptr, nullptr);
         connect(historyAction, &QAction::triggered, this, dataSetCommand([this, step, historyAction] {
-            // "Undo Name change": a screen reader hears what was undone, then the cell again.
+            // "Undo Name change": what was undone, then the cell again. A step that changed other
+            // channels than the one under the cursor names them.
             const QString done = ToolTipOfMenuText(historyAction->text());
+            const DataCopy before = m_state.data.working;
             (m_history.*step)();
-            TellScreenReaderAt(*m_grid, done);
+            std::vector<int> changed = ChannelsThatDiffer(before, m_state.data.working);
+            if (changed == std::vector<int>{m_grid->currentChannel()})
+                changed.clear();
+            m_changes.tell({ChannelChange::Kind::HistoryStep, changed, {}, 0, 0, done});
         }));
     }
     edit->insertActions(first, {undo, redo});

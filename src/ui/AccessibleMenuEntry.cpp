@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QStyle>
+#include <QTimer>
 
 namespace zw7j {
 
@@ -43,7 +44,10 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    QAccessible::Role role() const override
+    {
+        return m_action && m_action->menu() ? QAccessible::PopupMenu : QAccessible::MenuItem;
+    }
     void setText(QAccessible::Text, const QString&) override {}
 
     QString text(QAccessible::Text kind) const override
@@ -109,7 +113,7 @@ public:
 private:
     // None once the entry has left every menu (and the screen reader is told it is gone).
     QMenu* menu() const { return m_action ? MenuOf(*m_action) : nullptr; }
-    QString shortcutText() const { return m_action->shortcut().toString(QKeySequence::NativeText); }
+    QString shortcutText() const { return m_action ? m_action->shortcut().toString(QKeySequence::NativeText) : QString(); }
 
     QPointer<QAction> m_action;
 };
@@ -119,7 +123,7 @@ private:
 QAccessibleInterface* AccessibleMenuEntryFactory(const QString& className, QObject* object)
 {
     auto* action = qobject_cast<QAction*>(object);
-    if (className != QLatin1String("QAction") || !action || action->shortcut().isEmpty() || !MenuOf(*action))
+    if (className != QLatin1String("QAction") || !action || (action->shortcut().isEmpty() && !action->menu()) || !MenuOf(*action))
         return nullptr;
     return new AccessibleMenuEntry(action);
 }
@@ -128,6 +132,26 @@ void MakeMenuShortcutsHeard()
 {
     static const bool entriesKnown = (QAccessible::installFactory(AccessibleMenuEntryFactory), true);
     Q_UNUSED(entriesKnown);
+}
+
+void MakeMenusHeardByName(QWidget& window)
+{
+    for (QMenu* menu : window.findChildren<QMenu*>()) {
+        menu->setAccessibleName(MenuTextWithoutLetterMark(menu->title()));
+        auto* above = qobject_cast<QMenu*>(menu->parentWidget());
+        if (!above)
+            continue;
+        QObject::connect(menu, &QMenu::aboutToHide, above, [above = QPointer<QMenu>(above), entry = menu->menuAction()] {
+            // Once the submenu has gone: still open, the menu above has its entry current again.
+            QTimer::singleShot(0, above, [above, entry] {
+                if (!above || !above->isVisible() || above->activeAction() != entry)
+                    return;
+                QAccessibleEvent focused(above, QAccessible::Focus);
+                focused.setChild(static_cast<int>(above->actions().indexOf(entry)));
+                QAccessible::updateAccessibility(&focused);
+            });
+        });
+    }
 }
 
 } // namespace zw7j

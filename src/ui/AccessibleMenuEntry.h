@@ -3,6 +3,7 @@
 class QAccessibleInterface;
 class QObject;
 class QString;
+class QWidget;
 
 namespace zw7j {
 
@@ -13,8 +14,13 @@ namespace zw7j {
 // several menus (the Edit menu and the grid's context menu) belongs to the one open now.
 QAccessibleInterface* AccessibleMenuEntryFactory(const QString& className, QObject* object);
 
-// Makes every menu entry with a shortcut be heard with it; once per program, before the first
-// menu opens.
+// Makes every menu entry with a shortcut be heard with it, and an entry that opens a submenu be
+// heard as a menu; once per program, before the first menu opens.
 void MakeMenuShortcutsHeard();
+
+// Makes the menus of `window` heard by their own names as they open ("Edit menu", not only its
+// first entry), and the entry of a submenu heard again when Escape closes the submenu (Qt tells
+// nothing, its menu's current entry being the same). Once the menus have their titles.
+void MakeMenusHeardByName(QWidget& window);
 
 } // namespace zw7j

@@ -15,13 +15,14 @@ namespace zw7j {
 class NoticeLabel : public QWidget {
     Q_OBJECT
 public:
-    explicit NoticeLabel(QWidget& window)
+    // The labels of a window stand side by side, `place` pixels from its corner.
+    NoticeLabel(QWidget& window, int place)
         : QWidget(&window)
     {
         setObjectName(QStringLiteral("screenReaderNotice"));
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        setGeometry(0, 0, 1, 1);
+        setGeometry(place, 0, 1, 1);
         lower();
         show();
         m_fresh.setSingleShot(true);
@@ -108,14 +109,16 @@ void SendItemFocus(QAbstractItemView& view, const QModelIndex& index)
 }
 
 // Two labels per window, told in turn: a screen reader says nothing when the focus "moves" to
-// the object it is reading already.
+// the object it is reading already, and it takes two objects of the same role and name at the
+// same place on the screen for one. So the labels stand apart, and a notice equal to the last
+// one is spoken again.
 NoticeLabel& NextNoticeLabelOf(QWidget& window)
 {
     static const bool accessibleLabelKnown = (QAccessible::installFactory(AccessibleNoticeLabelFactory), true);
     Q_UNUSED(accessibleLabelKnown);
     QList<NoticeLabel*> labels = window.findChildren<NoticeLabel*>(QString(), Qt::FindDirectChildrenOnly);
     while (labels.size() < 2)
-        labels << new NoticeLabel(window);
+        labels << new NoticeLabel(window, static_cast<int>(labels.size()));
     return labels[0]->toldLast() ? *labels[1] : *labels[0];
 }
 
@@ -165,6 +168,18 @@ QString LastNoticeIn(const QWidget& widget)
             return label->notice();
     }
     return {};
+}
+
+void TellItemCheckChanged(QAbstractItemView& view, const QModelIndex& index)
+{
+    const int child = AccessibleChildOf(view, index);
+    if (!QAccessible::isActive() || child < 0)
+        return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(&view, changed);
+    event.setChild(child);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TellItemFocused(QAbstractItemView& view, const QModelIndex& index)

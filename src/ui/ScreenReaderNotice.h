@@ -31,6 +31,11 @@ QString LastNoticeIn(const QWidget& widget);
 // only while `index` is still the view's current item and the view has the keyboard.
 void TellItemFocused(QAbstractItemView& view, const QModelIndex& index);
 
+// Tells a screen reader that the check mark of `index` of `view` changed. Qt 6.4 tells only of a
+// changed name, which a screen reader leaves unsaid; told as a check mark, the item it reads
+// says "checked" or "not checked" where it is, and the next arrow reads the next item alone.
+void TellItemCheckChanged(QAbstractItemView& view, const QModelIndex& index);
+
 // Makes `view` tell a screen reader its current item each time it takes the keyboard (Qt picks
 // the first item when none is current). Qt tells of the view alone ("table with 1 row"), so the
 // first line of a list is never heard unless the user moves away and back.

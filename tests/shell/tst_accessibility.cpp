@@ -407,9 +407,9 @@ private slots:
         const QString rx = grid.model()->data(grid.currentIndex()).toString();
         QVERIFY(!rx.isEmpty());
         QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(LastNoticeIn(grid), QStringLiteral("Channels copied: 1"));
+        QCOMPARE(LastNoticeIn(grid), QStringLiteral("Channel 3 copied"));
         QTest::keyClick(&grid, Qt::Key_Delete);
-        QCOMPARE(LastNoticeIn(grid), QStringLiteral("Channels deleted: 1. 3, empty"));
+        QCOMPARE(LastNoticeIn(grid), QStringLiteral("Channel 3 deleted. 3, empty"));
         QTest::keyClick(&grid, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(LastNoticeIn(grid), QStringLiteral("Undo Delete channel. 3, ") + rx);
         // The keyboard stayed in the grid.
@@ -465,8 +465,21 @@ private slots:
         QVERIFY(face->parent()->indexOfChild(face) >= 0);
         banks->setCurrentRow(1);
         const bool was = banks->item(1)->checkState() == Qt::Checked;
+        // Told as the item's check mark, where the screen reader is: a notice elsewhere would make
+        // the next arrow say the table and the list again.
+        static QList<int> checkedChildren;
+        checkedChildren.clear();
+        const QAccessible::UpdateHandler bridge = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+            if (event->type() == QAccessible::StateChanged && static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().checked)
+                checkedChildren << event->child();
+        });
         QTest::keyClick(banks, Qt::Key_Space);
-        QCOMPARE(LastNoticeIn(grid), (was ? QStringLiteral("%1 not checked") : QStringLiteral("%1 checked")).arg(banks->item(1)->text()));
+        QAccessible::installUpdateHandler(bridge);
+        QAccessibleInterface* item = face->child(checkedChildren.value(0, -1));
+        QVERIFY(item);
+        QCOMPARE(item->text(QAccessible::Name), banks->item(1)->text());
+        QCOMPARE(bool(item->state().checked), !was);
+        QVERIFY(LastNoticeIn(grid).isEmpty());
     }
 
     void dtmfMemoriesAreReadByNumberAndEditedByF2OrTyping()

@@ -114,7 +114,9 @@ private slots:
         QVERIFY(m_state.file.IsUntitled);
         QCOMPARE(m_state.file.CurrentFileName, BuiltInText::UntitledFileName);
         QVERIFY(window.windowTitle().contains(BuiltInText::UntitledFileName));
-        QVERIFY(window.statusBar()->currentMessage().contains(QStringLiteral("-read.img")));
+        // The status bar says when the backup opened was made.
+        const QString told = window.statusBar()->currentMessage();
+        QVERIFY2(told.startsWith(QStringLiteral("Backup of ")) && told.endsWith(QStringLiteral(" opened")), qPrintable(told));
 
         window.history().undo();
         QVERIFY(SameCopy(m_state.data.working, before));

@@ -12,6 +12,7 @@
 #include "lang/TextIds.h"
 #include "link/CloneSession.h"
 #include "link/TransportFactory.h"
+#include "shell/ChannelChangeTeller.h"
 #include "shell/EditHistory.h"
 #include "shell/InterchangeCommands.h"
 #include "startup/Startup.h"
@@ -38,6 +39,9 @@ class TestInterchangeCommands : public QObject {
     std::unique_ptr<InterchangeCommands> m_commands;
     int m_shown = 0;
     QStringList m_status;
+    QStringList m_told;
+    QWidget m_grid;
+    std::unique_ptr<ChannelChangeTeller> m_teller;
 
     // The progress window's part: start the exchange and wait until it has ended.
     static void RunExchange(CloneSession& session, int)
@@ -78,10 +82,12 @@ private slots:
         m_prompter = ScriptedPrompter{};
         m_shown = 0;
         m_status.clear();
+        m_told.clear();
+        m_teller = std::make_unique<ChannelChangeTeller>(m_state.texts, m_grid, [this](const QString& text) { m_told << text; });
         m_history = std::make_unique<EditHistory>(m_state);
         m_transports = std::make_unique<TransportFactory>(m_state);
         m_commands = std::make_unique<InterchangeCommands>(m_state, m_prompter, *m_history, *m_transports,
-            &RunExchange, [this] { ++m_shown; }, [this](const QString& text) { m_status << text; });
+            &RunExchange, [this] { ++m_shown; }, [this](const QString& text) { m_status << text; }, *m_teller);
     }
 
     void cleanupTestCase() { QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively(); }
@@ -98,6 +104,7 @@ private slots:
         QCOMPARE(m_prompter.reports.size(), 1);
         QVERIFY(m_prompter.reports[0].summary.startsWith(QStringLiteral("Channels imported: 1. Lines skipped: 1.")));
         QCOMPARE(m_prompter.reports[0].lines.size(), 1);
+        QCOMPARE(m_told, QStringList{QStringLiteral("1 channel imported from in.csv")});
         QVERIFY(m_prompter.reports[0].lines[0].startsWith(QStringLiteral("line 3: skipped")));
         QVERIFY(m_state.data.IsModified(m_state.identity.BandVariant));
     }
