@@ -14,6 +14,7 @@
 #include "link/TransportFactory.h"
 #include "shell/EditHistory.h"
 #include "shell/FileCommands.h"
+#include "shell/FileFolders.h"
 #include "storage/SafeFileWrite.h"
 
 #include <QDesktopServices>
@@ -70,7 +71,7 @@ std::optional<MergePlan> InterchangeCommands::chooseMerge(const QString& sourceP
 void InterchangeCommands::ImportCsv()
 {
     const QString filter = m_state.texts.LanguageText(TextId::Dialog::CsvFilter);
-    const std::optional<QString> path = m_prompter.openFileName(FileCommands::StartFolder(), filter);
+    const std::optional<QString> path = ChooseFileToOpen(m_prompter, FileKind::Csv, m_state.file, filter);
     if (!path)
         return;
     const CsvFile file = ReadCsvFile(*path);
@@ -92,6 +93,7 @@ void InterchangeCommands::ImportCsv()
     if (!plan)
         return;
     m_history.Apply(m_state.texts.LanguageText(TextId::Dialog::ImportCsvTitle), [&] { ApplyMerge(*plan, incoming, m_state.data.working); });
+    m_imported(*path);
     ReportPlacement(result, *plan);
     m_showDataSet();
     m_prompter.showReport(m_state.texts.LanguageText(TextId::Dialog::ImportCsvTitle), CsvImportSummary(result), result.report);
@@ -100,7 +102,7 @@ void InterchangeCommands::ImportCsv()
 void InterchangeCommands::ImportChannelsFromFile()
 {
     const QString filter = m_state.texts.LanguageText(TextId::Dialog::ImportChannelsFilter);
-    const std::optional<QString> path = m_prompter.openFileName(FileCommands::StartFolder(), filter);
+    const std::optional<QString> path = ChooseFileToOpen(m_prompter, FileKind::Image, m_state.file, filter);
     if (!path)
         return;
     const OtherDataSet other = ReadOtherDataSet(*path, m_state);
@@ -114,6 +116,7 @@ void InterchangeCommands::ImportChannelsFromFile()
     if (!plan)
         return;
     m_history.Apply(title, [&] { ApplyMerge(*plan, incoming, m_state.data.working); });
+    m_imported(*path);
     m_showDataSet();
     m_prompter.showReport(title, MergeSummary(*plan), MergeNotes(*plan, incoming));
 }
@@ -122,7 +125,7 @@ void InterchangeCommands::ExportCsv()
 {
     const QString filter = m_state.texts.LanguageText(TextId::Dialog::CsvFilter);
     bool withBanks = false;
-    const std::optional<QString> chosen = m_prompter.saveFileNameWithOption(FileCommands::StartFolder(), filter,
+    const std::optional<QString> chosen = ChooseFileToSaveWithOption(m_prompter, FileKind::Csv, m_state.file, filter,
         m_state.texts.LanguageText(TextId::Dialog::ExportBanksColumn), withBanks);
     if (!chosen)
         return;
@@ -171,7 +174,7 @@ void InterchangeCommands::CompareWithRadio()
 
 void InterchangeCommands::CompareWithFile()
 {
-    const std::optional<QString> path = m_prompter.openFileName(FileCommands::StartFolder(), BuiltInText::DataFileFilter);
+    const std::optional<QString> path = ChooseFileToOpen(m_prompter, FileKind::DataFile, m_state.file, BuiltInText::DataFileFilter);
     if (!path)
         return;
     const DataFileRead other = ReadDataFile(*path, kSupportedModel);

@@ -54,6 +54,8 @@ public:
     void KeepExchange(const CloneSession& session, int exchangeMode, bool success);
     // What a failure message's Show Log runs, for the compare's exchange too.
     void setShowLog(std::function<void(const ExchangeLog&)> showLog) { m_showLog = std::move(showLog); }
+    // Told the path of each file whose channels went into the working copy.
+    void setImported(std::function<void(const QString&)> imported) { m_imported = std::move(imported); }
 
 private:
     // The plan the user chose for `incoming`, or nothing (cancelled, or refused with a message).
@@ -68,6 +70,7 @@ private:
     std::function<void(const QString&)> m_showStatus;
     ChooseMerge m_chooseMerge;
     std::function<void(const ExchangeLog&)> m_showLog;
+    std::function<void(const QString&)> m_imported = [](const QString&) {};
 };
 
 } // namespace zw7j
