@@ -75,6 +75,7 @@ constexpr int FileImportChannels = 5150;    // File › Import Channels from Fil
 constexpr int ImportChannelsTitle = 5151;   // its dialogs' caption and its step in the history
 constexpr int RadioCompareFile = 5198;      // Program › Compare with File…
 constexpr int FileNewWindow = 5199;
+constexpr int FileCloseWindow = 7600;     // File › Close Window (this window only)
 } // namespace Menu
 
 // Messages, questions and the words they are built from. New messages: 5200-5399.

@@ -8,7 +8,7 @@
 #include "link/ExchangeLog.h"
 #include "shell/ChannelChangeTeller.h"
 #include "shell/EditHistory.h"
-#include "shell/FileCommands.h"
+#include "shell/FileFolders.h"
 #include "storage/RegularFileRead.h"
 #include "storage/FileFailure.h"
 #include "storage/SafeFileWrite.h"
@@ -131,7 +131,8 @@ void BackupCommands::ShowLogText(const QString& where, const QString& text)
 
 void BackupCommands::SaveLogText(const QString& text)
 {
-    const std::optional<QString> path = m_prompter.saveFileName(FileCommands::StartFolder(), m_state.texts.LanguageText(TextId::Dialog::TextFilter));
+    const std::optional<QString> path = ChooseFileToSave(m_prompter, FileKind::Log, m_state.file, QString(),
+        m_state.texts.LanguageText(TextId::Dialog::TextFilter));
     if (!path)
         return;
     if (const FileWriteResult written = WriteFileSafely(*path, text.toUtf8()); !written) {

@@ -10,6 +10,7 @@
 #include "shell/EditHistory.h"
 #include "shell/FindingsCountButton.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace zw7j {
@@ -41,6 +42,7 @@ CheckCommands::CheckCommands(AppState& state, EditHistory& history, ChannelGrid&
     connect(m_button, &FindingsCountButton::clicked, this, &CheckCommands::ShowList);
     // Every change of the data set passes the history's one signal: the check runs once for each.
     connect(&history, &EditHistory::changed, this, &CheckCommands::refresh);
+    connect(&history, &EditHistory::cleared, this, [this] { m_acceptedWarnings.clear(); });
     refresh();
 }
 
@@ -68,7 +70,11 @@ bool CheckCommands::ConfirmWrite()
 {
     // The count may have missed nothing, but what goes to the radio is checked as it stands now.
     refresh();
-    if (m_model.rowCount() == 0)
+    const QList<Finding> shown = m_model.findings();
+    const bool allAccepted = std::all_of(shown.begin(), shown.end(), [this](const Finding& finding) {
+        return finding.severity == Severity::Warning && m_acceptedWarnings.contains(finding);
+    });
+    if (allAccepted)
         return true;
     FindingsDialog dialog(m_model, m_state.texts, FindingsDialog::Purpose::BeforeWrite, m_window);
     // A finding chosen here ends the write; its place is shown once the question has closed.
@@ -82,6 +88,12 @@ bool CheckCommands::ConfirmWrite()
         dialog.reject();
     });
     const bool write = dialog.exec() == QDialog::Accepted;
+    if (write) {
+        for (const Finding& finding : shown) {
+            if (finding.severity == Severity::Warning && !m_acceptedWarnings.contains(finding))
+                m_acceptedWarnings.append(finding);
+        }
+    }
     if (chosen) {
         // The list's line said so before; the status bar keeps it in sight once the list is gone.
         m_places.showStatus(m_state.texts.LanguageText(TextId::Message::NotWritten));

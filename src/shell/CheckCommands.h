@@ -37,7 +37,9 @@ public:
     // Program › Check Data Set… and the status bar's button: the list beside the window.
     void ShowList();
     // Before a write: checks the data set; with findings, the list asks whether to write anyway.
-    // True when the write goes on.
+    // True when the write goes on. "Write anyway" accepts the warnings it was shown for this data
+    // set (until it is replaced as a whole): the list is shown again only for an error, which is
+    // never accepted, or a warning not accepted yet. The check's own list still holds them all.
     bool ConfirmWrite();
     // The cell of a finding's channel and field (switching view), or the dialog that holds its
     // field. A channel in no view is named in the list, and nothing opens.
@@ -57,6 +59,7 @@ private:
     FindingsModel m_model;
     FindingsCountButton* m_button;
     QPointer<FindingsDialog> m_list;
+    QList<Finding> m_acceptedWarnings;
 };
 
 } // namespace zw7j

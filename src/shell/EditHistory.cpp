@@ -119,6 +119,7 @@ void EditHistory::Apply(const QString& name, const std::function<void()>& change
 void EditHistory::Clear()
 {
     m_stack->clear();
+    emit cleared();
     emit changed();
 }
 

@@ -46,6 +46,9 @@ signals:
     // Initialise, a read). Whatever follows the data set (the caption, the check's count) listens
     // here, so every command that changes the working copy runs through Apply or Clear.
     void changed();
+    // The history was cleared: the data set was replaced as a whole and what was decided about the
+    // one before (the warnings accepted before a write, the name an import suggested) goes with it.
+    void cleared();
 
 private:
     class Step;

@@ -5,14 +5,13 @@
 #include "files/NewDataSet.h"
 #include "lang/BuiltInTexts.h"
 #include "lang/TextIds.h"
+#include "shell/FileFolders.h"
 #include "storage/FileFailure.h"
 #include "storage/RegularFileRead.h"
 #include "storage/SafeFileWrite.h"
 #include "values/CharConversions.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace zw7j {
 
@@ -39,15 +38,22 @@ QString WithDataSuffix(const QString& path)
 
 } // namespace
 
-QString FileCommands::StartFolder()
+QString FileCommands::SuggestedFileName() const
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    if (m_state.file.IsUntitled && !m_importedName.isEmpty())
+        return m_importedName;
+    return FileNameOfPath(m_state.file.CurrentFileName);
 }
 
-QString FileCommands::ProposedSavePath() const
+void FileCommands::noteImportedFrom(const QString& path)
 {
-    return QDir(StartFolder()).filePath(FileNameOfPath(m_state.file.CurrentFileName));
+    if (m_state.file.IsUntitled && m_importedName.isEmpty())
+        m_importedName = QFileInfo(path).completeBaseName() + QLatin1Char('.') + kDataSuffix;
+}
+
+QString FileCommands::AboutThisFile(const QString& question) const
+{
+    return question + QStringLiteral("\r\n") + FileNameOfPath(m_state.file.CurrentFileName);
 }
 
 bool FileCommands::ConfirmOverwrite(Prompter& prompter, const QString& path)
@@ -60,7 +66,7 @@ FileCommands::SaveChoice FileCommands::AskSaveChanges()
 {
     if (!m_state.data.IsModified(m_state.identity.BandVariant))
         return SaveChoice::Unmodified;
-    switch (m_prompter.ask(m_state.texts.LanguageMessage(), Prompter::Icon::Warning, Prompter::Buttons::YesNoCancel)) {
+    switch (m_prompter.ask(AboutThisFile(m_state.texts.LanguageMessage()), Prompter::Icon::Warning, Prompter::Buttons::YesNoCancel)) {
     case Prompter::Answer::Yes: return Save() ? SaveChoice::Saved : SaveChoice::SaveFailed;
     case Prompter::Answer::No: return SaveChoice::Discard;
     default: return SaveChoice::Cancel;
@@ -97,6 +103,7 @@ void FileCommands::NewDataSetCommand(bool askClear)
                         Prompter::Buttons::OkCancel) != Prompter::Answer::Ok)
         return;
     NewDataSet(m_state);
+    dataSetReplaced();
     m_dataReplaced();
     m_showDataSet();
 }
@@ -105,7 +112,7 @@ bool FileCommands::AskSaveBeforeOpen()
 {
     if (!m_state.data.IsModified(m_state.identity.BandVariant))
         return true;
-    const Prompter::Answer answer = m_prompter.ask(BuiltInText::SaveModifiedFirst,
+    const Prompter::Answer answer = m_prompter.ask(AboutThisFile(BuiltInText::SaveModifiedFirst),
         Prompter::Icon::Warning, Prompter::Buttons::YesNoCancel);
     if (answer == Prompter::Answer::Cancel)
         return false;
@@ -119,6 +126,7 @@ bool FileCommands::OpenChosenFile(const QString& path)
     if (!OpenDataFile(m_state, m_prompter, path, kSupportedModel))
         return false;
     rememberFileOnDisk(path, onDisk);
+    dataSetReplaced();
     m_dataReplaced();
     m_showDataSet();
     return true;
@@ -128,7 +136,7 @@ void FileCommands::Open()
 {
     if (!AskSaveBeforeOpen())
         return;
-    const std::optional<QString> path = m_prompter.openFileName(StartFolder(), BuiltInText::DataFileFilter);
+    const std::optional<QString> path = ChooseFileToOpen(m_prompter, FileKind::DataFile, m_state.file, BuiltInText::DataFileFilter);
     if (path)
         OpenChosenFile(*path);
 }
@@ -155,7 +163,8 @@ bool FileCommands::Save()
 
 bool FileCommands::SaveAs()
 {
-    const std::optional<QString> chosen = m_prompter.saveFileName(ProposedSavePath(), BuiltInText::DataFileFilter);
+    const std::optional<QString> chosen = ChooseFileToSave(m_prompter, FileKind::DataFile, m_state.file,
+        SuggestedFileName(), BuiltInText::DataFileFilter);
     if (!chosen)
         return false;
     // The dialog asked about overwriting the name as typed; the name with ".dat" is asked here.
@@ -181,6 +190,8 @@ bool FileCommands::WriteDataSet(const QString& path)
     if (!SaveDataFile(m_state, m_prompter, path))
         return false;
     rememberFileOnDisk(path, FileStamp::Of(ResolvedWriteTarget(path)));
+    // The data set has a name of its own now.
+    m_importedName.clear();
     return true;
 }
 

@@ -40,11 +40,16 @@ public:
     // cancelled at one of its own questions or failed, keep the work: the command ends.
     bool ChangesSavedOrDiscarded();
 
-    // The documents folder, or the home folder where there is none.
-    static QString StartFolder();
-    // Where the save dialog starts: the data set's file name ("new.dat" while it has none) in
-    // the start folder.
-    QString ProposedSavePath() const;
+    // The name the save dialog suggests, in the folder of data files (see FileFolders): the data
+    // set's file name. While the data set has no file of its own it is "new.dat", or the name of
+    // the first file channels were imported from, as a data file ("clubA.dat").
+    QString SuggestedFileName() const;
+    // Channels were imported from `path`: while the data set has no file of its own, Save As
+    // suggests that file's name. The caption keeps "new.dat" until the data set is saved.
+    void noteImportedFrom(const QString& path);
+    // The data set was replaced as a whole (New, Open, a read from the radio): the name an import
+    // suggested goes.
+    void dataSetReplaced() { m_importedName.clear(); }
 
     // Told when New, Initialise or Open has replaced the data set as a whole.
     void setDataReplaced(std::function<void()> dataReplaced) { m_dataReplaced = std::move(dataReplaced); }
@@ -61,6 +66,9 @@ private:
     // The save's writing step, with the question about a file changed on disk meanwhile.
     bool WriteDataSet(const QString& path);
     void rememberFileOnDisk(const QString& path, const FileStamp& stamp);
+    // `question` with the data set's file name on a line of its own, so that with two windows
+    // open it is plain which data set it asks about.
+    QString AboutThisFile(const QString& question) const;
 
     AppState& m_state;
     Prompter& m_prompter;
@@ -70,6 +78,8 @@ private:
     // its links), to tell whether something else has changed it since.
     QString m_fileOnDiskPath;
     FileStamp m_fileOnDisk;
+    // The name Save As suggests for an untitled data set that channels were imported into.
+    QString m_importedName;
 };
 
 } // namespace zw7j

@@ -17,6 +17,7 @@
 #include "shell/ChannelChangeTeller.h"
 #include "shell/EditHistory.h"
 #include "shell/FileCommands.h"
+#include "shell/FileFolders.h"
 #include "storage/FileFailure.h"
 #include "storage/SafeFileWrite.h"
 
@@ -83,7 +84,7 @@ void InterchangeCommands::showFailure(int headlineId, const QString& path, const
 void InterchangeCommands::ImportCsv()
 {
     const QString filter = m_state.texts.LanguageText(TextId::Dialog::CsvFilter);
-    const std::optional<QString> path = m_prompter.openFileName(FileCommands::StartFolder(), filter);
+    const std::optional<QString> path = ChooseFileToOpen(m_prompter, FileKind::Csv, m_state.file, filter);
     if (!path)
         return;
     const CsvFile file = ReadCsvFile(*path);
@@ -101,6 +102,7 @@ void InterchangeCommands::ImportCsv()
     if (!plan)
         return;
     const ChannelChange imported = merge(m_state.texts.LanguageText(TextId::Dialog::ImportCsvTitle), *path, *plan, incoming);
+    m_imported(*path);
     ReportPlacement(result, *plan);
     m_showDataSet();
     m_prompter.showReport(m_state.texts.LanguageText(TextId::Dialog::ImportCsvTitle), CsvImportSummary(result), result.report);
@@ -110,7 +112,7 @@ void InterchangeCommands::ImportCsv()
 void InterchangeCommands::ImportChannelsFromFile()
 {
     const QString filter = m_state.texts.LanguageText(TextId::Dialog::ImportChannelsFilter);
-    const std::optional<QString> path = m_prompter.openFileName(FileCommands::StartFolder(), filter);
+    const std::optional<QString> path = ChooseFileToOpen(m_prompter, FileKind::Image, m_state.file, filter);
     if (!path)
         return;
     const OtherDataSet other = ReadOtherDataSet(*path, m_state);
@@ -124,6 +126,7 @@ void InterchangeCommands::ImportChannelsFromFile()
     if (!plan)
         return;
     const ChannelChange imported = merge(title, *path, *plan, incoming);
+    m_imported(*path);
     m_showDataSet();
     m_prompter.showReport(title, MergeSummary(*plan), MergeNotes(*plan, incoming));
     m_teller.tell(imported);
@@ -142,7 +145,7 @@ void InterchangeCommands::ExportCsv()
 {
     const QString filter = m_state.texts.LanguageText(TextId::Dialog::CsvFilter);
     bool withBanks = false;
-    const std::optional<QString> chosen = m_prompter.saveFileNameWithOption(FileCommands::StartFolder(), filter,
+    const std::optional<QString> chosen = ChooseFileToSaveWithOption(m_prompter, FileKind::Csv, m_state.file, filter,
         m_state.texts.LanguageText(TextId::Dialog::ExportBanksColumn), withBanks);
     if (!chosen)
         return;
@@ -191,7 +194,7 @@ void InterchangeCommands::CompareWithRadio()
 
 void InterchangeCommands::CompareWithFile()
 {
-    const std::optional<QString> path = m_prompter.openFileName(FileCommands::StartFolder(), BuiltInText::DataFileFilter);
+    const std::optional<QString> path = ChooseFileToOpen(m_prompter, FileKind::DataFile, m_state.file, BuiltInText::DataFileFilter);
     if (!path)
         return;
     const DataFileRead other = ReadDataFile(*path, kSupportedModel);

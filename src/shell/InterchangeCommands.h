@@ -64,6 +64,8 @@ public:
     void KeepExchange(const CloneSession& session, int exchangeMode, bool success);
     // What a failure message's Show Log runs, for the compare's exchange too.
     void setShowLog(std::function<void(const ExchangeLog&)> showLog) { m_showLog = std::move(showLog); }
+    // Told the path of each file whose channels went into the working copy.
+    void setImported(std::function<void(const QString&)> imported) { m_imported = std::move(imported); }
 
 private:
     // A file that could not be read or written: the language file's line for it (its %1 the
@@ -91,6 +93,7 @@ private:
     ChooseMerge m_chooseMerge;
     ShowDifferences m_showDifferences;
     std::function<void(const ExchangeLog&)> m_showLog;
+    std::function<void(const QString&)> m_imported = [](const QString&) {};
 };
 
 } // namespace zw7j

@@ -117,6 +117,10 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
         [this](const QString& text) { m_statusBar->showMessage(text); }, m_changes);
     m_session.setShowLog([this](const ExchangeLog& log) { m_backups->ShowLog(log); });
     m_interchange->setShowLog([this](const ExchangeLog& log) { m_backups->ShowLog(log); });
+    // Save As names an untitled data set after the file its channels came from, until the data
+    // set is replaced as a whole.
+    m_interchange->setImported([this](const QString& path) { m_files.noteImportedFrom(path); });
+    connect(&m_history, &EditHistory::cleared, this, [this] { m_files.dataSetReplaced(); });
     // Every successful read and write leaves the radio's image in the backup folder, and every
     // exchange its log; a write that went wrong part way offers the image last read.
     connect(&m_session, &CloneSession::finished, this, [this](bool success) {

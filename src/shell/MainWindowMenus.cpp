@@ -105,7 +105,10 @@ void MainWindow::createMenus()
             {"fileExportCsv", TextId::Menu::FileExportCsv, dataSetCommand([this] { m_interchange->ExportCsv(); })},
             {"fileRestoreBackup", TextId::Menu::FileRestoreBackup, dataSetCommand([this] { m_backups->RestoreFromBackup(); })},
             separator,
-            // Closing stores the typed text itself (the close box too).
+            // Closing stores the typed text itself (the close box too). Close Window closes this
+            // window as its close box does; the last one closed ends the program.
+            {"fileCloseWindow", TextId::Menu::FileCloseWindow, [this] { close(); },
+                QKeySequence::UnknownKey, S::Command, QKeySequence(Qt::CTRL | Qt::Key_W)},
             {"fileExit", TextId::Menu::FileExit, [this] { exitProgram(); }, QKeySequence::Quit},
         }},
         {"editMenu", TextId::Menu::Edit, {

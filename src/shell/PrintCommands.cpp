@@ -5,6 +5,7 @@
 #include "report/ChannelListReport.h"
 #include "report/PdfExport.h"
 #include "shell/FileCommands.h"
+#include "shell/FileFolders.h"
 #include "storage/FileFailure.h"
 
 #include <QFileInfo>
@@ -22,14 +23,6 @@ ReportSource SourceOf(const AppState& state)
     return {state.data.working, state.texts, state.file.CurrentFileName, QDateTime::currentDateTime()};
 }
 
-// Where the save dialog starts: beside the data file, or in the documents folder for a data set
-// that has no file yet; the data file's name as a PDF.
-QString SuggestedPdfPath(const AppState& state)
-{
-    const QFileInfo dataFile(state.file.CurrentFileName);
-    const QString folder = state.file.IsUntitled ? FileCommands::StartFolder() : dataFile.absolutePath();
-    return folder + QLatin1Char('/') + dataFile.completeBaseName() + QStringLiteral(".pdf");
-}
 
 } // namespace
 
@@ -50,8 +43,9 @@ void ShowPrintPreview(QWidget& parent, const AppState& state)
 void ExportChannelListPdf(const AppState& state, Prompter& prompter)
 {
     const QString filterName = state.texts.LanguageText(TextId::Dialog::PdfFilter);
-    const std::optional<QString> chosen = prompter.saveFileName(SuggestedPdfPath(state),
-        filterName + QStringLiteral(" (*.pdf)"));
+    // The data file's name as a PDF.
+    const std::optional<QString> chosen = ChooseFileToSave(prompter, FileKind::Pdf, state.file,
+        QFileInfo(state.file.CurrentFileName).completeBaseName() + QStringLiteral(".pdf"), filterName + QStringLiteral(" (*.pdf)"));
     if (!chosen)
         return;
     QString path = *chosen;

@@ -1,5 +1,6 @@
 #include "shell/WindowPlacement.h"
 
+#include "ui/FitToScreen.h"
 #include "ui/Twips.h"
 
 #include <QSettings>
@@ -54,9 +55,16 @@ QRect DefaultPlacement(const QRect& available, const QSize& preferred)
 
 QRect FitOntoScreen(const QRect& placement, const QRect& available)
 {
-    QRect fitted(placement.topLeft(), placement.size().boundedTo(available.size()));
-    fitted.moveLeft(std::clamp(fitted.left(), available.left(), available.right() + 1 - fitted.width()));
-    fitted.moveTop(std::clamp(fitted.top(), available.top(), available.bottom() + 1 - fitted.height()));
+    // The place is the corner of the window's frame and the size of what lies inside it: the
+    // title bar and borders come on top. A size fitted to the whole free area (a place kept at
+    // scale 1 shown at 1.5) would push the bottom, and the status bar with it, off the screen;
+    // the room the dialogs leave for the frame is left here too.
+    const QSize frameRoom = available.size() - SizeWithinScreen(available.size(), available);
+    QRect fitted(placement.topLeft(), SizeWithinScreen(placement.size(), available));
+    const QPoint farthest = available.bottomRight() + QPoint(1, 1) - QPoint(fitted.width() + frameRoom.width(),
+        fitted.height() + frameRoom.height());
+    fitted.moveLeft(std::clamp(fitted.left(), available.left(), std::max(available.left(), farthest.x())));
+    fitted.moveTop(std::clamp(fitted.top(), available.top(), std::max(available.top(), farthest.y())));
     return fitted;
 }
 

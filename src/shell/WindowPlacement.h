@@ -17,8 +17,9 @@ void SavePlacement(QSettings& settings, const QRect& placement);
 // width is used whenever every column then fits.
 QRect DefaultPlacement(const QRect& available, const QSize& preferred);
 
-// A stored place on a screen whose free area is `available`: shrunk to that area where it is
-// larger (a place kept at another scale factor or on a larger screen), then moved into it.
+// A stored place on a screen whose free area is `available`: shrunk to that area, less room for
+// the window's frame and title bar, where it is larger (a place kept at another scale factor or on
+// a larger screen), then moved into it with that room.
 QRect FitOntoScreen(const QRect& placement, const QRect& available);
 
 } // namespace zw7j

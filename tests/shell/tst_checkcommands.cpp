@@ -181,6 +181,60 @@ private slots:
         QCOMPARE(backupCount(), 0);
     }
 
+    // "Write anyway" accepts the warnings it was shown for this data set: the next write asks
+    // only when a warning is new or there is an error, which is never accepted. The check's own
+    // list still holds them all, and a data set replaced as a whole starts afresh.
+    void anAcceptedWarningIsNotAskedAboutAgain()
+    {
+        m_state.settings.comDevice = QStringLiteral("demo");
+        MainWindow window(m_state, m_prompter);
+        const int templateWarnings = counts(window).warnings;
+        QString press = QStringLiteral("writeAnywayButton");
+        int listsShown = 0;
+        QTimer answering;
+        connect(&answering, &QTimer::timeout, [&] {
+            if (auto* list = qobject_cast<FindingsDialog*>(QApplication::activeModalWidget())) {
+                ++listsShown;
+                list->findChild<QPushButton*>(press)->click();
+            }
+        });
+        answering.start(0);
+        // The list shown for this write or not; past it the write's question is cancelled.
+        const auto listShownForWrite = [&] {
+            const int before = listsShown;
+            window.action(QStringLiteral("radioWrite"))->trigger();
+            return listsShown > before;
+        };
+
+        setOffGridFrequency(window);
+        press = QStringLiteral("cancelButton");
+        QVERIFY(listShownForWrite());
+        press = QStringLiteral("writeAnywayButton");
+        QVERIFY(listShownForWrite());
+        QVERIFY(!listShownForWrite());
+        QCOMPARE(counts(window).warnings, templateWarnings + 1);
+
+        // Another channel off the grid: a new warning.
+        window.history().Apply(QStringLiteral("Frequency"), [&] {
+            m_state.data.working.rows[m_state.data.working.FindRow(2)].FreRx = 145.60001;
+        });
+        QVERIFY(listShownForWrite());
+        QVERIFY(!listShownForWrite());
+
+        // An error is asked about at every write.
+        setPower(window, 5, kNoSuchPower);
+        QVERIFY(listShownForWrite());
+        QVERIFY(listShownForWrite());
+        window.action(QStringLiteral("editUndo"))->trigger();
+        QVERIFY(!listShownForWrite());
+
+        m_prompter.answers = {Answer::No, Answer::Ok};
+        window.action(QStringLiteral("fileNew"))->trigger();
+        setOffGridFrequency(window);
+        QVERIFY(listShownForWrite());
+        answering.stop();
+    }
+
     void writeWithoutFindingsGoesStraightOn()
     {
         m_state.settings.comDevice = QStringLiteral("demo");

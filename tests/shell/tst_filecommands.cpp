@@ -3,11 +3,14 @@
 
 #include "files/DataFile.h"
 #include "shell/FileCommands.h"
+#include "shell/FileFolders.h"
 #include "startup/Startup.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,21 +31,24 @@ const QString kOverwriteGood = QStringLiteral("overwrite good.dat");
 class TestFileCommands : public QObject {
     Q_OBJECT
 
+    QTemporaryDir m_settingsHome;
     std::unique_ptr<TempProgramFolder> m_folder;
     AppState m_state;
     ScriptedPrompter m_prompter;
     int m_shown = 0;
+    QString m_askedName;    // the data set's file name when the save question is asked
 
     QString path(const QString& name) const { return m_folder->filePath(name); }
 
     QString questionText(const QString& symbol) const
     {
+        // Each save question names the data set's file on a line of its own.
         if (symbol == kSaveChanges)
-            return m_state.texts.LanguageMessage();
+            return m_state.texts.LanguageMessage() + QStringLiteral("\r\n") + m_askedName;
         if (symbol == kClear)
             return BuiltInText::AllDataCleared;
         if (symbol == kModifiedOpen)
-            return BuiltInText::SaveModifiedFirst;
+            return BuiltInText::SaveModifiedFirst + QStringLiteral("\r\n") + m_askedName;
         if (symbol == kOverwriteGood)
             return BuiltInText::OverwriteContinue + QStringLiteral("\"good.dat\"");
         return BuiltInText::OverwriteContinue + QStringLiteral("\"saved.dat\"");
@@ -52,8 +58,17 @@ class TestFileCommands : public QObject {
     bool modified() const { return m_state.data.IsModified(m_state.identity.BandVariant); }
 
 private slots:
+    void initTestCase()
+    {
+        // The folders the file dialogs remember are kept apart from the user's.
+        QCoreApplication::setOrganizationName(QStringLiteral("zw7j-test"));
+        QCoreApplication::setApplicationName(QStringLiteral("tst_filecommands"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsHome.path());
+    }
+
     void init()
     {
+        QSettings().clear();
         m_folder = std::make_unique<TempProgramFolder>();
         m_state = AppState{};
         RunStartup(m_state, m_folder->path());
@@ -179,6 +194,9 @@ private slots:
         m_prompter.paths = {chosenFile.isEmpty() ? std::nullopt : std::optional<QString>(path(chosenFile))};
 
         const QString proposedName = QFileInfo(m_state.file.CurrentFileName).fileName();
+        m_askedName = proposedName;
+        // The first dialog of each kind starts beside the data file, or in the documents folder.
+        const QString startFolder = titled ? m_folder->path() : DocumentsFolder();
         FileCommands commands(m_state, m_prompter, [this] { ++m_shown; });
         if (command == "new")
             commands.New();
@@ -198,8 +216,7 @@ private slots:
         QString shownDialogs;
         for (const ScriptedPrompter::FileDialog& dialog : m_prompter.dialogs) {
             shownDialogs += dialog.save ? QLatin1Char('s') : QLatin1Char('o');
-            QCOMPARE(dialog.startFolder,
-                dialog.save ? QDir(FileCommands::StartFolder()).filePath(proposedName) : FileCommands::StartFolder());
+            QCOMPARE(dialog.startFolder, dialog.save ? QDir(startFolder).filePath(proposedName) : startFolder);
             QCOMPARE(dialog.filter, QStringLiteral("Data File (*.dat)"));
         }
         QCOMPARE(shownDialogs, dialogs);
@@ -220,15 +237,13 @@ private slots:
         QTemporaryDir home;
         const QByteArray oldHome = qgetenv("HOME");
         qputenv("HOME", QFile::encodeName(home.path()));
-        const QString withoutDocuments = FileCommands::StartFolder();
+        const QString withoutDocuments = StartFolder(FileKind::DataFile, m_state.file);
         QDir(home.path()).mkdir(QStringLiteral("Documents"));
-        const QString withDocuments = FileCommands::StartFolder();
-        FileCommands commands(m_state, m_prompter, [] {});
-        const QString proposed = commands.ProposedSavePath();
+        m_prompter.paths = {std::nullopt};
+        FileCommands(m_state, m_prompter, [] {}).SaveAs();
         qputenv("HOME", oldHome);
         QCOMPARE(withoutDocuments, home.path());
-        QCOMPARE(withDocuments, home.filePath(QStringLiteral("Documents")));
-        QCOMPARE(proposed, home.filePath(QStringLiteral("Documents/new.dat")));
+        QCOMPARE(m_prompter.dialogs.value(0).startFolder, home.filePath(QStringLiteral("Documents/new.dat")));
     }
 
     // Save and Save As ask before they write over the data set's file when another program

@@ -191,7 +191,8 @@ private slots:
         QCOMPARE(cellText(window, 1, ColName), QStringLiteral("EDITED"));
         m_prompter.answers = {Answer::No, Answer::Ok};
         window.action("fileNew")->trigger();
-        QCOMPARE(m_prompter.texts(), (QStringList{m_state.texts.LanguageMessage(), BuiltInText::AllDataCleared}));
+        QCOMPARE(m_prompter.texts(), (QStringList{m_state.texts.LanguageMessage() + QStringLiteral("\r\nold.dat"),
+                                         BuiltInText::AllDataCleared}));
         QVERIFY(cellText(window, 1, ColName) != QStringLiteral("EDITED"));
         QVERIFY(window.windowTitle().endsWith(QStringLiteral(":new.dat]")));
     }
@@ -229,7 +230,7 @@ private slots:
         QCOMPARE(window.isVisible(), !closes);
         QCOMPARE(m_prompter.asked.size(), questions);
         if (questions > 0) {
-            QCOMPARE(m_prompter.asked.first().text, m_state.texts.LanguageMessage());
+            QCOMPARE(m_prompter.asked.first().text, m_state.texts.LanguageMessage() + QStringLiteral("\r\nnew.dat"));
             QCOMPARE(m_prompter.asked.first().buttons, Prompter::Buttons::YesNoCancel);
         }
         QCOMPARE(QFileInfo::exists(m_folder->filePath("kept.dat")), !saveAs.isEmpty());
@@ -364,7 +365,7 @@ private slots:
         m_prompter.answers = {Answer::No, Answer::Ok, Answer::Ok};
         highest = -1;
         window.action("radioRead")->trigger();
-        QCOMPARE(m_prompter.texts(), (QStringList{m_state.texts.LanguageMessage(),
+        QCOMPARE(m_prompter.texts(), (QStringList{m_state.texts.LanguageMessage() + QStringLiteral("\r\nmine.dat"),
                                          BuiltInText::ConfirmRead + QStringLiteral("\r\n") + m_state.texts.LanguageText(TextId::Message::CloneModeSteps),
                                          m_state.texts.LanguageText(2004)}));
         QVERIFY(highest >= 0 && highest < 100);
@@ -448,7 +449,7 @@ private slots:
         MainWindow window(m_state, m_prompter);
         m_prompter.answers = {Answer::Cancel};
         window.action("radioRead")->trigger();
-        QCOMPARE(m_prompter.texts(), QStringList{m_state.texts.LanguageMessage()});
+        QCOMPARE(m_prompter.texts(), QStringList{m_state.texts.LanguageMessage() + QStringLiteral("\r\nnew.dat")});
         QCOMPARE(cellText(window, 1, ColName), QStringLiteral("LOCAL"));
         QVERIFY(!window.findChild<ProgressWindow*>());
     }

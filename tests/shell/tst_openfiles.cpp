@@ -117,7 +117,7 @@ private slots:
         m_state.data.working.rows[0].Name = QStringLiteral("EDITED  ");
         m_prompter.answers = {Answer::Cancel};
         QVERIFY(!window.OpenFile(file));
-        QCOMPARE(m_prompter.texts(), QStringList{BuiltInText::SaveModifiedFirst});
+        QCOMPARE(m_prompter.texts(), QStringList{BuiltInText::SaveModifiedFirst + QStringLiteral("\r\nnew.dat")});
         QCOMPARE(m_state.data.working.rows[0].Name, QStringLiteral("EDITED  "));
 
         m_prompter.answers = {Answer::No};

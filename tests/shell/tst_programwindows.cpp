@@ -3,6 +3,7 @@
 
 #include "core/BankOps.h"
 #include "core/ChannelClipboardRules.h"
+#include "dialogs/FindingsDialog.h"
 #include "grid/ChannelGrid.h"
 #include "grid/ChannelTableModel.h"
 #include "interchange/ChannelClipboardForms.h"
@@ -20,6 +21,7 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QPointer>
 #include <QTest>
 #include <QDrag>
 #include <QDropEvent>
@@ -268,19 +270,82 @@ private slots:
     {
         putChannelsWithBanks(first());
         putChannelsWithBanks(second());
+        m_program->stateOf(first()).file = FileState{m_folder->filePath(QStringLiteral("clubA.dat")), false};
         prompterOf(first()).answers = {Answer::No};
         prompterOf(second()).answers = {Answer::Cancel};
         MainWindow* secondWindow = &second();
         activate(first());
         first().action(QStringLiteral("fileExit"))->trigger();
-        QCOMPARE(m_prompters[0]->texts(), QStringList{m_state.texts.LanguageMessage()});
-        QCOMPARE(m_prompters[1]->texts(), QStringList{m_state.texts.LanguageMessage()});
+        // Each question names its window's file on a line of its own.
+        QCOMPARE(m_prompters[0]->texts(), QStringList{m_state.texts.LanguageMessage() + QStringLiteral("\r\nclubA.dat")});
+        QCOMPARE(m_prompters[1]->texts(), QStringList{m_state.texts.LanguageMessage() + QStringLiteral("\r\nnew.dat")});
         QCOMPARE(m_program->windows(), std::vector<MainWindow*>{secondWindow});
         QVERIFY(secondWindow->isVisible());
 
         // Exit again, and this time the second window lets go too.
         m_prompters[1]->answers = {Answer::No};
         secondWindow->action(QStringLiteral("fileExit"))->trigger();
+        QVERIFY(m_program->windows().empty());
+    }
+
+    // Ctrl+W closes the window it is pressed in, after that window's own save question, with
+    // the dialogs that window opened; the other window and its dialogs stay.
+    void closeWindowClosesOnlyThatWindow_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QList<Answer>>("answers");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("unchanged: no question") << false << QList<Answer>{} << true;
+        QTest::newRow("changed, not saved") << true << QList<Answer>{Answer::No} << true;
+        QTest::newRow("changed, cancelled: stays") << true << QList<Answer>{Answer::Cancel} << false;
+    }
+
+    void closeWindowClosesOnlyThatWindow()
+    {
+        QFETCH(bool, changed);
+        QFETCH(QList<Answer>, answers);
+        QFETCH(bool, closes);
+        MainWindow* firstWindow = &first();
+        MainWindow* secondWindow = &second();
+        if (changed)
+            putChannelsWithBanks(*secondWindow);
+        prompterOf(*secondWindow).answers = answers;
+        // Each window's check list open beside it.
+        for (MainWindow* window : {firstWindow, secondWindow})
+            window->action(QStringLiteral("programCheck"))->trigger();
+        QPointer<FindingsDialog> firstList = firstWindow->findChild<FindingsDialog*>();
+        QPointer<FindingsDialog> secondList = secondWindow->findChild<FindingsDialog*>();
+        QVERIFY(firstList && firstList->isVisible() && secondList && secondList->isVisible());
+
+        activate(*secondWindow);
+        QTest::keyClick(secondWindow, Qt::Key_W, Qt::ControlModifier);
+        QCOMPARE(m_prompters[1]->asked.size(), changed ? 1 : 0);
+        QCOMPARE(m_prompters[0]->asked.size(), 0);
+        QCOMPARE(m_program->windows().size(), std::size_t(closes ? 1 : 2));
+        QCOMPARE(secondList && secondList->isVisible(), !closes);
+        QVERIFY(firstList->isVisible());
+        QVERIFY(firstWindow->isVisible());
+    }
+
+    // With one window left, Ctrl+W closes it as its close box does, and the program ends.
+    void closingTheLastWindowEndsTheProgram_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("unchanged") << false;
+        QTest::newRow("changed, not saved") << true;
+    }
+
+    void closingTheLastWindowEndsTheProgram()
+    {
+        QFETCH(bool, changed);
+        QVERIFY(second().close());
+        MainWindow* last = &first();
+        if (changed)
+            putChannelsWithBanks(*last);
+        prompterOf(*last).answers = {Answer::No};
+        activate(*last);
+        QTest::keyClick(last, Qt::Key_W, Qt::ControlModifier);
+        QCOMPARE(m_prompters[0]->asked.size(), changed ? 1 : 0);
         QVERIFY(m_program->windows().empty());
     }
 

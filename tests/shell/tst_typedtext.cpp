@@ -211,14 +211,17 @@ private slots:
         QTest::addColumn<QRect>("available");
         QTest::addColumn<QRect>("expected");
         QTest::newRow("fits: kept") << QRect(100, 50, 800, 600) << QRect(0, 0, 1920, 1080) << QRect(100, 50, 800, 600);
+        // Room is left for the frame and title bar around the window's inner size.
         QTest::newRow("kept at scale 1, shown at 2") << QRect(0, 0, 3194, 1520) << QRect(0, 0, 1920, 1080)
-                                                     << QRect(0, 0, 1920, 1080);
+                                                     << QRect(0, 0, 1880, 1040);
+        QTest::newRow("kept at scale 1, shown at 1.5") << QRect(64, 40, 1152, 720) << QRect(0, 0, 853, 533)
+                                                       << QRect(0, 0, 813, 493);
         QTest::newRow("hangs off the right") << QRect(1500, 40, 800, 600) << QRect(0, 30, 1920, 1050)
-                                             << QRect(1120, 40, 800, 600);
+                                             << QRect(1080, 40, 800, 600);
         QTest::newRow("above a top panel") << QRect(10, 0, 800, 1200) << QRect(0, 30, 1280, 770)
-                                           << QRect(10, 30, 800, 770);
+                                           << QRect(10, 30, 800, 730);
         QTest::newRow("second screen") << QRect(1900, 100, 2000, 500) << QRect(1920, 0, 1280, 1024)
-                                       << QRect(1920, 100, 1280, 500);
+                                       << QRect(1920, 100, 1240, 500);
     }
 
     void placementFitsTheScreen()
