@@ -9,6 +9,7 @@
 #include "core/AppState.h"
 #include "files/DataFile.h"
 #include "files/DataFileGuard.h"
+#include "link/EncodingRefusalText.h"
 #include "lang/BuiltInTexts.h"
 #include "startup/Startup.h"
 
@@ -58,7 +59,7 @@ int RunEncode(const QStringList& args)
         return kFailed;
     CliPrompter prompter;
     CloneImage image;
-    if (!EncodeImage(image, state.data.working, parsed->typeCode, prompter))
+    if (!EncodeImage(image, state.data.working, parsed->typeCode, prompter, RefusalDescriber(state.texts)))
         return kFailed;
     if (const QString refusal = output.WriteRefusal(); !refusal.isEmpty())
         return Failure(refusal);

@@ -1,20 +1,16 @@
 #include "shell/InterchangeCommands.h"
 
-#include "core/ChannelFieldNames.h"
 #include "core/Prompter.h"
 #include "files/DataFile.h"
-#include "files/ExchangeLogFiles.h"
 #include "files/ImageBackup.h"
 #include "files/OtherDataSet.h"
-#include "interchange/ChannelColumns.h"
 #include "interchange/Csv.h"
 #include "interchange/CsvExchange.h"
-#include "interchange/RadioCompare.h"
+#include "interchange/DataSetDiff.h"
 #include "lang/BuiltInTexts.h"
 #include "lang/TextIds.h"
-#include "link/CloneSession.h"
-#include "link/TransportFactory.h"
 #include "shell/ChannelChangeTeller.h"
+#include "shell/DifferenceList.h"
 #include "shell/EditHistory.h"
 #include "shell/FileCommands.h"
 #include "shell/FileFolders.h"
@@ -42,15 +38,11 @@ QString WithCsvSuffix(const QString& path)
 } // namespace
 
 InterchangeCommands::InterchangeCommands(AppState& state, Prompter& prompter, EditHistory& history,
-    TransportFactory& transports, RunProgress runProgress, std::function<void()> showDataSet,
-    std::function<void(const QString&)> showStatus, const ChannelChangeTeller& teller)
+    std::function<void()> showDataSet, const ChannelChangeTeller& teller)
     : m_state(state)
     , m_prompter(prompter)
     , m_history(history)
-    , m_transports(transports)
-    , m_runProgress(std::move(runProgress))
     , m_showDataSet(std::move(showDataSet))
-    , m_showStatus(std::move(showStatus))
     , m_teller(teller)
 {
 }
@@ -164,34 +156,6 @@ void InterchangeCommands::ExportCsv()
     }
 }
 
-void InterchangeCommands::CompareWithRadio()
-{
-    // The read fills a state of its own: the working copy, its file and identity stay as they are.
-    AppState radioState = m_state;
-    CloneSession session(radioState, m_prompter);
-    // The list says how the read went.
-    session.setQuietSuccess(true);
-    session.setExchangeName(QStringLiteral("compare"));
-    session.setShowLog(m_showLog);
-    if (!session.PrepareRead(m_transports.make(m_state.settings)))
-        return;
-    bool readDone = false;
-    QObject::connect(&session, &CloneSession::finished, &session, [&readDone](bool success) { readDone = success; });
-    m_runProgress(session, CloneSession::Read);
-    KeepExchange(session, CloneSession::Read, readDone);
-    if (!readDone)
-        return;
-    const auto differences = zw7j::CompareWithRadio(m_state.data.working, session.image(),
-        session.radio().RadioTypeCode, m_state.PChannelDefaults, m_prompter);
-    if (!differences)
-        return;
-    const LanguageTexts& texts = m_state.texts;
-    showDifferences(texts.LanguageText(TextId::Dialog::CompareTitle), [&texts](qsizetype lines) {
-        return lines == 0 ? texts.LanguageText(TextId::Message::RadioSame) : texts.LanguageText(TextId::Message::RadioDiffers).arg(lines);
-    }, *differences, m_state.texts.LanguageText(TextId::Message::CompareOnlyInWorkingCopy),
-        m_state.texts.LanguageText(TextId::Message::CompareOnlyInRadio));
-}
-
 void InterchangeCommands::CompareWithFile()
 {
     const std::optional<QString> path = ChooseFileToOpen(m_prompter, FileKind::DataFile, m_state.file, BuiltInText::DataFileFilter);
@@ -205,32 +169,11 @@ void InterchangeCommands::CompareWithFile()
     const QList<Difference> differences = CompareDataCopies(m_state.data.working, *other.copy);
     const QString name = QFileInfo(*path).fileName();
     const LanguageTexts& texts = m_state.texts;
-    showDifferences(texts.LanguageText(TextId::Dialog::CompareFileTitle), [&texts, &name](qsizetype lines) {
+    ListDifferences(texts, m_prompter, m_showDifferences, texts.LanguageText(TextId::Dialog::CompareFileTitle), [&texts, &name](qsizetype lines) {
         return lines == 0 ? texts.LanguageText(TextId::Message::FileSame).arg(name)
                           : texts.LanguageText(TextId::Message::FileDiffers).arg(lines).arg(name);
     }, differences, m_state.texts.LanguageText(TextId::Message::CompareOnlyInWorkingCopy),
         m_state.texts.LanguageText(TextId::Message::CompareOnlyInFile).arg(name));
-}
-
-void InterchangeCommands::showDifferences(const QString& title, const std::function<QString(qsizetype lines)>& summaryOf,
-    const QList<Difference>& differences, const QString& onlyInWorkingCopy, const QString& onlyInOther)
-{
-    const LanguageTexts& texts = m_state.texts;
-    const DifferenceWording wording{onlyInWorkingCopy, onlyInOther, [&texts](const QString& field) {
-        const int column = ChannelFieldIdOfName(field);
-        return column > 0 ? texts.LanguageText(kGridColumns[column].headerTextId) : field;
-    }};
-    const QList<DifferenceLine> lines = DifferenceLines(differences, wording);
-    // A moved channel and its fields are one line: the count is of lines.
-    const QString summary = summaryOf(lines.size());
-    if (m_showDifferences) {
-        m_showDifferences(title, summary, lines);
-        return;
-    }
-    QStringList lineTexts;
-    for (const DifferenceLine& line : lines)
-        lineTexts << line.text;
-    m_prompter.showReport(title, summary, lineTexts);
 }
 
 void InterchangeCommands::OpenBackupFolder()
@@ -239,26 +182,6 @@ void InterchangeCommands::OpenBackupFolder()
     QDir().mkpath(folder);
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
         m_prompter.message(m_state.texts.LanguageText(TextId::Message::BackupFolderIs).arg(QDir::toNativeSeparators(folder)));
-}
-
-void InterchangeCommands::KeepExchange(const CloneSession& session, int exchangeMode, bool success)
-{
-    QStringList problems;
-    if (success) {
-        const RadioIdent& radio = session.radio();
-        const BackupIdentity identity{radio.RadioModelCode, radio.RadioVersion, radio.RadioBandVariant, radio.RadioTypeCode};
-        const ImageBackupResult kept = KeepImageBackup(session.image(),
-            exchangeMode == CloneSession::Write ? QStringLiteral("write") : QStringLiteral("read"), identity);
-        if (!kept.ok())
-            problems << kept.error;
-    }
-    if (const ExchangeLog& log = session.log(); !log.isEmpty()) {
-        const KeptExchangeLog kept = KeepExchangeLog(log.Text(), log.operation(), log.started());
-        if (!kept.ok())
-            problems << kept.error;
-    }
-    if (!problems.isEmpty())
-        m_showStatus(problems.join(QLatin1Char(' ')));
 }
 
 } // namespace zw7j

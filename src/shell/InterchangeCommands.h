@@ -1,9 +1,8 @@
 #pragma once
-#include "codec/CloneImage.h"
 #include "core/AppState.h"
 #include "core/ChannelMerge.h"
 #include "interchange/ChannelChangeNotice.h"
-#include "interchange/DataSetDiff.h"
+#include "shell/DifferenceList.h"
 
 #include <functional>
 #include <optional>
@@ -12,22 +11,15 @@
 namespace zw7j {
 
 class ChannelChangeTeller;
-class CloneSession;
 class EditHistory;
-class ExchangeLog;
 class Prompter;
-class TransportFactory;
 
-// The commands that reach beyond the radio's own files: the channel list as CSV, comparing the
-// working copy with what the radio holds, and the folder of image backups. No widgets: dialogs
-// go through the prompter, the progress window through `runProgress`.
+// The commands that reach beyond the radio's own files: the channel list as CSV, channels from
+// and comparisons with other files, and the folder of image backups. No widgets: dialogs go
+// through the prompter.
 class InterchangeCommands {
 public:
-    // Shows the progress window for `session` (mode 1 read, 2 write) until its exchange ended.
-    using RunProgress = std::function<void(CloneSession& session, int exchangeMode)>;
-
-    InterchangeCommands(AppState& state, Prompter& prompter, EditHistory& history, TransportFactory& transports,
-        RunProgress runProgress, std::function<void()> showDataSet, std::function<void(const QString&)> showStatus,
+    InterchangeCommands(AppState& state, Prompter& prompter, EditHistory& history, std::function<void()> showDataSet,
         const ChannelChangeTeller& teller);
 
     // How channels brought from a file go into the working copy (the import preview), or nothing
@@ -38,9 +30,7 @@ public:
         const std::vector<IncomingChannel>& incoming, const DataCopy& target, bool sourceHasBanks, BankChoice startBanks)>;
     void setMergeChooser(ChooseMerge choose) { m_chooseMerge = std::move(choose); }
 
-    // How the window lists the differences a compare found, each line going to its channel.
-    // Without it the prompter's report lists them.
-    using ShowDifferences = std::function<void(const QString& title, const QString& summary, const QList<DifferenceLine>& lines)>;
+    // How the window lists the differences a compare found; without it the prompter's report does.
     void setDifferenceList(ShowDifferences show) { m_showDifferences = std::move(show); }
 
     // Channels from a CSV file go into the working copy as the chooser says, as one step of the
@@ -52,18 +42,10 @@ public:
     // The memory and limit channels to a CSV file, with a Banks column when the user ticks the
     // file dialog's box; what the layout cannot carry is listed.
     void ExportCsv();
-    // Reads the radio into a copy of its own and lists where it differs from the working copy,
-    // which stays as it is: one question before the read, then the list.
-    void CompareWithRadio();
     // Lists where another data file differs from the working copy, which stays as it is.
     void CompareWithFile();
     void OpenBackupFolder();
 
-    // Keeps the image of a successful read (mode 1) or write (mode 2) with the radio's identity,
-    // and the log of every exchange; a failure is only said in the status bar.
-    void KeepExchange(const CloneSession& session, int exchangeMode, bool success);
-    // What a failure message's Show Log runs, for the compare's exchange too.
-    void setShowLog(std::function<void(const ExchangeLog&)> showLog) { m_showLog = std::move(showLog); }
     // Told the path of each file whose channels went into the working copy.
     void setImported(std::function<void(const QString&)> imported) { m_imported = std::move(imported); }
 
@@ -74,10 +56,6 @@ private:
     // The plan the user chose for `incoming`, or nothing (cancelled, or refused with a message).
     std::optional<MergePlan> chooseMerge(const QString& sourcePath, const std::vector<IncomingChannel>& incoming,
         bool sourceHasBanks, BankChoice startBanks);
-    // A compare's list: channel fields by the grid's column names, what one side alone holds as
-    // "only in …".
-    void showDifferences(const QString& title, const std::function<QString(qsizetype lines)>& summaryOf,
-        const QList<Difference>& differences, const QString& onlyInWorkingCopy, const QString& onlyInOther);
     // Carries out `plan` as the step `stepName`; what it did, to be told once its report is read.
     ChannelChange merge(const QString& stepName, const QString& sourcePath, const MergePlan& plan,
         const std::vector<IncomingChannel>& incoming);
@@ -85,14 +63,10 @@ private:
     AppState& m_state;
     Prompter& m_prompter;
     EditHistory& m_history;
-    TransportFactory& m_transports;
-    RunProgress m_runProgress;
     std::function<void()> m_showDataSet;
-    std::function<void(const QString&)> m_showStatus;
     const ChannelChangeTeller& m_teller;
     ChooseMerge m_chooseMerge;
     ShowDifferences m_showDifferences;
-    std::function<void(const ExchangeLog&)> m_showLog;
     std::function<void(const QString&)> m_imported = [](const QString&) {};
 };
 
