@@ -97,13 +97,46 @@ FileStamp FileStamp::Of(const QString& path)
     return stamp;
 }
 
+namespace {
+
+// The file a write of `path` would replace: the end of its links, or the path itself where they
+// cannot be followed.
+QString WriteTargetOf(const QString& path)
+{
+    const QString target = ResolvedWriteTarget(path);
+    return target.isEmpty() ? path : target;
+}
+
+} // namespace
+
+FileAsRead FileAsRead::Of(const QString& path)
+{
+    return FileAsRead(path, FileStamp::Of(WriteTargetOf(path)));
+}
+
+FileAsRead::FileAsRead(const QString& path, const FileStamp& stamp)
+    : m_target(WriteTargetOf(path))
+    , m_stamp(stamp)
+{
+}
+
+bool FileAsRead::ChangedOnDisk(const QString& path, const FileStamp& now) const
+{
+    return !m_target.isEmpty() && WriteTargetOf(path) == m_target && now != m_stamp;
+}
+
+bool FileAsRead::ChangedOnDisk(const QString& path) const
+{
+    return ChangedOnDisk(path, FileStamp::Of(WriteTargetOf(path)));
+}
+
 DataFileGuard::DataFileGuard(const QString& path)
     : m_path(path)
 {
     const QString target = ResolvedWriteTarget(path);
     if (!target.isEmpty())
         m_lock = LockFile(target, m_lockTimedOut);
-    m_stamp = FileStamp::Of(target.isEmpty() ? path : target);
+    m_found = FileAsRead::Of(path);
 }
 
 DataFileGuard::~DataFileGuard()
@@ -117,8 +150,7 @@ QString DataFileGuard::WriteRefusal() const
     const QString shown = QDir::toNativeSeparators(m_path);
     if (m_lockTimedOut)
         return QStringLiteral("%1: another program is writing this file; nothing was written.").arg(shown);
-    const QString target = ResolvedWriteTarget(m_path);
-    if (FileStamp::Of(target.isEmpty() ? m_path : target) != m_stamp)
+    if (m_found.ChangedOnDisk(m_path))
         return QStringLiteral("%1: the file was changed by another program while this command ran; "
                               "nothing was written.").arg(shown);
     return QString();

@@ -122,10 +122,10 @@ bool FileCommands::AskSaveBeforeOpen()
 bool FileCommands::OpenChosenFile(const QString& path)
 {
     // Noted before the read: a change made while reading makes a later save ask, never miss it.
-    const FileStamp onDisk = FileStamp::Of(ResolvedWriteTarget(path));
+    const FileAsRead onDisk = FileAsRead::Of(path);
     if (!OpenDataFile(m_state, m_prompter, path, kSupportedModel))
         return false;
-    rememberFileOnDisk(path, onDisk);
+    m_fileAsRead = onDisk;
     dataSetReplaced();
     m_dataReplaced();
     m_showDataSet();
@@ -182,23 +182,16 @@ bool FileCommands::WriteDataSet(const QString& path)
 {
     // Held until the file is written: another zw7j program waits meanwhile.
     const DataFileGuard guard(path);
-    const bool changedOnDisk = !m_state.file.IsUntitled && ResolvedWriteTarget(path) == m_fileOnDiskPath
-        && guard.stamp() != m_fileOnDisk;
+    const bool changedOnDisk = !m_state.file.IsUntitled && m_fileAsRead.ChangedOnDisk(path, guard.stamp());
     if (changedOnDisk && m_prompter.ask(kChangedOnDisk.arg(FileNameOfPath(path)), Prompter::Icon::Warning,
                              Prompter::Buttons::OkCancel) != Prompter::Answer::Ok)
         return false;
     if (!SaveDataFile(m_state, m_prompter, path))
         return false;
-    rememberFileOnDisk(path, FileStamp::Of(ResolvedWriteTarget(path)));
+    m_fileAsRead = FileAsRead::Of(path);
     // The data set has a name of its own now.
     m_importedName.clear();
     return true;
-}
-
-void FileCommands::rememberFileOnDisk(const QString& path, const FileStamp& stamp)
-{
-    m_fileOnDiskPath = ResolvedWriteTarget(path);
-    m_fileOnDisk = stamp;
 }
 
 } // namespace zw7j

@@ -65,7 +65,6 @@ private:
     bool OpenChosenFile(const QString& path);
     // The save's writing step, with the question about a file changed on disk meanwhile.
     bool WriteDataSet(const QString& path);
-    void rememberFileOnDisk(const QString& path, const FileStamp& stamp);
     // `question` with the data set's file name on a line of its own, so that with two windows
     // open it is plain which data set it asks about.
     QString AboutThisFile(const QString& question) const;
@@ -74,10 +73,9 @@ private:
     Prompter& m_prompter;
     std::function<void()> m_showDataSet;
     std::function<void()> m_dataReplaced = [] {};
-    // The data set's file as it was on disk when it was last opened or saved here (the end of
-    // its links), to tell whether something else has changed it since.
-    QString m_fileOnDiskPath;
-    FileStamp m_fileOnDisk;
+    // The data set's file as it was on disk when it was last opened or saved here, to tell
+    // whether something else has changed it since.
+    FileAsRead m_fileAsRead;
     // The name Save As suggests for an untitled data set that channels were imported into.
     QString m_importedName;
 };

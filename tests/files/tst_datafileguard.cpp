@@ -79,6 +79,16 @@ private slots:
         QCOMPARE(!refusal.isEmpty(), refused);
         if (refused)
             QVERIFY2(refusal.contains(path) && refusal.contains(QStringLiteral("nothing was written")), qPrintable(refusal));
+        // The window decides by the same rule whether to ask, also for a file it reached through
+        // a link; a file it did not read is never "changed".
+        if (change != "remove") {
+            const QString link = dir.filePath(QStringLiteral("link.dat"));
+            QVERIFY(QFile::link(path, link));
+            const FileAsRead asRead(link, guard.stamp());
+            QCOMPARE(asRead.ChangedOnDisk(link), refused);
+            QCOMPARE(asRead.ChangedOnDisk(path), refused);
+            QVERIFY(!asRead.ChangedOnDisk(dir.filePath(QStringLiteral("other.dat"))));
+        }
     }
 
     // A second guard of the file waits for the first; when the holder replaced the file (a save
