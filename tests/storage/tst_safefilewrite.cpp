@@ -242,7 +242,9 @@ private slots:
             AppState state;
             ScriptedPrompter prompter;
             const bool saved = SaveDataFile(state, prompter, path);
-            return saved || prompter.texts() != QStringList{BuiltInText::FileError};
+            // "file error." over the path and why.
+            return saved || prompter.texts().size() != 1
+                || !prompter.texts().first().startsWith(BuiltInText::FileError + QStringLiteral("\r\n") + path + QStringLiteral(": "));
         };
         QTest::newRow("data file, as this user") << dataFile << false;
         QTest::newRow("data file, as a user who is not root") << dataFile << true;
@@ -326,7 +328,9 @@ private slots:
             AppState state;
             ScriptedPrompter prompter;
             const bool saved = SaveDataFile(state, prompter, path);
-            return saved || prompter.texts() != QStringList{BuiltInText::FileError};
+            // "file error." over the path and why.
+            return saved || prompter.texts().size() != 1
+                || !prompter.texts().first().startsWith(BuiltInText::FileError + QStringLiteral("\r\n") + path + QStringLiteral(": "));
         });
     }
 
