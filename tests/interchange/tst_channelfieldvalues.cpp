@@ -41,8 +41,9 @@ private slots:
         QTest::newRow("step keeps the full list's position") << "Step" << "12.5 KHz" << QByteArray() << "Step #4";
         QTest::newRow("frequency as typed") << "FreTx" << "145.5" << QByteArray() << "FreTx \"145.5\"";
         QTest::newRow("name as typed") << "Name" << "CALL" << QByteArray() << "Name \"CALL\"";
-        QTest::newRow("unknown field") << "FreRx" << "145" << QByteArray()
-            << "refused: unknown field \"FreRx\" (fields: FreTx, Offset, OffsetMode, DUP, DeCTCSS, EnCTCSS, DeCDCSS, "
+        QTest::newRow("receive frequency as typed") << "FreRx" << "145" << QByteArray() << "FreRx \"145\"";
+        QTest::newRow("unknown field") << "Colour" << "red" << QByteArray()
+            << "refused: unknown field \"Colour\" (fields: FreRx, FreTx, Offset, OffsetMode, DUP, DeCTCSS, EnCTCSS, DeCDCSS, "
                "EnCDCSS, Name, Power, Scan, WN, Step, SQLType)";
         QTest::newRow("entry not in its list") << "WN" << "Medium" << QByteArray()
             << "refused: WN \"Medium\" is not in its list (Wide, Narrow)";

@@ -252,7 +252,7 @@ private slots:
         const QString other = writeFile("club.dat", DataFileBytes(working));
         const int gone = working.rows[0].ChNum;
         working.RemoveRow(gone);
-        working.AppendRow(ChannelRow(150, 145.5), 145.5);
+        working.AppendRow(ChannelRow(150, 145.55), 145.55);   // not the same on the air as the one removed
         const DataCopy edited = working;
         m_prompter.paths = {other};
         m_commands->CompareWithFile();
