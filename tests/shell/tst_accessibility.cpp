@@ -469,6 +469,7 @@ private slots:
         // the next arrow say the table and the list again.
         static QList<int> checkedChildren;
         checkedChildren.clear();
+        QAccessible::setActive(true);
         const QAccessible::UpdateHandler bridge = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
             if (event->type() == QAccessible::StateChanged && static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().checked)
                 checkedChildren << event->child();

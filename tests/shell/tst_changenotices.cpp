@@ -93,6 +93,7 @@ private slots:
     void initTestCase()
     {
         keepSettingsApart(QStringLiteral("zw7j-notices-test"));
+        QAccessible::setActive(true);
         QAccessible::installUpdateHandler(RecordNotices);
     }
 
