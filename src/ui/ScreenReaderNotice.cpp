@@ -146,13 +146,34 @@ QString WhereTheKeyboardIs(QWidget& window)
 
 } // namespace
 
+namespace {
+
+// Long enough for a window taking the keyboard back from a dialog to be said with its cell.
+constexpr int kAfterActivationMs = 300;
+
+void TellActiveWindow(QWidget& window, const QString& notice, bool withWhereTheKeyboardIs)
+{
+    const QString where = withWhereTheKeyboardIs ? WhereTheKeyboardIs(window) : QString();
+    NextNoticeLabelOf(window).tell(where.isEmpty() ? notice : notice + QStringLiteral(". ") + where);
+}
+
+} // namespace
+
 void TellScreenReaderAt(QWidget& widget, const QString& notice, bool withWhereTheKeyboardIs)
 {
     if (notice.isEmpty())
         return;
     QWidget& window = *widget.window();
-    const QString where = withWhereTheKeyboardIs ? WhereTheKeyboardIs(window) : QString();
-    NextNoticeLabelOf(window).tell(where.isEmpty() ? notice : notice + QStringLiteral(". ") + where);
+    // A dialog has just closed: the screen reader says the window and the cell as the window
+    // takes the keyboard back, which would cut the notice off. It is told once they are said.
+    if (!window.isActiveWindow()) {
+        QTimer::singleShot(kAfterActivationMs, &window, [window = QPointer<QWidget>(&window), notice, withWhereTheKeyboardIs] {
+            if (window)
+                TellActiveWindow(*window, notice, withWhereTheKeyboardIs);
+        });
+        return;
+    }
+    TellActiveWindow(window, notice, withWhereTheKeyboardIs);
 }
 
 void TellScreenReader(const QString& notice)
