@@ -196,9 +196,10 @@ void InterchangeCommands::OpenBackupFolder()
         m_prompter.message(m_state.texts.LanguageText(TextId::Message::BackupFolderIs).arg(QDir::toNativeSeparators(folder)));
 }
 
-void InterchangeCommands::KeepExchange(const CloneSession& session, int exchangeMode, bool success)
+QString InterchangeCommands::KeepExchange(const CloneSession& session, int exchangeMode, bool success)
 {
     QStringList problems;
+    QString imagePath;
     if (success) {
         const RadioIdent& radio = session.radio();
         const BackupIdentity identity{radio.RadioModelCode, radio.RadioVersion, radio.RadioBandVariant, radio.RadioTypeCode};
@@ -206,6 +207,7 @@ void InterchangeCommands::KeepExchange(const CloneSession& session, int exchange
             exchangeMode == CloneSession::Write ? QStringLiteral("write") : QStringLiteral("read"), identity);
         if (!kept.ok())
             problems << kept.error;
+        imagePath = kept.path;
     }
     if (const ExchangeLog& log = session.log(); !log.isEmpty()) {
         const KeptExchangeLog kept = KeepExchangeLog(log.Text(), log.operation(), log.started());
@@ -214,6 +216,7 @@ void InterchangeCommands::KeepExchange(const CloneSession& session, int exchange
     }
     if (!problems.isEmpty())
         m_showStatus(problems.join(QLatin1Char(' ')));
+    return imagePath;
 }
 
 } // namespace zw7j

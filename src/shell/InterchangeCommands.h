@@ -50,8 +50,9 @@ public:
     void OpenBackupFolder();
 
     // Keeps the image of a successful read (mode 1) or write (mode 2) with the radio's identity,
-    // and the log of every exchange; a failure is only said in the status bar.
-    void KeepExchange(const CloneSession& session, int exchangeMode, bool success);
+    // and the log of every exchange; a failure is only said in the status bar. The image's path,
+    // empty when none was kept.
+    QString KeepExchange(const CloneSession& session, int exchangeMode, bool success);
     // What a failure message's Show Log runs, for the compare's exchange too.
     void setShowLog(std::function<void(const ExchangeLog&)> showLog) { m_showLog = std::move(showLog); }
 

@@ -2,40 +2,70 @@
 #include "core/AppState.h"
 
 #include <QObject>
+#include <QString>
 #include <functional>
+#include <optional>
 
 namespace zw7j {
 
 class CloneSession;
+class ExchangeLog;
 class FileCommands;
 class Prompter;
 class TransportFactory;
 
 // The read and write commands: the save question before a read, the port and the confirmation
 // (through the session), then the progress window, which runs the exchange. A successful read
-// shows the new data set before its closing message.
+// shows the new data set before its closing message. Before a write the radio's memory is
+// first read and kept as a copy unless the user says otherwise, so a write that goes wrong can
+// always be undone.
 class RadioCommands : public QObject {
     Q_OBJECT
 public:
-    // Shows the progress window for the mode (1 read, 2 write) until the exchange has ended.
-    using ShowProgress = std::function<void(int exchangeMode)>;
+    // Runs `session` in the progress window for the mode (1 read, 2 write) until it has ended.
+    using RunProgress = std::function<void(CloneSession& session, int exchangeMode)>;
+    // Keeps an exchange's image (when it succeeded) and log; the image's path, empty when none.
+    using KeepExchange = std::function<QString(const CloneSession& session, int exchangeMode, bool success)>;
 
-    RadioCommands(AppState& state, FileCommands& files, CloneSession& session, TransportFactory& factory,
-        ShowProgress showProgress, std::function<void()> showDataSet, QObject* parent = nullptr);
+    RadioCommands(AppState& state, Prompter& prompter, FileCommands& files, CloneSession& session,
+        TransportFactory& factory, RunProgress runProgress, std::function<void()> showDataSet, KeepExchange keep,
+        QObject* parent = nullptr);
 
     void ReadFromRadio();
     void WriteToRadio();
     // Runs first in a write; false stops it before the question and the port.
     void setBeforeWrite(std::function<bool()> beforeWrite) { m_beforeWrite = std::move(beforeWrite); }
+    // A write stopped part way offers the kept copy of what the radio held (its path).
+    void setOfferCopy(std::function<void(const QString& path)> offerCopy) { m_offerCopy = std::move(offerCopy); }
+    // The failure message of every exchange offers its log.
+    void setShowLog(std::function<void(const ExchangeLog&)> showLog);
+    // The working copy no longer is what a read in this window brought (New, Open, a backup).
+    void forgetRead();
 
 private:
+    // Reads the radio without touching the data set and keeps its image; the image's path.
+    std::optional<QString> KeepRadioCopy();
+    bool PrepareWrite(const std::function<bool(const QString&)>& confirm);
+    void ExchangeFinished(bool success);
+
     AppState& m_state;
+    Prompter& m_prompter;
     FileCommands& m_files;
     CloneSession& m_session;
     TransportFactory& m_factory;
-    ShowProgress m_showProgress;
+    RunProgress m_runProgress;
     std::function<void()> m_showDataSet;
+    KeepExchange m_keep;
     std::function<bool()> m_beforeWrite = [] { return true; };
+    std::function<void(const QString&)> m_offerCopy = [](const QString&) {};
+    std::function<void(const ExchangeLog&)> m_showLog;
+
+    int m_exchangeMode = 0;
+    // The working copy came from a read in this window; the image that read kept.
+    bool m_workingCopyRead = false;
+    std::optional<QString> m_readImage;
+    // What the radio held before the running write, when a copy of it is kept.
+    std::optional<QString> m_copyBeforeWrite;
 };
 
 } // namespace zw7j
