@@ -25,7 +25,7 @@ SUDO      := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: run test build programs configure deps clean install package test-sanitize fuzz fuzz-smoke sanitize-configure
+.PHONY: run test build programs configure deps clean install package test-sanitize fuzz fuzz-smoke sanitize-configure pictures
 
 # Running needs the three programs and their resources only, not the tests and benches.
 run: programs
@@ -33,6 +33,13 @@ run: programs
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The README's pictures in docs/, made anew from the program under the offscreen platform.
+PICTURE_RUN = cd $(BUILD_DIR)/bin && QT_QPA_PLATFORM=offscreen ZW7J_HOME=$(abspath $(BUILD_DIR))/bin ZW7J_PICTURES=$(CURDIR)/docs
+pictures: build
+	$(PICTURE_RUN) ./tst_docpictures
+	$(PICTURE_RUN) QT_SCALE_FACTOR=2 ./tst_docpictures mainWindow
+	$(PICTURE_RUN) ./tst_palettes gridColoursReadOnEveryPalette:dark
 
 programs: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target zw7j-programs

@@ -298,9 +298,8 @@ int RunPorts(const QStringList& args)
     // The first three columns as they always were; what else the system knows follows.
     for (const PortInfo& port : ListSerialPorts()) {
         QStringList facts = PortFacts(port).mid(1);
-        const bool lastUsed = state.settings.comDevice.isEmpty() ? port.number == state.settings.comPort
-                                                                 : port.IsDevice(state.settings.comDevice);
-        if (lastUsed)
+        // As the port dialog marks it: only a port stored when it was used, never a bare number.
+        if (port.IsDevice(state.settings.comDevice))
             facts << QStringLiteral("(used last)");
         std::printf("%d\t%s\t%s\t%s\n", port.number, qPrintable(port.devicePath), qPrintable(port.description),
             qPrintable(facts.join(QStringLiteral("; "))));

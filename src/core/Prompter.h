@@ -32,6 +32,16 @@ public:
         return saveFileName(startFolder, filter);
     }
 
+    // A question with one check box under its text (the write's "First keep a copy …"):
+    // `checked` is the box's state when the question opens and when it closes. Where nobody can
+    // tick it, the box stays as given.
+    virtual Answer askWithCheckBox(const QString& text, Icon icon, Buttons buttons, const QString& checkBox, bool& checked)
+    {
+        Q_UNUSED(checkBox);
+        Q_UNUSED(checked);
+        return ask(text, icon, buttons);
+    }
+
     void message(const QString& text, Icon icon = Icon::None) { ask(text, icon, Buttons::Ok); }
     // A message with a second button that offers one more thing to do (`offer`, its label, e.g.
     // "Show Log"). True when the user took the offer. Where nobody can press it, only the

@@ -144,7 +144,9 @@ void PortDialog::fillPortList()
     m_portChoice->clear();
     const AppSettings& stored = m_state.settings;
     for (const PortInfo& port : m_ports) {
-        const bool usedLast = stored.comDevice.isEmpty() ? port.number == stored.comPort : port.IsDevice(stored.comDevice);
+        // Only a port this program stored was used: a bare number is the shipped default or the
+        // first port found at start.
+        const bool usedLast = port.IsDevice(stored.comDevice);
         m_portChoice->addItem(EntryText(port, usedLast ? m_state.texts.LanguageText(TextId::Message::PortUsedLast) : QString()), port.number);
         m_portChoice->setItemData(m_portChoice->count() - 1, PortFacts(port).join(QLatin1Char('\n')), Qt::ToolTipRole);
     }

@@ -137,6 +137,13 @@ constexpr int PortUserEveryone = 7107;      // who may use a device: everyone el
 constexpr int PortUserRootOnly = 7108;      // who may use a device: nobody but root
 constexpr int PortPseudoTerminalOwner = 7109;   // follows 7104 for a pseudo-terminal
 constexpr int PortUdevRule = 7110;          // follows 7104 for a device; %1: the rule's line
+// 7700-7799: the copy kept before a write, and how far an exchange got.
+constexpr int ExchangeGotAsFar = 7700;      // under the Retry question; %1: blocks answered, %2: all blocks
+constexpr int KeepCopyFirst = 7701;         // the write question's check box
+constexpr int CopyKept = 7702;              // under the question after the copy; %1: the copy's file name
+constexpr int CopyNotKept = 7703;           // the copy was read but could not be kept: nothing is written
+constexpr int PutRightWithCopy = 7704;      // ends the message of a write stopped part way, a copy kept
+constexpr int PutRightNoCopy = 7705;        // the same when no copy of the radio's memory is kept
 } // namespace Message
 
 // Names a screen reader gives controls that have no label of their own. The names, tooltips and

@@ -79,7 +79,9 @@ bool CloneSession::Prepare(Mode mode, std::unique_ptr<Transport> transport)
     // What to do at the radio, as a line of its own under the question.
     if (const QString steps = m_state.texts.LanguageText(TextId::Message::CloneModeSteps); !steps.isEmpty())
         question += QStringLiteral("\r\n") + steps;
-    if (m_prompter.ask(question, Prompter::Icon::Question, Prompter::Buttons::OkCancel) != Prompter::Answer::Ok) {
+    const bool confirmed = m_confirm ? m_confirm(question)
+                                     : m_prompter.ask(question, Prompter::Icon::Question, Prompter::Buttons::OkCancel) == Prompter::Answer::Ok;
+    if (!confirmed) {
         m_transport->close();
         m_exchangeMode = Idle;
         return false;
@@ -300,7 +302,7 @@ void CloneSession::OnIdent(const QByteArray& received)
         ClearImage(m_image);
         m_imageEncoded = EncodeImage(m_image, working, m_radio.RadioTypeCode, m_prompter, RefusalDescriber(m_state.texts));
     }
-    const bool accepted = CheckIdent(m_radio, m_exchangeMode, m_state.identity, m_prompter);
+    const bool accepted = CheckIdent(m_radio, m_identityAsWrite ? Write : m_exchangeMode, m_state.identity, m_prompter);
     m_asking = false;
     if (EndIfLostDuringQuestion() || !m_running)
         return;
@@ -412,9 +414,13 @@ void CloneSession::GiveUpOrRestart(bool portClosedForQuestion, const QString& tr
 bool CloneSession::AskRetry(const QString& trouble)
 {
     m_asking = true;
-    const QString question = trouble.isEmpty()
+    QString question = trouble.isEmpty()
         ? m_state.texts.LanguageText(TextId::Message::NoAnswerRetry)
         : trouble + QLatin1Char(' ') + m_state.texts.LanguageText(TextId::Message::CheckCableRetry);
+    // Blocks already answered show the radio was in clone mode: say how far it got instead.
+    const QString howFar = m_state.texts.LanguageText(TextId::Message::ExchangeGotAsFar);
+    if (const int answered = BlocksAnswered(); answered > 0 && !howFar.isEmpty())
+        question += QStringLiteral("\r\n") + howFar.arg(answered).arg(kCloneBlockCount);
     const Prompter::Answer answer = m_prompter.ask(question, Prompter::Icon::None, Prompter::Buttons::RetryCancel);
     m_asking = false;
     m_log.Note(answer == Prompter::Answer::Retry ? QStringLiteral("the user chose Retry: END, then the exchange starts over")
@@ -498,6 +504,11 @@ bool CloneSession::Cancel()
     return true;
 }
 
+int CloneSession::BlocksAnswered() const
+{
+    return std::clamp((m_blockAddress - kCloneFirstBlock) / kCloneBlockSize, 0, kCloneBlockCount);
+}
+
 void CloneSession::UpdateProgress()
 {
     const int percent = (m_blockAddress - kCloneFirstBlock) * 100 / kProgressSpan;
@@ -548,16 +559,20 @@ void CloneSession::FinishExchange(Outcome outcome, const QString& reason)
     if (mode == Read && success)
         emit dataSetReplaced();
 
-    QString text = m_state.texts.LanguageText(textId);
+    // What went wrong, as the message's lines under its first; the log's outcome says the same.
+    QStringList why;
     if (!reason.isEmpty())
-        text += QStringLiteral("\r\n") + reason;
+        why << reason;
     if (outcome == Outcome::Failed && m_endedInSilence) {
         if (const QString cause = m_state.texts.LanguageText(SilenceCauseText(m_log.CauseOfSilence())); !cause.isEmpty())
-            text += QStringLiteral("\r\n") + cause;
+            why << cause;
     }
+    QString text = m_state.texts.LanguageText(textId);
+    for (const QString& line : why)
+        text += QStringLiteral("\r\n") + line;
     if (writeStoppedEarly)
-        text += QStringLiteral("\r\n") + m_state.texts.LanguageText(TextId::Message::WriteStoppedEarly);
-    m_log.Finish(LogOutcome(success, outcome == Outcome::Cancelled, reason));
+        text += QStringLiteral("\r\n") + (m_putRightLine.isEmpty() ? m_state.texts.LanguageText(TextId::Message::WriteStoppedEarly) : m_putRightLine);
+    m_log.Finish(LogOutcome(success, outcome == Outcome::Cancelled, why.join(QStringLiteral("\r\n"))));
     emit ended(mode, success);
     const QString showLog = m_state.texts.LanguageText(TextId::Message::ShowLog);
     if (outcome == Outcome::Failed && m_showLog && !showLog.isEmpty()) {

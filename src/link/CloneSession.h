@@ -58,6 +58,16 @@ public:
     // closes the progress window).
     bool Cancel();
 
+    // Asks before the exchange, once the port is open: true goes on. Without it the read or write
+    // question (`question`, with its cable line) is asked, OK/Cancel.
+    void setConfirmation(std::function<bool(const QString& question)> confirm) { m_confirm = std::move(confirm); }
+    // A read that keeps a copy of the radio before a write takes only a radio the write would
+    // take, so that one it would refuse is refused before either exchange is spent on it.
+    void setCheckIdentityAsWrite(bool asWrite) { m_identityAsWrite = asWrite; }
+    // The line that ends the message of a write stopped part way: what puts the radio right. By
+    // default it names the image last read from the radio.
+    void setPutRightLine(const QString& line) { m_putRightLine = line; }
+
     // A read whose caller shows its own result (a compare) ends without "read successfully";
     // a failed or cancelled one still says so.
     void setQuietSuccess(bool quiet) { m_quietSuccess = quiet; }
@@ -117,6 +127,8 @@ private:
     bool EndIfLostDuringQuestion();
     void OnTransportFailed(const QString& reason);
     void UpdateProgress();
+    // How many blocks the radio had answered when the exchange stood still.
+    int BlocksAnswered() const;
     enum class Outcome { Failed, Succeeded, Cancelled };
     void FinishExchange(bool success, const QString& reason = QString());
     void FinishExchange(Outcome outcome, const QString& reason = QString());
@@ -144,6 +156,9 @@ private:
     bool m_imageEncoded = false;
 
     bool m_quietSuccess = false;
+    std::function<bool(const QString&)> m_confirm;
+    bool m_identityAsWrite = false;
+    QString m_putRightLine;
     ExchangeLog m_log;
     QString m_exchangeName;
     std::function<void(const ExchangeLog&)> m_showLog;

@@ -10,6 +10,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
+#include <QFont>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -35,6 +36,16 @@ constexpr qreal kHeaderPointSize = 8.5;
 // below the width that would just fit.
 constexpr qreal kShrinkMargin = 0.97;
 constexpr int kFitAttempts = 6;
+
+// Type set letter by letter: a ligature ("ff" in "Off") would be one glyph in the PDF, which a
+// search or a copy of the word then misses.
+QFont PrintFont(qreal pointSize)
+{
+    QFont font;
+    font.setPointSizeF(pointSize);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
 
 // A menu text without its shortcut mark, for a heading.
 QString Plain(const QString& text)
@@ -190,9 +201,7 @@ bool FitAcross(QTextDocument& document, QSizeF body, qreal smallest)
     document.setPageSize(body);
     qreal pointSize = kBodyPointSize;
     for (int attempt = 0; attempt < kFitAttempts; ++attempt) {
-        QFont font;
-        font.setPointSizeF(pointSize);
-        document.setDefaultFont(font);
+        document.setDefaultFont(PrintFont(pointSize));
         const qreal needed = document.size().width();
         if (needed <= body.width())
             return true;
@@ -229,8 +238,7 @@ QString ChannelListHtml(const ReportSource& source)
 
 int PaintChannelList(QPagedPaintDevice& device, const ReportSource& source)
 {
-    QFont headerFont;
-    headerFont.setPointSizeF(kHeaderPointSize);
+    const QFont headerFont = PrintFont(kHeaderPointSize);
 
     QTextDocument document;
     document.documentLayout()->setPaintDevice(&device);

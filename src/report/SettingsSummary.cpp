@@ -27,7 +27,7 @@ struct SummaryLine {
     QString (*text)(const OptionSettings&);
 };
 
-const std::array<SummaryLine, 13> kSummary{{
+const std::array<SummaryLine, 17> kSummary{{
     {"SQL Level", [](const OptionSettings& o) { return Entry(SqlLevelList(), o.SqlLevel); }},
     {"Auto Power Off", [](const OptionSettings& o) { return Entry(AutoPowerOffList(), o.AutoPowerOff); }},
     {"TOT", [](const OptionSettings& o) { return Entry(TotList(), o.Tot); }},
@@ -41,6 +41,10 @@ const std::array<SummaryLine, 13> kSummary{{
     {"VOX", [](const OptionSettings& o) { return OffOn(o.Vox); }},
     {"CW ID", [](const OptionSettings& o) { return o.CwIdOn ? TrimFixedText(o.CwId) : OffOnList().at(0); }},
     {"Password", [](const OptionSettings& o) { return OffOn(o.PasswordOn); }},
+    {"P1 Mode", [](const OptionSettings& o) { return Entry(KeyModeList(), o.P1Mode); }},
+    {"P1 Menu", [](const OptionSettings& o) { return Entry(KeyFunctionList(), o.P1Menu); }},
+    {"P2 Mode", [](const OptionSettings& o) { return Entry(KeyModeList(), o.P2Mode); }},
+    {"P2 Menu", [](const OptionSettings& o) { return Entry(KeyFunctionList(), o.P2Menu); }},
 }};
 
 } // namespace

@@ -83,16 +83,16 @@ bool BackupCommands::Restore(const ImageBackup& backup)
     return true;
 }
 
-void BackupCommands::OfferLastRead()
+void BackupCommands::OfferCopy(const QString& path)
 {
     const QList<ImageBackup> backups = ListImageBackups(m_state.identity.SupportedModel);
-    const auto lastRead = std::find_if(backups.begin(), backups.end(),
-        [](const ImageBackup& b) { return b.kind == QLatin1String("read") && b.canOpen(); });
-    if (lastRead == backups.end())
+    const auto copy = std::find_if(backups.begin(), backups.end(),
+        [name = QFileInfo(path).fileName()](const ImageBackup& b) { return b.fileName == name && b.canOpen(); });
+    if (copy == backups.end())
         return;
-    const QString question = m_state.texts.LanguageText(TextId::Message::OpenLastRead).arg(lastRead->when.toString(kWhenFormat));
+    const QString question = m_state.texts.LanguageText(TextId::Message::OpenLastRead).arg(copy->when.toString(kWhenFormat));
     if (m_prompter.ask(question, Prompter::Icon::Question, Prompter::Buttons::YesNo) == Prompter::Answer::Yes)
-        Restore(*lastRead);
+        Restore(*copy);
 }
 
 void BackupCommands::ShowExchangeLogs()

@@ -26,9 +26,9 @@ public:
     // Makes a backup the working copy as a read of that radio would, untitled, as one undo step,
     // and tells when the backup was made. False when it cannot be opened (the user was told why).
     bool Restore(const ImageBackup& backup);
-    // After a write that failed or was stopped once blocks had gone out: offers the image last
-    // read from the radio, when there is one.
-    void OfferLastRead();
+    // After a write that failed or was stopped once blocks had gone out: offers the copy of what
+    // the radio held before (the backup at `path`) as the working copy.
+    void OfferCopy(const QString& path);
     void ShowExchangeLogs();
     void ShowLog(const ExchangeLog& log);
 

@@ -92,7 +92,10 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     m_radio = new RadioCommands(state, prompter, m_files, m_session, m_factory,
         [this](CloneSession& session, int exchangeMode) { showProgress(session, exchangeMode); },
         [this] { m_history.Clear(); refreshAllRows(); }, [this](const QString& text) { m_statusBar->showMessage(text); }, this);
-    m_files.setDataReplaced([this] { m_history.Clear(); });
+    m_files.setDataReplaced([this] {
+        m_history.Clear();
+        m_radio->forgetRead();
+    });
     m_interchange = std::make_unique<InterchangeCommands>(state, prompter, m_history, [this] { refreshAllRows(); }, m_changes);
     m_interchange->setMergeChooser([this](const QString& sourceName, const std::vector<IncomingChannel>& incoming,
                                         const DataCopy& target, bool sourceHasBanks, BankChoice startBanks) -> std::optional<MergeOptions> {
@@ -116,19 +119,19 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     };
     m_interchange->setDifferenceList(listDifferences);
     m_radio->setDifferenceList(listDifferences);
-    m_backups = std::make_unique<BackupCommands>(state, prompter, m_history, *this, [this] { refreshAllRows(); },
+    m_backups = std::make_unique<BackupCommands>(state, prompter, m_history, *this,
+        [this] {
+            m_radio->forgetRead();
+            refreshAllRows();
+        },
         [this](const QString& text) { m_statusBar->showMessage(text); }, m_changes);
-    m_session.setShowLog([this](const ExchangeLog& log) { m_backups->ShowLog(log); });
     m_radio->setShowLog([this](const ExchangeLog& log) { m_backups->ShowLog(log); });
     // Save As names an untitled data set after the file its channels came from, until the data
     // set is replaced as a whole.
     m_interchange->setImported([this](const QString& path) { m_files.noteImportedFrom(path); });
     connect(&m_history, &EditHistory::cleared, this, [this] { m_files.dataSetReplaced(); });
-    // A write that went wrong part way offers the image last read.
-    connect(&m_session, &CloneSession::finished, this, [this] {
-        if (m_session.writeStoppedEarly())
-            m_backups->OfferLastRead();
-    });
+    // A write that went wrong part way offers the copy of what the radio held before.
+    m_radio->setOfferCopy([this](const QString& path) { m_backups->OfferCopy(path); });
 
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);

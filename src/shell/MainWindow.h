@@ -44,6 +44,8 @@ public:
     CheckCommands& checks() const { return *m_checks; }
     // The user's changes, one undo step per command.
     EditHistory& history() { return m_history; }
+    // The ports and the demo radio this window's exchanges use.
+    TransportFactory& transports() { return m_factory; }
     // A menu entry by its name ("fileNew"); the toolbar runs the same entries.
     QAction* action(const QString& name) const;
 

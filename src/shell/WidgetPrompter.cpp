@@ -73,14 +73,32 @@ QWidget* WidgetPrompter::dialogParent() const
 
 Prompter::Answer WidgetPrompter::ask(const QString& text, Icon icon, Buttons buttons)
 {
+    return askWithBox(text, icon, buttons, QString(), nullptr);
+}
+
+Prompter::Answer WidgetPrompter::askWithCheckBox(const QString& text, Icon icon, Buttons buttons, const QString& checkBox, bool& checked)
+{
+    return askWithBox(text, icon, buttons, checkBox, &checked);
+}
+
+Prompter::Answer WidgetPrompter::askWithBox(const QString& text, Icon icon, Buttons buttons, const QString& checkBox, bool* checked)
+{
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     QMessageBox box(BoxIcon(icon), m_title, shown, BoxButtons(buttons), dialogParent());
     box.setTextFormat(Qt::PlainText);
+    if (checked) {
+        auto* option = new QCheckBox(checkBox, &box);
+        option->setObjectName(QStringLiteral("questionOption"));
+        option->setChecked(*checked);
+        box.setCheckBox(option);
+    }
     // A yes-or-no question asks before something that cannot be undone: Enter keeps things as they are.
     if (buttons == Buttons::YesNo)
         box.setDefaultButton(QMessageBox::No);
     const int button = box.exec();
+    if (checked)
+        *checked = box.checkBox()->isChecked();
     // A box with only OK that is closed another way has still been acknowledged.
     return buttons == Buttons::Ok ? Answer::Ok : AnswerOf(button);
 }

@@ -14,6 +14,8 @@ public:
     explicit WidgetPrompter(QString applicationTitle) : m_title(std::move(applicationTitle)) {}
 
     Answer ask(const QString& text, Icon icon, Buttons buttons) override;
+    // The message box with its check box under the text.
+    Answer askWithCheckBox(const QString& text, Icon icon, Buttons buttons, const QString& checkBox, bool& checked) override;
     // OK and a button of its own for the offer.
     bool messageOffering(const QString& text, const QString& offer) override;
     // A list dialog the user can select and copy from.
@@ -31,6 +33,9 @@ public:
     QWidget* dialogParent() const;
 
 private:
+    // With a check box under the text when `checked` is given.
+    Answer askWithBox(const QString& text, Icon icon, Buttons buttons, const QString& checkBox, bool* checked);
+
     QString m_title;
     QPointer<QWidget> m_mainWindow;
 };

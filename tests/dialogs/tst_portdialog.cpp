@@ -174,8 +174,9 @@ private slots:
         m_state.settings.comPort = 1;
         PortDialog dialog(m_state, nullptr, lister());
         auto* combo = dialog.findChild<QComboBox*>("portChoice");
-        // The port used last is marked; its stable name is in the tooltip.
-        QCOMPARE(combo->currentText(), QStringLiteral("/dev/ttyUSB0  (FT232R USB UART, FTDI, used last)"));
+        // No port was used yet (the number is the shipped default), so none is marked; the
+        // stable name is in the tooltip.
+        QCOMPARE(combo->currentText(), QStringLiteral("/dev/ttyUSB0  (FT232R USB UART, FTDI)"));
         QVERIFY(combo->itemData(0, Qt::ToolTipRole).toString().contains(usbId));
 
         // A device that sorts first is plugged in: the numbers move, the choice does not.
@@ -194,6 +195,7 @@ private slots:
         m_state.settings.comPort = 1;
         PortDialog again(m_state, nullptr, lister());
         QCOMPARE(again.selectedPortNumber(), 2);
+        QCOMPARE(again.findChild<QComboBox*>("portChoice")->currentText(), QStringLiteral("/dev/ttyUSB0  (FT232R USB UART, FTDI, used last)"));
         QVERIFY(again.findChild<QLineEdit*>("deviceEdit")->text().isEmpty());
     }
 

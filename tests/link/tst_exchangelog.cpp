@@ -166,19 +166,23 @@ private slots:
         }
     }
 
+    // The Retry question says how far the exchange got once blocks were answered; the failure
+    // names the cause, and the log's outcome (the Exchange Logs list) names the same.
     void silentRadioNamesTheCause_data()
     {
         QTest::addColumn<int>("fault");     // -1: a cable that leads nowhere
         QTest::addColumn<int>("causeText");
-        QTest::newRow("no echo at all") << -1 << int(TextId::Message::SilenceNoEcho);
-        QTest::newRow("echo, never an answer") << int(RadioFault::Target::Program) << int(TextId::Message::SilenceNotInCloneMode);
-        QTest::newRow("answers stop part way") << int(RadioFault::Target::Block) << int(TextId::Message::SilenceLostPartWay);
+        QTest::addColumn<int>("answered");  // blocks the Retry question says were answered; 0: no such line
+        QTest::newRow("no echo at all") << -1 << int(TextId::Message::SilenceNoEcho) << 0;
+        QTest::newRow("echo, never an answer") << int(RadioFault::Target::Program) << int(TextId::Message::SilenceNotInCloneMode) << 0;
+        QTest::newRow("answers stop part way") << int(RadioFault::Target::Block) << int(TextId::Message::SilenceLostPartWay) << 20;
     }
 
     void silentRadioNamesTheCause()
     {
         QFETCH(int, fault);
         QFETCH(int, causeText);
+        QFETCH(int, answered);
         LogRig rig;
         rig.prompter.answers = {Answer::Ok, Answer::Cancel};
         std::unique_ptr<Transport> transport;
@@ -191,6 +195,14 @@ private slots:
         const QStringList failure = rig.prompter.texts().last().split(QStringLiteral("\r\n"));
         QCOMPARE(failure, (QStringList{rig.state.texts.LanguageText(TextId::Message::ReadFailed), rig.state.texts.LanguageText(causeText)}));
         QVERIFY(rig.session.log().Text().contains(QStringLiteral("the user chose Cancel")));
+        QCOMPARE(rig.session.log().outcome(), QStringLiteral("failed (%1)").arg(rig.state.texts.LanguageText(causeText)));
+
+        const QStringList retry = rig.prompter.texts().at(1).split(QStringLiteral("\r\n"));
+        QCOMPARE(retry.first(), rig.state.texts.LanguageText(TextId::Message::NoAnswerRetry));
+        const QStringList howFar = answered > 0
+            ? QStringList{rig.state.texts.LanguageText(TextId::Message::ExchangeGotAsFar).arg(answered).arg(kCloneBlockCount)}
+            : QStringList{};
+        QCOMPARE(retry.mid(1), howFar);
     }
 
     // A port error no rule knows still reaches the failure message and the log in its own words.

@@ -8,6 +8,7 @@
 #include "report/PdfExport.h"
 #include "startup/Startup.h"
 #include "values/Frequency.h"
+#include "values/OptionLists.h"
 
 #include <QLocale>
 #include <QPageLayout>
@@ -251,6 +252,34 @@ private slots:
             QVERIFY2(at > 0, qPrintable(title));
             QVERIFY2(lines[at - 1].trimmed().isEmpty(), qPrintable(title + QStringLiteral(" follows: ") + lines[at - 1]));
         }
+    }
+
+    // The PDF's text is the letters as typed, with no ligature standing for "ff" or "fi", so a
+    // search for "Off" finds it; the settings block holds the P1 and P2 key assignments.
+    void settingsReadAsTypedWithTheKeyAssignments()
+    {
+        OptionSettings& options = m_state.data.working.header.Options;
+        options.BusyLockOut = 0;
+        options.P1Mode = 0;
+        options.P1Menu = 3;
+        options.P2Mode = 2;
+        options.P2Menu = 0;
+        const QString pdf = m_dir.filePath(QStringLiteral("settings.pdf"));
+        QVERIFY(WriteChannelListPdf(pdf, source(), QPageSize::A4) > 0);
+        const QString text = ToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        if (text.isEmpty())
+            QSKIP("poppler's pdftotext is not installed");
+        const auto pair = [&text](const QString& label, const QString& value) {
+            return text.contains(QRegularExpression(QStringLiteral("(^|\\s)%1 +%2(\\s|$)")
+                                                        .arg(QRegularExpression::escape(label), QRegularExpression::escape(value)),
+                QRegularExpression::MultilineOption));
+        };
+        QVERIFY2(pair(QStringLiteral("Busy Channel Lock-Out"), QStringLiteral("Off")), qPrintable(text));
+        QVERIFY2(text.contains(m_state.texts.LanguageText(TextId::Grid::OffsetHeader)), qPrintable(text));
+        QVERIFY2(pair(QStringLiteral("P1 Mode"), KeyModeList().at(0)), qPrintable(text));
+        QVERIFY2(pair(QStringLiteral("P1 Menu"), KeyFunctionList().at(3)), qPrintable(text));
+        QVERIFY2(pair(QStringLiteral("P2 Mode"), KeyModeList().at(2)), qPrintable(text));
+        QVERIFY2(pair(QStringLiteral("P2 Menu"), KeyFunctionList().at(0)), qPrintable(text));
     }
 
     void textsFromTheFileAreEscapedAndThePasswordNeverPrinted()

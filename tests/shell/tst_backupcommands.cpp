@@ -9,6 +9,8 @@
 #include "files/ImageBackup.h"
 #include "lang/BuiltInTexts.h"
 #include "lang/TextIds.h"
+#include "link/RadioFault.h"
+#include "link/VirtualRadio.h"
 #include "shell/EditHistory.h"
 #include "shell/MainWindow.h"
 #include "values/FixedText.h"
@@ -73,6 +75,42 @@ void PickFirstAndClick(const QString& label, QStringList* shownRows = nullptr, b
 class TestBackupCommands : public WindowTestCase {
     Q_OBJECT
 
+    // The window's demo radio, holding `held`.
+    VirtualRadio& useDemoRadio(MainWindow& window, const DataCopy& held)
+    {
+        m_state.settings.comDevice = QStringLiteral("demo");
+        VirtualRadio& radio = window.transports().demoRadio();
+        radio.setImage(ImageOf(held));
+        return radio;
+    }
+
+    QString writeQuestion() const
+    {
+        return BuiltInText::ConfirmWrite + QStringLiteral("\r\n") + m_state.texts.LanguageText(TextId::Message::CloneModeSteps);
+    }
+
+    // The backup files whose names end in `ending`.
+    static QStringList backups(const QString& ending)
+    {
+        return QDir(ImageBackupFolder()).entryList({QStringLiteral("*") + ending}, QDir::Files, QDir::Name);
+    }
+
+    DataCopy Decoded(const CloneImage& image) const
+    {
+        DataCopy copy = m_state.data.working;
+        DecodeImage(image, copy, 0, m_state.PChannelDefaults);
+        return copy;
+    }
+
+    DataCopy DecodedBackup(const QString& name) const
+    {
+        for (const ImageBackup& backup : ListImageBackups(m_state.identity.SupportedModel)) {
+            if (backup.fileName == name && backup.image)
+                return Decoded(*backup.image);
+        }
+        return {};
+    }
+
 private slots:
     void initTestCase()
     {
@@ -135,33 +173,156 @@ private slots:
         QVERIFY(!window.history().canUndo());
     }
 
-    void writeThatStopsPartWayOffersTheLastRead()
+    // The write question's box "First keep a copy …": the radio is read and its image kept, the
+    // data set untouched, then the question once more with the cable line and the copy's name,
+    // then the write.
+    void copyIsKeptBeforeTheWrite()
     {
-        const DataCopy lastRead = RadioCopy(m_state.data.working, QStringLiteral("BEFORE"));
-        QVERIFY(KeepImageBackup(ImageOf(lastRead), QStringLiteral("read"), kRadio, QDateTime::currentDateTime().addSecs(-60)).ok());
-        QProcess radio;
-        radio.start(QStringLiteral(ZW7J_BIN_DIR "/zw7j-radio-sim"), {QStringLiteral("--fault"), QStringLiteral("silent@40:0")});
-        QVERIFY(radio.waitForStarted() && radio.waitForReadyRead(10000));
-        m_state.settings.comDevice = QString::fromLocal8Bit(radio.readLine()).trimmed();
-
+        const DataCopy radioHeld = RadioCopy(m_state.data.working, QStringLiteral("RADIO"));
+        m_state.data.working.rows[0].Name = PadFixedText(QStringLiteral("MINE"), kNameWidth);
+        const DataCopy mine = m_state.data.working;
         MainWindow window(m_state, m_prompter);
-        m_prompter.answers = {Answer::Ok, Answer::Cancel, Answer::Ok, Answer::Yes};
+        VirtualRadio& radio = useDemoRadio(window, radioHeld);
+        m_prompter.answers = {Answer::Ok, Answer::Ok, Answer::Ok};
         window.action(QStringLiteral("radioWrite"))->trigger();
-        radio.kill();
-        radio.waitForFinished();
 
         const QStringList asked = m_prompter.texts();
-        QCOMPARE(asked.size(), 4);
-        QVERIFY2(asked[2].contains(m_state.texts.LanguageText(TextId::Message::WriteStoppedEarly)), qPrintable(asked[2]));
-        QCOMPARE(m_prompter.offers, QStringList{m_state.texts.LanguageText(TextId::Message::ShowLog)});
-        QVERIFY2(asked[3].startsWith(m_state.texts.LanguageText(TextId::Message::OpenLastRead).section(QLatin1Char('('), 0, 0)), qPrintable(asked[3]));
-        QCOMPARE(TrimFixedText(m_state.data.working.rows[0].Name), QStringLiteral("BEFORE"));
-        QVERIFY(window.history().canUndo());
-        // The failed write left its log beside the backups.
+        QCOMPARE(asked.size(), 3);
+        QCOMPARE(asked[0], writeQuestion());
+        QCOMPARE(m_prompter.asked[0].checkBox.remove(QLatin1Char('&')), QStringLiteral("First keep a copy of what the radio holds now"));
+        QVERIFY(m_prompter.asked[0].checkedWhenShown);
+        const QStringList copies = backups(QStringLiteral("-read.img"));
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(asked[1], writeQuestion() + QStringLiteral("\r\n") + m_state.texts.LanguageText(TextId::Message::CopyKept).arg(copies.first()));
+        QCOMPARE(asked[2], m_state.texts.LanguageText(TextId::Message::WriteDone));
+        QCOMPARE(TrimFixedText(DecodedBackup(copies.first()).rows[0].Name), QStringLiteral("RADIO"));
+        QCOMPARE(TrimFixedText(Decoded(radio.image()).rows[0].Name), QStringLiteral("MINE"));
+        // The copy changed nothing of the data set: its contents, file and modified state.
+        QVERIFY(SameCopy(m_state.data.working, mine));
+        QCOMPARE(m_state.file.CurrentFileName, m_folder->filePath(QStringLiteral("mine.dat")));
+        QVERIFY(!m_state.file.IsUntitled);
+        QVERIFY(modified());
+        QVERIFY(!window.history().canUndo());
+    }
+
+    // Cancel at the question after the copy writes nothing; the copy stays. Without the box
+    // nothing is read first.
+    void cancelAfterTheCopyOrNoCopyAtAll_data()
+    {
+        QTest::addColumn<bool>("keepCopy");
+        QTest::addColumn<int>("copiesKept");
+        QTest::addColumn<QString>("radioAfter");    // channel one's name in the radio; empty: the data set's
+        QTest::newRow("copy, then Cancel") << true << 1 << "RADIO";
+        QTest::newRow("no copy, the write runs") << false << 0 << "";
+    }
+
+    void cancelAfterTheCopyOrNoCopyAtAll()
+    {
+        QFETCH(bool, keepCopy);
+        QFETCH(int, copiesKept);
+        QFETCH(QString, radioAfter);
+        const DataCopy radioHeld = RadioCopy(m_state.data.working, QStringLiteral("RADIO"));
+        MainWindow window(m_state, m_prompter);
+        VirtualRadio& radio = useDemoRadio(window, radioHeld);
+        m_prompter.checkBoxes = {keepCopy};
+        m_prompter.answers = {Answer::Ok, keepCopy ? Answer::Cancel : Answer::Ok};
+        window.action(QStringLiteral("radioWrite"))->trigger();
+
+        QCOMPARE(m_prompter.asked.size(), 2);
+        QCOMPARE(backups(QStringLiteral("-read.img")).size(), copiesKept);
+        QCOMPARE(backups(QStringLiteral("-write.img")).size(), keepCopy ? 0 : 1);
+        QCOMPARE(TrimFixedText(Decoded(radio.image()).rows[0].Name),
+            radioAfter.isEmpty() ? TrimFixedText(m_state.data.working.rows[0].Name) : radioAfter);
         const QList<ExchangeLogFile> logs = ListExchangeLogs();
         QCOMPARE(logs.size(), 1);
+        QCOMPARE(logs.first().operation, keepCopy ? QStringLiteral("read") : QStringLiteral("write"));
+    }
+
+    // A radio the write would refuse is refused by the copy's read, at its identity: nothing is
+    // kept, nothing written.
+    void radioOfAnotherModelIsRefusedBeforeTheWrite()
+    {
+        const DataCopy radioHeld = RadioCopy(m_state.data.working, QStringLiteral("RADIO"));
+        MainWindow window(m_state, m_prompter);
+        VirtualRadio& radio = useDemoRadio(window, radioHeld);
+        radio.setModelCode(QByteArrayLiteral("QN-81K"));
+        m_prompter.answers = {Answer::Ok};
+        window.action(QStringLiteral("radioWrite"))->trigger();
+
+        const QStringList asked = m_prompter.texts();
+        QCOMPARE(asked.size(), 3);
+        QVERIFY2(asked[1].startsWith(BuiltInText::ModelTypeWrong), qPrintable(asked[1]));
+        QVERIFY2(asked[2].startsWith(m_state.texts.LanguageText(TextId::Message::ReadFailed)), qPrintable(asked[2]));
+        QVERIFY(backups(QStringLiteral(".img")).isEmpty());
+        QCOMPARE(TrimFixedText(Decoded(radio.image()).rows[0].Name), QStringLiteral("RADIO"));
+        const QList<ExchangeLogFile> logs = ListExchangeLogs();
+        QCOMPARE(logs.size(), 1);
+        QCOMPARE(logs.first().operation, QStringLiteral("read"));
+        QVERIFY2(logs.first().outcome.startsWith(QStringLiteral("failed")), qPrintable(logs.first().outcome));
+    }
+
+    // The box starts unchecked when the working copy was read from the radio in this window, and
+    // checked again once another data set replaced it.
+    void boxStartsUncheckedAfterARead()
+    {
+        MainWindow window(m_state, m_prompter);
+        useDemoRadio(window, RadioCopy(m_state.data.working, QStringLiteral("RADIO")));
+        m_prompter.answers = {Answer::Ok, Answer::Ok, Answer::Cancel};
+        window.action(QStringLiteral("radioRead"))->trigger();
+        window.action(QStringLiteral("radioWrite"))->trigger();
+        QCOMPARE(m_prompter.asked.size(), 3);
+        QVERIFY(!m_prompter.asked[2].checkBox.isEmpty());
+        QVERIFY(!m_prompter.asked[2].checkedWhenShown);
+
+        m_prompter.answers = {Answer::Ok};
+        window.action(QStringLiteral("fileNew"))->trigger();
+        QCOMPARE(m_prompter.asked.size(), 4);
+        m_prompter.asked.clear();
+        m_prompter.answers = {Answer::Cancel};
+        window.action(QStringLiteral("radioWrite"))->trigger();
+        QCOMPARE(m_prompter.asked.size(), 1);
+        QVERIFY(m_prompter.asked[0].checkedWhenShown);
+    }
+
+    // A write that goes wrong part way says what can put the radio right, and offers the copy
+    // only when one is kept; an older read of some radio is never offered in its place.
+    void writeThatStopsPartWayOffersOnlyACopyThatExists_data()
+    {
+        QTest::addColumn<bool>("keepCopy");
+        QTest::newRow("copy kept first") << true;
+        QTest::newRow("no copy") << false;
+    }
+
+    void writeThatStopsPartWayOffersOnlyACopyThatExists()
+    {
+        QFETCH(bool, keepCopy);
+        const DataCopy older = RadioCopy(m_state.data.working, QStringLiteral("OLDER"));
+        QVERIFY(KeepImageBackup(ImageOf(older), QStringLiteral("read"), kRadio, QDateTime::currentDateTime().addSecs(-60)).ok());
+        MainWindow window(m_state, m_prompter);
+        VirtualRadio& radio = useDemoRadio(window, RadioCopy(m_state.data.working, QStringLiteral("BEFORE")));
+        radio.addFault({RadioFault::Kind::Resend, RadioFault::Target::Block, 40, RadioFault::kAlways});
+        m_prompter.checkBoxes = {keepCopy};
+        m_prompter.answers = keepCopy ? QList<Answer>{Answer::Ok, Answer::Ok, Answer::Cancel, Answer::Ok, Answer::Yes}
+                                      : QList<Answer>{Answer::Ok, Answer::Cancel, Answer::Ok};
+        window.action(QStringLiteral("radioWrite"))->trigger();
+
+        const QStringList asked = m_prompter.texts();
+        QCOMPARE(asked.size(), keepCopy ? 5 : 3);
+        const QString failure = asked[keepCopy ? 3 : 2];
+        const int putRight = keepCopy ? TextId::Message::PutRightWithCopy : TextId::Message::PutRightNoCopy;
+        QVERIFY2(failure.endsWith(QStringLiteral("\r\n") + m_state.texts.LanguageText(putRight)), qPrintable(failure));
+        QCOMPARE(m_prompter.offers, QStringList{m_state.texts.LanguageText(TextId::Message::ShowLog)});
+        if (keepCopy) {
+            QVERIFY2(asked[4].startsWith(m_state.texts.LanguageText(TextId::Message::OpenLastRead).section(QLatin1Char('('), 0, 0)), qPrintable(asked[4]));
+            QCOMPARE(TrimFixedText(m_state.data.working.rows[0].Name), QStringLiteral("BEFORE"));
+            QVERIFY(window.history().canUndo());
+        } else {
+            QVERIFY(!window.history().canUndo());
+        }
+        // The failed write left its log beside the backups, with the reason its message gave.
+        const QList<ExchangeLogFile> logs = ListExchangeLogs();
         QCOMPARE(logs.first().operation, QStringLiteral("write"));
-        QVERIFY(logs.first().outcome.startsWith(QStringLiteral("failed")));
+        QCOMPARE(logs.first().outcome, QStringLiteral("failed (%1)").arg(m_state.texts.LanguageText(TextId::Message::BlockAskedTooOften).arg(41)));
     }
 };
 

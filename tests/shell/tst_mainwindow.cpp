@@ -18,7 +18,9 @@
 #include "values/Frequency.h"
 
 #include <QAction>
+#include <QFile>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QTimer>
@@ -26,12 +28,14 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <functional>
 
 using namespace zw7j;
 using Answer = Prompter::Answer;
@@ -111,6 +115,47 @@ private slots:
         QCOMPARE(window.findChild<QToolButton*>("toolRead")->toolTip(), QStringLiteral("Read from Radio"));
         QVERIFY(!window.findChild<QToolButton*>("toolNew")->icon().isNull());
         QCOMPARE(window.statusBar()->findChild<QWidget*>("statusText")->property("text").toString(), QStringLiteral("Status"));
+    }
+
+    // Every menu path the README names ("Set › Comm Port…", "File › Recent Files") is one the
+    // window's menus show, in their words.
+    void readmeMenuPathsAreTheMenus()
+    {
+        MainWindow window(m_state, m_prompter);
+        QFile readme(QStringLiteral(ZW7J_SOURCE_DIR "/README.md"));
+        QVERIFY(readme.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(readme.readAll());
+        const QString arrow = QStringLiteral(" \u203A ");
+        const auto plain = [](QString entry) { return entry.remove(QLatin1Char('&')).replace(QStringLiteral("..."), QStringLiteral("\u2026")); };
+        // True when `rest` starts with an entry of `menu` (and, past a submenu's arrow, one of it).
+        std::function<bool(const QMenu&, const QString&)> startsWithEntry = [&](const QMenu& menu, const QString& rest) {
+            for (const QAction* entry : menu.actions()) {
+                const QString name = plain(entry->text());
+                if (entry->isSeparator() || !entry->isVisible() || !rest.startsWith(name))
+                    continue;
+                const QString after = rest.mid(name.size());
+                if (!after.isEmpty() && after.front().isLetterOrNumber())
+                    continue;
+                if (entry->menu() && after.startsWith(arrow) && startsWithEntry(*entry->menu(), after.mid(arrow.size())))
+                    return true;
+                if (!after.startsWith(arrow))
+                    return true;
+            }
+            return false;
+        };
+        static const QRegularExpression path(QStringLiteral("(\\w+)%1([^\\n]*)").arg(QRegularExpression::escape(arrow)));
+        int paths = 0;
+        QStringList wrong;
+        for (const QRegularExpressionMatch& match : path.globalMatch(text)) {
+            ++paths;
+            const QAction* top = nullptr;
+            for (const QAction* candidate : window.menuBar()->actions())
+                top = plain(candidate->text()) == match.captured(1) ? candidate : top;
+            if (!top || !startsWithEntry(*top->menu(), match.captured(2)))
+                wrong << match.captured(0).left(60);
+        }
+        QVERIFY(paths > 20);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 
     void everyMenuEntryHasAShortcutLetter()
@@ -303,6 +348,30 @@ private slots:
         QVERIFY(!window.windowIcon().isNull());
     }
 
+    // A question's check box shows under its text as the caller set it; the user's click is what
+    // the caller gets back.
+    void questionCheckBoxIsTheUsers()
+    {
+        WidgetPrompter prompter(QStringLiteral("Programmer"));
+        MainWindow window(m_state, prompter);
+        prompter.setMainWindow(&window);
+        bool shownChecked = false;
+        QTimer::singleShot(0, &window, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box && box->checkBox());
+            shownChecked = box->checkBox()->isChecked();
+            QCOMPARE(box->checkBox()->text(), QStringLiteral("Keep a copy"));
+            QTest::mouseClick(box->checkBox(), Qt::LeftButton);
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        bool checked = true;
+        QCOMPARE(prompter.askWithCheckBox(QStringLiteral("Write?"), Prompter::Icon::Question, Prompter::Buttons::OkCancel,
+                     QStringLiteral("Keep a copy"), checked),
+            Answer::Ok);
+        QVERIFY(shownChecked);
+        QVERIFY(!checked);
+    }
+
     void firstPlacement_data()
     {
         QTest::addColumn<QRect>("available");
@@ -347,6 +416,7 @@ private slots:
 
         // The write sends the edited data set and leaves it as it was.
         renameChannelOne(QStringLiteral("WRITE   "));
+        m_prompter.checkBoxes = {false};
         m_prompter.answers = {Answer::Ok, Answer::Ok};
         window.action("radioWrite")->trigger();
         QCOMPARE(m_prompter.texts(), (QStringList{BuiltInText::ConfirmWrite + QStringLiteral("\r\n") + m_state.texts.LanguageText(TextId::Message::CloneModeSteps),
@@ -435,11 +505,12 @@ private slots:
             }
         });
         presser.start(0);
+        m_prompter.checkBoxes = {false};
         m_prompter.answers = {Answer::Ok, Answer::Yes, Answer::Ok};
         window.action("radioWrite")->trigger();
         QVERIFY(pressed);
         QCOMPARE(m_prompter.texts(), (QStringList{BuiltInText::ConfirmWrite + QStringLiteral("\r\n") + m_state.texts.LanguageText(TextId::Message::CloneModeSteps), m_state.texts.LanguageText(4052),
-                                         m_state.texts.LanguageText(4051) + QStringLiteral("\r\n") + m_state.texts.LanguageText(5252)}));
+                                         m_state.texts.LanguageText(4051) + QStringLiteral("\r\n") + m_state.texts.LanguageText(TextId::Message::PutRightNoCopy)}));
     }
 
     void readCancelledAtTheSaveQuestion()

@@ -16,6 +16,8 @@ public:
         Icon icon;
         Buttons buttons;
         qint64 atMs;    // from `clock`, 0 without one
+        QString checkBox = {};          // the question's check box, when it has one
+        bool checkedWhenShown = false;  // and its state when the question opened
     };
     struct Report {
         QString title;
@@ -37,6 +39,8 @@ public:
     // The state a save dialog's check box is left in, one per such dialog; beyond the script it
     // is left as it was.
     QList<bool> optionChecks;
+    // The same for a question's check box (askWithCheckBox).
+    QList<bool> checkBoxes;
     // Runs at each question, before it is answered (to look at the windows at that moment).
     std::function<void(const QString&)> onQuestion;
     // When set, each question notes the time it was asked (for tests that measure delays).
@@ -54,6 +58,16 @@ public:
         if (!answers.isEmpty())
             return answers.takeFirst();
         return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+    }
+
+    Answer askWithCheckBox(const QString& text, Icon icon, Buttons buttons, const QString& checkBox, bool& checked) override
+    {
+        const Answer answer = ask(text, icon, buttons);
+        asked.last().checkBox = checkBox;
+        asked.last().checkedWhenShown = checked;
+        if (!checkBoxes.isEmpty())
+            checked = checkBoxes.takeFirst();
+        return answer;
     }
 
     bool messageOffering(const QString& text, const QString& offer) override
