@@ -1,5 +1,6 @@
 #include "dialogs/ChoiceListDialog.h"
 
+#include "ui/ApplyLanguage.h"
 #include "ui/ScreenReaderNotice.h"
 
 #include <QDialogButtonBox>
@@ -20,7 +21,7 @@ ChoiceListDialog::ChoiceListDialog(const QString& caption, const QString& intro,
     auto* label = new QLabel(intro, this);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    label->setBuddy(m_list);
+    NameByLabel(*label, *m_list);
     layout->addWidget(label);
 
     m_list->setRootIsDecorated(false);
@@ -48,6 +49,14 @@ ChoiceListDialog::ChoiceListDialog(const QString& caption, const QString& intro,
     }
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(box);
+    // Tab goes from the list through the buttons to Close and back: the box's own order, set as
+    // each button joins it, can close a loop among the buttons that never reaches Close.
+    QWidget* previous = m_list;
+    for (QPushButton* button : std::as_const(m_buttons)) {
+        setTabOrder(previous, button);
+        previous = button;
+    }
+    setTabOrder(previous, box->button(QDialogButtonBox::Close));
 
     connect(m_list, &QTreeWidget::currentItemChanged, this, &ChoiceListDialog::enableButtons);
     connect(m_list, &QTreeWidget::itemActivated, this, [this] { runAction(0); });

@@ -171,6 +171,8 @@ constexpr int ChannelsCopied = 5569;        // %1: how many
 constexpr int ChannelsCut = 5570;           // %1: how many
 constexpr int ChannelsDeleted = 5571;       // %1: how many
 constexpr int ChannelFound = 5572;          // %1: the channel's label, %2: its name or frequency
+constexpr int EmptyRowTakesRxFirst = 7500;  // a key typed on an empty row's other cells; %1: the channel's label
+constexpr int SettingsRestored = 7501;      // the function settings' Cancel, which stays open
 } // namespace ScreenReader
 
 // The channel grid: column headers, the row label header and the names of its edit steps.

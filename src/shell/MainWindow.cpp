@@ -24,6 +24,7 @@
 #include "ui/AccessibleMenuEntry.h"
 #include "ui/AccessibleTextBox.h"
 #include "ui/ApplyLanguage.h"
+#include "ui/DesktopControlHabits.h"
 #include "ui/Twips.h"
 #include "shell/InterchangeCommands.h"
 #include "shell/ManyChannelCommands.h"
@@ -85,6 +86,7 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     // What a screen reader is told of menus and text boxes, here and in every dialog opened from here.
     MakeMenuShortcutsHeard();
     MakeTextBoxesReadWhole();
+    KeepDesktopControlHabits();
     m_radio = new RadioCommands(state, m_files, m_session, m_factory,
         [this](int exchangeMode) { showProgress(m_session, exchangeMode); }, [this] { m_history.Clear(); refreshAllRows(); }, this);
     m_files.setDataReplaced([this] { m_history.Clear(); });
