@@ -40,23 +40,18 @@ ChoiceListDialog::ChoiceListDialog(const QString& caption, const QString& intro,
     m_list->header()->setStretchLastSection(true);
     layout->addWidget(m_list, 1);
 
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto* box = new QDialogButtonBox(this);
     for (int i = 0; i < actions.size(); ++i) {
         QPushButton* button = box->addButton(actions[i].label, QDialogButtonBox::ActionRole);
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, i] { runAction(i); });
         m_buttons.append(button);
     }
+    // Close last, made after the buttons it follows: the box orders Tab as it lays the buttons
+    // out, and a button made before those it follows would leave Tab in a loop among them.
+    box->addButton(QDialogButtonBox::Close);
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(box);
-    // Tab goes from the list through the buttons to Close and back: the box's own order, set as
-    // each button joins it, can close a loop among the buttons that never reaches Close.
-    QWidget* previous = m_list;
-    for (QPushButton* button : std::as_const(m_buttons)) {
-        setTabOrder(previous, button);
-        previous = button;
-    }
-    setTabOrder(previous, box->button(QDialogButtonBox::Close));
 
     connect(m_list, &QTreeWidget::currentItemChanged, this, &ChoiceListDialog::enableButtons);
     connect(m_list, &QTreeWidget::itemActivated, this, [this] { runAction(0); });

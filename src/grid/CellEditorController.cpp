@@ -418,6 +418,8 @@ void CellEditorController::storeListSelection(int column, int index)
     // The step list of the editor leaves out 6.25 KHz; the field is a position in the full list.
     const int value = column == ColStep ? ListIndexOfText(StepList(), GridStepList().value(index)) : index;
     const int chNum = m_editRow;
+    if (m_openedRow)
+        m_openedRow->chosen = true;
     apply(changeName(column), [&] {
         SetChannelField(ChannelEditContext::Of(m_state, m_prompter), chNum, column, FieldValue::Index(value));
     }, m_listSession);
@@ -429,6 +431,8 @@ void CellEditorController::storeBankMark(int bank, bool marked)
     if (m_suppressEditorEvents)
         return;
     const int chNum = m_editRow;
+    if (m_openedRow)
+        m_openedRow->chosen = true;
     apply(changeName(ColBanks), [&] { SetBankMember(m_state.data.working.header.Banks, chNum, bank, marked); }, m_listSession);
     m_model.refreshRow(chNum);
 }
@@ -459,7 +463,7 @@ void CellEditorController::keepOpenedRow()
 
 void CellEditorController::putBackOpenedRow()
 {
-    if (!m_openedRow)
+    if (!m_openedRow || !m_openedRow->chosen)
         return;
     const OpenedRow opened = *std::exchange(m_openedRow, std::nullopt);
     const int chNum = m_editRow;

@@ -118,6 +118,7 @@ private:
         ChannelRecord row;
         double freTx = 0;
         BankTable banks{};
+        bool chosen = false;    // a choice was stored since
     };
     std::optional<OpenedRow> m_openedRow;
     QString m_bankDigits;
