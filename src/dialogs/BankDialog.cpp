@@ -90,12 +90,10 @@ QPushButton* ArrowButton(const char* name, const QString& arrow, int meaningText
     return button;
 }
 
-// A list's label: it also names the list, which a screen reader does not read through the label.
 QLabel* ListLabel(const QString& text, QWidget* list, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    label->setBuddy(list);
-    list->setAccessibleName(text.chopped(text.endsWith(QLatin1Char(':')) ? 1 : 0));
+    NameByLabel(*label, *list);
     return label;
 }
 

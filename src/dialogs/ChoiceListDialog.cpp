@@ -1,5 +1,6 @@
 #include "dialogs/ChoiceListDialog.h"
 
+#include "ui/ApplyLanguage.h"
 #include "ui/ScreenReaderNotice.h"
 
 #include <QDialogButtonBox>
@@ -20,7 +21,7 @@ ChoiceListDialog::ChoiceListDialog(const QString& caption, const QString& intro,
     auto* label = new QLabel(intro, this);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    label->setBuddy(m_list);
+    NameByLabel(*label, *m_list);
     layout->addWidget(label);
 
     m_list->setRootIsDecorated(false);
@@ -39,13 +40,16 @@ ChoiceListDialog::ChoiceListDialog(const QString& caption, const QString& intro,
     m_list->header()->setStretchLastSection(true);
     layout->addWidget(m_list, 1);
 
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto* box = new QDialogButtonBox(this);
     for (int i = 0; i < actions.size(); ++i) {
         QPushButton* button = box->addButton(actions[i].label, QDialogButtonBox::ActionRole);
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, i] { runAction(i); });
         m_buttons.append(button);
     }
+    // Close last, made after the buttons it follows: the box orders Tab as it lays the buttons
+    // out, and a button made before those it follows would leave Tab in a loop among them.
+    box->addButton(QDialogButtonBox::Close);
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(box);
 

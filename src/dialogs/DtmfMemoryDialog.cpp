@@ -15,7 +15,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -89,6 +88,7 @@ DtmfMemoryDialog::DtmfMemoryDialog(OptionSettings& ownerWork, const LanguageText
     m_edit->setAlignment(Qt::AlignCenter);
     m_edit->hide();
     connect(m_edit, &KeyFilteredEdit::focusLost, this, &DtmfMemoryDialog::storeEditedMemory);
+    m_edit->installEventFilter(this);
 
     auto* lists = new QFormLayout;
     lists->addRow(QStringLiteral("DTMF Mode"), m_mode);
@@ -103,7 +103,8 @@ DtmfMemoryDialog::DtmfMemoryDialog(OptionSettings& ownerWork, const LanguageText
     ok->setObjectName(QStringLiteral("okButton"));
     auto* cancel = new QPushButton(this);
     cancel->setObjectName(QStringLiteral("cancelButton"));
-    // Enter belongs to the edit box, which moves the focus on; it never closes the dialog.
+    // Neither is the default button: Enter in a list or a memory never closes the dialog (Enter on
+    // a focused button presses it, as everywhere).
     ok->setAutoDefault(false);
     cancel->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &DtmfMemoryDialog::storeAndClose);
@@ -131,7 +132,7 @@ void DtmfMemoryDialog::editMemory(int row)
     QTableWidgetItem* cell = m_grid->item(row - 1, 0);
     m_edit->setGeometry(m_grid->visualItemRect(cell));
     m_edit->setText(cell->text());
-    m_edit->setAccessibleName(m_memoryName.arg(row));
+    SetRunTimeName(*m_edit, m_memoryName.arg(row));
     m_edit->show();
     m_edit->setFocus();
     if (!m_edit->text().isEmpty())
@@ -157,17 +158,30 @@ void DtmfMemoryDialog::nameMemoryCell(int row)
 
 bool DtmfMemoryDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_grid || event->type() != QEvent::KeyPress || !m_grid->currentIndex().isValid())
+    if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    // Enter stores the memory and goes back to the memories, which read the value stored.
+    if (watched == m_edit && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        // The memories take the focus before the box goes, so that it never passes elsewhere.
+        m_grid->setFocus();
+        storeEditedMemory();
+        return true;
+    }
+    if (watched != m_grid || !m_grid->currentIndex().isValid())
+        return QDialog::eventFilter(watched, event);
     const bool typed = key->text().size() == 1 && key->text().front().isPrint()
         && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (key->key() != Qt::Key_F2 && !typed)
         return QDialog::eventFilter(watched, event);
+    // The typed key is the new text's first character, with the cursor after it; a key a memory
+    // cannot hold opens nothing.
+    const QChar first = typed ? DtmfChar(key->text().front()) : QChar();
+    if (typed && first.isNull())
+        return true;
     editMemory(m_grid->currentIndex().row() + 1);
-    // The typed key starts the new text, through the box's own rule for what it takes.
     if (typed)
-        QCoreApplication::sendEvent(m_edit, key);
+        m_edit->setText(QString(first));
     return true;
 }
 

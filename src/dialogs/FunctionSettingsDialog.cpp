@@ -9,6 +9,7 @@
 #include "lang/LanguageTexts.h"
 #include "lang/TextIds.h"
 #include "ui/ApplyLanguage.h"
+#include "ui/ScreenReaderNotice.h"
 #include "ui/DropDownList.h"
 #include "ui/Mnemonics.h"
 #include "ui/FitToScreen.h"
@@ -137,7 +138,7 @@ int ShownIndex(int value, int count)
 QLabel* FixedLabel(const char* text, QWidget* buddy, QWidget* parent)
 {
     auto* label = new QLabel(QString::fromLatin1(text), parent);
-    label->setBuddy(buddy);
+    NameByLabel(*label, *buddy);
     return label;
 }
 
@@ -219,7 +220,12 @@ FunctionSettingsDialog::FunctionSettingsDialog(const DataCopy& data, const Langu
     auto* cancel = new QPushButton(this);
     cancel->setObjectName(QStringLiteral("cancelButton"));
     connect(ok, &QPushButton::clicked, this, &FunctionSettingsDialog::storeAndClose);
-    connect(cancel, &QPushButton::clicked, this, &FunctionSettingsDialog::LoadControls);
+    // Cancel puts the stored settings back and stays open; the screen reader is told, as nothing
+    // else it reads changes.
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        LoadControls();
+        TellScreenReaderAt(*this, m_texts.LanguageText(TextId::ScreenReader::SettingsRestored), false);
+    });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(ok);

@@ -3,6 +3,7 @@
 #include "lang/LanguageTexts.h"
 #include "lang/TextIds.h"
 #include "ui/ApplyLanguage.h"
+#include "ui/DropDownList.h"
 #include "ui/ScreenReaderNotice.h"
 #include "values/ChannelLabel.h"
 #include "values/ChannelName.h"
@@ -78,9 +79,9 @@ ImportPreviewDialog::ImportPreviewDialog(const LanguageTexts& texts, const QStri
     choices->addWidget(m_skipDuplicates, 2, 0, 1, 2);
     auto* banksLabel = new QLabel(this);
     SetTextId(*banksLabel, TextId::Dialog::ImportBanksLabel);
-    m_banks = new QComboBox(this);
+    m_banks = new DropDownList(this);
     m_banks->setObjectName(QStringLiteral("importBanks"));
-    banksLabel->setBuddy(m_banks);
+    NameByLabel(*banksLabel, *m_banks);
     for (int id : {TextId::Dialog::ImportBanksTarget, TextId::Dialog::ImportBanksSource, TextId::Dialog::ImportBanksNone})
         m_banks->addItem(texts.LanguageText(id));
     for (int bank = 1; bank <= kBankCount; ++bank)
@@ -98,7 +99,9 @@ ImportPreviewDialog::ImportPreviewDialog(const LanguageTexts& texts, const QStri
     m_table = new QTableWidget(static_cast<int>(incoming.size()), kPreviewColumns, this);
     m_table->setObjectName(QStringLiteral("importTable"));
     m_table->setHorizontalHeaderLabels(texts.LanguageText(TextId::Dialog::ImportColumns).split(QLatin1Char('|')));
-    m_table->setAccessibleName(texts.LanguageText(TextId::Menu::ImportChannelsTitle));
+    SetAccessibleNameId(*m_table, TextId::Menu::ImportChannelsTitle);
+    // Tab leaves the table for the next control; the arrows move inside it.
+    m_table->setTabKeyNavigation(false);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ReadCurrentItemOnFocus(*m_table);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -173,9 +176,13 @@ void ImportPreviewDialog::updatePlan()
         m_table->item(placement.incoming, PlaceColumn)->setText(placement.place != 0 ? ChannelLabel(placement.place) : QString());
         m_table->item(placement.incoming, ClashColumn)->setText(clash);
     }
-    m_summary->setText(m_plan.refusal ? *m_plan.refusal
-                                      : m_texts.LanguageText(TextId::Dialog::ImportPreviewSummary)
-                                            .arg(m_plan.placed).arg(m_plan.replaced).arg(m_plan.duplicates));
+    const QString summary = m_plan.refusal ? *m_plan.refusal
+                                           : m_texts.LanguageText(TextId::Dialog::ImportPreviewSummary)
+                                                 .arg(m_plan.placed).arg(m_plan.replaced).arg(m_plan.duplicates);
+    // A choice that changes the numbers is told them: the screen reader reads only the choice.
+    if (isVisible() && summary != m_summary->text())
+        TellScreenReaderAt(*m_summary, summary, false);
+    m_summary->setText(summary);
     m_buttons->button(QDialogButtonBox::Ok)->setEnabled(!m_plan.refusal);
 }
 

@@ -43,8 +43,12 @@ void KeyFilteredEdit::filterKey(QKeyEvent* event)
 void KeyFilteredEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    // After the click that brought the focus has placed the cursor.
-    QTimer::singleShot(0, this, &QLineEdit::selectAll);
+    // After the click that brought the focus has placed the cursor. Otherwise at once: a text set
+    // just after the box took the focus (the key that opened it) stays as it was set.
+    if (event->reason() == Qt::MouseFocusReason)
+        QTimer::singleShot(0, this, &QLineEdit::selectAll);
+    else
+        selectAll();
 }
 
 void KeyFilteredEdit::focusOutEvent(QFocusEvent* event)

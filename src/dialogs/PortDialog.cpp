@@ -90,7 +90,7 @@ PortDialog::PortDialog(AppState& state, QWidget* parent, PortLister listPorts)
     portLabel->setObjectName(QStringLiteral("portLabel"));
     SetTextId(*portLabel, TextId::Dialog::PortLabel);
     auto* form = m_form = new QFormLayout;
-    portLabel->setBuddy(m_portChoice);
+    NameByLabel(*portLabel, *m_portChoice);
     form->addRow(portLabel, m_portChoice);
     form->addRow(QStringLiteral("Device path:"), m_device);
     form->addRow(QString(), m_demo);

@@ -36,7 +36,7 @@ ProgressWindow::ProgressWindow(int exchangeMode, std::function<void()> start, st
 
     m_bar->setObjectName(QStringLiteral("progressBar"));
     // A screen reader names the bar by what runs and reads its value.
-    m_bar->setAccessibleName(windowTitle());
+    SetRunTimeName(*m_bar, windowTitle());
     m_bar->setRange(0, 100);
     m_bar->setTextVisible(false);
     auto* label = new QLabel(BuiltInText::CompletionPercentage, this);
@@ -51,8 +51,8 @@ ProgressWindow::ProgressWindow(int exchangeMode, std::function<void()> start, st
     line->addSpacing(TwipsToPixels(kLabelGapTwips));
     line->addWidget(m_percent);
     line->addStretch(1);
-    // The button does what the close box does. It is never the default button, so that neither
-    // Enter nor Escape stops an exchange.
+    // The button does what the close box does. It is never the default button: Escape stops no
+    // exchange, and Enter only on the button itself, as Space does.
     auto* cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     SetTextId(*cancelButton, TextId::Cancel);

@@ -1,5 +1,6 @@
 #include "dialogs/ReportDialog.h"
 
+#include "ui/ApplyLanguage.h"
 #include "ui/ScreenReaderNotice.h"
 
 #include <QAction>
@@ -27,6 +28,7 @@ ReportDialog::ReportDialog(const QString& title, const QString& summary, const Q
     summaryLabel->setTextFormat(Qt::PlainText);
     summaryLabel->setWordWrap(true);
     summaryLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    NameByLabel(*summaryLabel, *m_list);
     layout->addWidget(summaryLabel);
 
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -7,6 +7,7 @@
 #include "grid/GridTextEditor.h"
 #include "interchange/ChannelColumns.h"
 #include "lang/TextIds.h"
+#include "ui/ApplyLanguage.h"
 #include "ui/DropDownList.h"
 #include "ui/ScreenReaderNotice.h"
 #include "ui/Twips.h"
@@ -21,6 +22,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <utility>
 
 namespace zw7j {
 
@@ -294,8 +296,14 @@ bool CellEditorController::handleEditKey(const QKeyEvent& event)
     if (typed.size() != 1 || typed.front().unicode() < kFirstPrintable || typed.front().unicode() > kLastAscii)
         return false;
     // Every printable key is the grid's: none of them jumps to a row by its text.
-    if (!editableChannelAtCurrentCell())
+    if (!editableChannelAtCurrentCell()) {
+        const int chNum = ChannelTableModel::ChannelOfRow(current.row());
+        if (current.column() > ColFreRx && current.column() < ColFiller && cellText(chNum, ColFreRx).isEmpty()) {
+            const QString why = m_state.texts.LanguageText(TextId::ScreenReader::EmptyRowTakesRxFirst);
+            TellScreenReaderAt(m_grid, why.arg(ChannelLabel(chNum)), false);
+        }
         return true;
+    }
     const QChar key = typed.front();
     const int column = current.column();
     if (GridTextEditor* text = textEditorOfColumn(column)) {
@@ -324,6 +332,8 @@ void CellEditorController::openListAt(QChar first)
     // The key starts the list's search: the keys typed next into the list go on with it.
     if (DropDownList* combo = m_listOfColumn[m_editColumn]; combo && !combo->isHidden()) {
         combo->searchOnOpening(QString(first));
+    } else if (!m_bankEditor->isHidden() && first.isDigit()) {
+        goToTypedBank(first);
     } else if (!m_bankEditor->isHidden()) {
         for (int i = 0; i < m_bankEditor->count(); ++i) {
             if (m_bankEditor->item(i)->text().startsWith(first, Qt::CaseInsensitive)) {
@@ -354,7 +364,7 @@ void CellEditorController::showEditor(int column)
 
     if (GridTextEditor* textEditor = textEditorOfColumn(column)) {
         textEditor->setGeometry(cell);
-        textEditor->setAccessibleName(columnName);
+        SetRunTimeName(*textEditor, columnName);
         reveal(*textEditor);
         // The focus first: a screen reader that learns of a changed text before the focus moves
         // there follows the text silently and then takes the focus as nothing new.
@@ -366,12 +376,13 @@ void CellEditorController::showEditor(int column)
         return;
     }
     ++m_listSession;
+    keepOpenedRow();
     if (column == ColBanks) {
         // In a short window the list keeps to the grid and scrolls, rather than being cut off.
         const int height = std::min(TwipsToPixels(kBankListTwips), m_grid.height());
         const int top = std::max(0, cell.top() + height > m_grid.height() ? m_grid.height() - height : cell.top());
         m_bankEditor->setGeometry(cell.left(), top, cell.width(), height);
-        m_bankEditor->setAccessibleName(columnName);
+        SetRunTimeName(*m_bankEditor, columnName);
         reveal(*m_bankEditor);
         m_suppressEditorEvents = true;
         BankListMarks marks(*m_bankEditor);
@@ -386,7 +397,7 @@ void CellEditorController::showEditor(int column)
     }
     DropDownList* combo = m_listOfColumn[column];
     combo->setGeometry(cell.left(), cell.top(), cell.width(), combo->sizeHint().height());
-    combo->setAccessibleName(columnName);
+    SetRunTimeName(*combo, columnName);
     reveal(*combo);
     // Opening only shows the stored value; a value the list lacks (a 6.25 KHz step, a position
     // outside the list) shows as the cell does, with no entry chosen, until the user picks one.
@@ -405,6 +416,8 @@ void CellEditorController::storeListSelection(int column, int index)
     // The step list of the editor leaves out 6.25 KHz; the field is a position in the full list.
     const int value = column == ColStep ? ListIndexOfText(StepList(), GridStepList().value(index)) : index;
     const int chNum = m_editRow;
+    if (m_openedRow)
+        m_openedRow->chosen = true;
     apply(changeName(column), [&] {
         SetChannelField(ChannelEditContext::Of(m_state, m_prompter), chNum, column, FieldValue::Index(value));
     }, m_listSession);
@@ -416,7 +429,55 @@ void CellEditorController::storeBankMark(int bank, bool marked)
     if (m_suppressEditorEvents)
         return;
     const int chNum = m_editRow;
+    if (m_openedRow)
+        m_openedRow->chosen = true;
     apply(changeName(ColBanks), [&] { SetBankMember(m_state.data.working.header.Banks, chNum, bank, marked); }, m_listSession);
+    m_model.refreshRow(chNum);
+}
+
+void CellEditorController::goToTypedBank(QChar digit)
+{
+    // Digits typed in quick succession make one number: 1 then 0 is bank 10, as is 0 alone.
+    if (!m_sinceBankDigit.isValid() || m_sinceBankDigit.elapsed() > QApplication::keyboardInputInterval())
+        m_bankDigits.clear();
+    m_sinceBankDigit.start();
+    m_bankDigits += digit;
+    int bank = m_bankDigits.toInt();
+    if (bank < 1 || bank > kBankCount) {
+        m_bankDigits = digit;
+        bank = digit.digitValue();
+    }
+    m_bankEditor->setCurrentRow((bank == 0 ? kBankCount : bank) - 1);
+}
+
+void CellEditorController::keepOpenedRow()
+{
+    const DataCopy& data = m_state.data.working;
+    const int slot = data.FindRow(m_editRow);
+    m_openedRow.reset();
+    if (slot >= 0)
+        m_openedRow = OpenedRow{data.rows[slot], data.FreTx[slot], data.header.Banks};
+}
+
+void CellEditorController::putBackOpenedRow()
+{
+    if (!m_openedRow || !m_openedRow->chosen)
+        return;
+    const OpenedRow opened = *std::exchange(m_openedRow, std::nullopt);
+    const int chNum = m_editRow;
+    // Choosing the old entry again would not do: a shift chosen on the way may have shortened the
+    // offset, and a bank marked again takes the first empty slot, not its own. The whole row goes
+    // back, as one change with the list's choices, so that no step is left of them.
+    apply(changeName(m_editColumn), [&] {
+        DataCopy& data = m_state.data.working;
+        const int slot = data.FindRow(chNum);
+        if (slot < 0)
+            return;
+        data.rows[slot] = opened.row;
+        data.FreTx[slot] = opened.freTx;
+        // While its editor is open only this channel's bank slots can change.
+        data.header.Banks = opened.banks;
+    }, m_listSession);
     m_model.refreshRow(chNum);
 }
 
@@ -439,14 +500,9 @@ bool CellEditorController::commitOpenEditor()
             apply(rxCommitName(text), [&] { StoreRxText(edit, chNum, text); });
             stored = !(deletes && chNum <= kLastMemoryChannel && m_state.data.working.RowExists(chNum));
         } else {
-            // A derived transmit frequency left as it was shown stores nothing: storing it would
-            // turn the channel into a split one.
-            const bool derivedAsShown = m_model.isDerived(ChannelTableModel::RowOfChannel(chNum), ColFreTx)
-                && text == cellText(chNum, ColFreTx);
             const QString name = m_state.data.working.RowExists(chNum) ? changeName(ColFreTx)
                                                                       : m_state.texts.LanguageText(TextId::Grid::NewChannelStep);
-            if (!derivedAsShown)
-                apply(name, [&] { StoreTxText(edit, chNum, text); });
+            apply(name, [&] { StoreTxText(edit, chNum, text); });
         }
         m_model.refreshRow(chNum);
         return stored;
@@ -536,6 +592,11 @@ bool CellEditorController::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress || qobject_cast<GridTextEditor*>(watched))
         return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (watched == m_bankEditor && key.text().size() == 1 && key.text().front().isDigit()
+        && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        goToTypedBank(key.text().front());
+        return true;
+    }
     // Enter in a list hides it (its value is stored already) and goes back to the grid; in a
     // dropped-down list it first chooses the entry, as usual.
     const bool droppedDownList = qobject_cast<QAbstractItemView*>(watched) && watched != m_bankEditor;
@@ -543,13 +604,15 @@ bool CellEditorController::eventFilter(QObject* watched, QEvent* event)
         leaveEditorByEnter();
         return true;
     }
-    // Escape closes a list, dropped down or not, and its editor; what was chosen stays stored.
+    // Escape closes a list, dropped down or not, and its editor, and takes back every choice made
+    // in it.
     if (key.key() == Qt::Key_Escape) {
         for (DropDownList* combo : m_listOfColumn) {
             if (combo && combo->view() == watched)
                 combo->hidePopup();
         }
         discardOpenEditor();
+        putBackOpenedRow();
         return true;
     }
     return false;

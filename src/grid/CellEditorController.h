@@ -2,9 +2,11 @@
 #include "core/AppState.h"
 #include "interchange/ChannelColumns.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QKeyEvent;
@@ -28,7 +30,8 @@ class Prompter;
 // closed by Escape and Tab, while here moving the focus neither stores nor closes, a change of the
 // current cell stores what was typed (with one exception; a text left as it opened stores nothing),
 // scrolling and the view buttons drop the typed text, and a list stores every choice the user
-// makes and nothing on opening. Owning the widgets keeps each of those moments exact.
+// makes and nothing on opening, while Escape puts the row back as the list found it. Owning the
+// widgets keeps each of those moments exact.
 class CellEditorController : public QObject {
     Q_OBJECT
 public:
@@ -72,8 +75,13 @@ private:
     int editableChannelAtCurrentCell() const;
     void showEditor(int column);
     void openListAt(QChar first);
+    // A digit typed in the bank list goes to that bank.
+    void goToTypedBank(QChar digit);
     void storeListSelection(int column, int index);
     void storeBankMark(int bank, bool marked);
+    // What the row of a list editor held when the list opened, and putting it back (Escape).
+    void keepOpenedRow();
+    void putBackOpenedRow();
     // Shows the editor, placed already, over its cell.
     void reveal(QWidget& editor);
     void hideEditor(QWidget& editor);
@@ -106,6 +114,15 @@ private:
     // Every editor in the order the commit looks at them.
     std::vector<QWidget*> m_editors;
 
+    struct OpenedRow {
+        ChannelRecord row;
+        double freTx = 0;
+        BankTable banks{};
+        bool chosen = false;    // a choice was stored since
+    };
+    std::optional<OpenedRow> m_openedRow;
+    QString m_bankDigits;
+    QElapsedTimer m_sinceBankDigit;
     // The text a text editor opened with: committing it unchanged stores nothing.
     QString m_openedText;
     int m_editRow = 0;

@@ -29,7 +29,7 @@ void AddLabelled(QHBoxLayout& layout, QWidget& parent, int textId, QLineEdit& fi
 {
     auto* label = new QLabel(&parent);
     SetTextId(*label, textId);
-    label->setBuddy(&field);
+    NameByLabel(*label, field);
     layout.addWidget(label);
     layout.addWidget(&field);
 }

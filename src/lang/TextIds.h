@@ -185,6 +185,8 @@ constexpr int DtmfMemory = 5566;            // %1: the memory's number, %2: its 
 constexpr int DtmfMemoryEmpty = 5567;       // %1: the memory's number
 constexpr int RowsSelected = 5568;          // %1: how many
 constexpr int ChannelFound = 5572;          // %1: the channel's label, %2: its name or frequency
+constexpr int EmptyRowTakesRxFirst = 7500;  // a key typed on an empty row's other cells; %1: the channel's label
+constexpr int SettingsRestored = 7501;      // the function settings' Cancel, which stays open
 } // namespace ScreenReader
 
 // The notice a command that changed channels tells (see shell/ChannelChangeNotice.h), shown on

@@ -25,6 +25,7 @@
 #include "ui/AccessibleMenuEntry.h"
 #include "ui/AccessibleTextBox.h"
 #include "ui/ApplyLanguage.h"
+#include "ui/DesktopControlHabits.h"
 #include "ui/Twips.h"
 #include "shell/InterchangeCommands.h"
 #include "shell/ManyChannelCommands.h"
@@ -87,6 +88,7 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     // What a screen reader is told of menus and text boxes, here and in every dialog opened from here.
     MakeMenuShortcutsHeard();
     MakeTextBoxesReadWhole();
+    KeepDesktopControlHabits();
     // Every read and write leaves the radio's image in the backup folder when it succeeds, and
     // every exchange its log, kept as the exchange ends.
     m_radio = new RadioCommands(state, prompter, m_files, m_session, m_factory,

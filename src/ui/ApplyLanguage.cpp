@@ -4,6 +4,7 @@
 #include "lang/TextIds.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -144,7 +145,24 @@ void SetOkCancelCaptions(QWidget& dialog, const LanguageTexts& texts)
 void SetRunTimeText(QWidget& widget, const QString& text)
 {
     ApplyText(widget, text);
-    widget.setAccessibleName(text);
+    SetRunTimeName(widget, text);
+}
+
+void NameByLabel(QLabel& label, QWidget& field)
+{
+    label.setBuddy(&field);
+    if (!qobject_cast<QAbstractItemView*>(&field))
+        return;
+    QString name = MenuTextWithoutLetterMark(label.text()).trimmed();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    field.setAccessibleName(name);
+}
+
+void SetRunTimeName(QWidget& widget, const QString& name)
+{
+    widget.setProperty(kRunTimeNameProperty, true);
+    widget.setAccessibleName(name);
 }
 
 } // namespace zw7j

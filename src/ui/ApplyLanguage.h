@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+class QLabel;
 class QObject;
 class QWidget;
 
@@ -42,6 +43,19 @@ void SetOkCancelCaptions(QWidget& dialog, const LanguageTexts& texts);
 // A text built at run time on a label or button, which a screen reader is also told as the
 // control's name, so that it hears the text change.
 void SetRunTimeText(QWidget& widget, const QString& text);
+
+// The one rule for the names a screen reader gives controls:
+// - a field with a visible label is named by that label: NameByLabel makes the label its buddy,
+//   and gives a list or table, which Qt reads only by a name of its own, the label's text (without
+//   its shortcut mark and closing colon) as its name; the label has its text already;
+// - a control with no label on show carries the number of its name (SetAccessibleNameId above);
+// - a name made at run time (a cell editor's column and channel, a DTMF memory's number, what the
+//   progress window shows the progress of) is given by SetRunTimeName, and only by it.
+void NameByLabel(QLabel& label, QWidget& field);
+void SetRunTimeName(QWidget& widget, const QString& name);
+// The property SetRunTimeName marks its controls with, so that a check tells them from a name set
+// by hand.
+inline constexpr char kRunTimeNameProperty[] = "runTimeName";
 
 // A menu text as it is shown: without the "&" that marks its shortcut letter.
 QString MenuTextWithoutLetterMark(const QString& text);

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
-#include <QWheelEvent>
 
 namespace zw7j {
 
@@ -28,8 +27,6 @@ bool IsSearchKey(const QKeyEvent& event)
 DropDownList::DropDownList(QWidget* parent)
     : QComboBox(parent)
 {
-    // A list left to take the focus by the wheel would take the wheel too.
-    setFocusPolicy(Qt::StrongFocus);
     view()->installEventFilter(this);
     static const bool accessibleListKnown = (QAccessible::installFactory(AccessibleDropDownListFactory), true);
     Q_UNUSED(accessibleListKnown);
@@ -96,15 +93,6 @@ void DropDownList::keyboardSearch(const QString& typed)
     setCurrentIndex(entry);
     emit activated(entry);
     emit textActivated(itemText(entry));
-}
-
-void DropDownList::wheelEvent(QWheelEvent* event)
-{
-    if (!hasFocus() && !view()->isVisible()) {
-        event->ignore();
-        return;
-    }
-    QComboBox::wheelEvent(event);
 }
 
 void DropDownList::keyPressEvent(QKeyEvent* event)

@@ -4,9 +4,8 @@
 
 namespace zw7j {
 
-// The drop-down list of every dialog and grid editor. A closed list without the keyboard focus
-// leaves the wheel to the page under it, so scrolling a page never changes a value on the way;
-// only a list the user has put the focus in takes the wheel.
+// The drop-down list of every dialog and grid editor (the wheel over it follows the program's
+// desktop habits, ui/DesktopControlHabits.h).
 //
 // Keys typed within the desktop's keyboard-input interval search the entries as one prefix
 // ("88.5" finds 88.5, not a new search per key); a key after a pause starts again with the first
@@ -32,7 +31,6 @@ public:
     void searchOnOpening(const QString& typed);
 
 protected:
-    void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -7,6 +7,7 @@
 #include "core/BankOps.h"
 #include "dialogs/ImportPreviewDialog.h"
 #include "lang/LanguageTexts.h"
+#include "ui/ScreenReaderNotice.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -78,6 +79,8 @@ private slots:
         QTest::mouseClick(Child<QCheckBox>(dialog, "importSkipDuplicates"), Qt::LeftButton);
         QCOMPARE(Places(dialog), QStringLiteral("- 2"));
         QCOMPARE(summary->text(), m_texts.LanguageText(5874).arg(1).arg(0).arg(1));
+        // The screen reader reads the box; the new numbers are told.
+        QCOMPARE(LastNoticeIn(dialog), summary->text());
 
         // Into free places from 198: 198 is free, 199 is not, 200 is.
         QTest::mouseClick(Child<QRadioButton>(dialog, "importIntoFree"), Qt::LeftButton);
@@ -103,6 +106,7 @@ private slots:
         QTest::keyClick(banks, Qt::Key_End);
         QCOMPARE(dialog.options().banks.kind, BankChoice::One);
         QCOMPARE(dialog.options().banks.bank, 10);
+        QCOMPARE(LastNoticeIn(dialog), banks->currentText());
 
         QTest::keyClick(from, Qt::Key_Down);
         QTest::mouseClick(ok, Qt::LeftButton);

@@ -1,5 +1,7 @@
 #include "dialogs/ProgressWindow.h"
+#include "ui/DesktopControlHabits.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -68,26 +70,34 @@ private slots:
         QVERIFY(!progress.isVisible());
     }
 
-    // The Cancel button stops the exchange as the close box does; Enter and Esc never press it.
+    // The Cancel button stops the exchange as the close box does: a click, or Space or Enter while
+    // it has the keyboard (as the main window's desktop habits have it); Escape never does.
     void cancelButtonDoesWhatTheCloseBoxDoes()
     {
+        KeepDesktopControlHabits();
         int cancels = 0;
         ProgressWindow progress(2, [] {}, [&] { ++cancels; return true; });
         progress.show();
         QVERIFY(QTest::qWaitForWindowActive(&progress));
         auto* cancel = progress.findChild<QPushButton*>("cancelButton");
         QVERIFY(cancel && cancel->isVisible());
-        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
-            QTest::keyClick(&progress, key);
+        QCOMPARE(QApplication::focusWidget(), cancel);
+        QTest::keyClick(cancel, Qt::Key_Escape);
         QCOMPARE(cancels, 0);
+        QTest::keyClick(cancel, Qt::Key_Return);
+        QCOMPARE(cancels, 1);
+        QTest::keyClick(cancel, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(cancels, 2);
+        QTest::keyClick(cancel, Qt::Key_Space);
+        QCOMPARE(cancels, 3);
 
         QTest::mouseClick(cancel, Qt::LeftButton);
-        QCOMPARE(cancels, 1);
+        QCOMPARE(cancels, 4);
         QVERIFY(progress.isVisible());    // the exchange closes it once it has ended
         progress.closeProgress();
         QVERIFY(!progress.isVisible());
         QTest::mouseClick(cancel, Qt::LeftButton);
-        QCOMPARE(cancels, 1);
+        QCOMPARE(cancels, 4);
     }
 
     void closesByItselfWhenNoExchangeRuns()

@@ -2,6 +2,8 @@
 #include "support/TestChannels.h"
 #include "shell/TempProgramFolder.h"
 
+#include "ui/DesktopControlHabits.h"
+#include "ui/ScreenReaderNotice.h"
 #include "dialogs/BankDialog.h"
 #include "dialogs/FunctionSettingsDialog.h"
 #include "dialogs/DtmfMemoryDialog.h"
@@ -37,6 +39,9 @@
 #include <functional>
 
 using namespace zw7j;
+
+// Keys go to the widget with the keyboard focus.
+static QWidget* const kFocused = nullptr;
 
 namespace {
 
@@ -180,6 +185,8 @@ private slots:
         QCoreApplication::setOrganizationName(QStringLiteral("zw7j-test"));
         QCoreApplication::setApplicationName(QStringLiteral("zw7j-test"));
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsHome.path());
+        // As the main window keeps them for every dialog.
+        KeepDesktopControlHabits();
     }
 
     void init() { m_prompter = ScriptedPrompter{}; }
@@ -350,6 +357,7 @@ private slots:
         QCOMPARE(Child<KeyFilteredEdit>(dialog, "passwordEdit")->text(), QStringLiteral("42"));
         QVERIFY(dialog.work() == data.header.Options);
         QVERIFY(m_prompter.asked.isEmpty());
+        QCOMPARE(LastNoticeIn(dialog), QStringLiteral("Settings restored"));
         Child<QPushButton>(dialog, "okButton")->click();
         QVERIFY(dialog.work() == data.header.Options);
     }
@@ -472,7 +480,7 @@ private slots:
         QCOMPARE(Child<QComboBox>(dtmf, "dtmfDelayChoice")->currentText(), QStringLiteral("50 ms"));
         QCOMPARE(grid->item(4, 0)->text(), QStringLiteral("12--------------"));
 
-        // Row 3, Enter: memory 2 is stored and the focus moves on.
+        // Row 3, Enter: memory 3 is stored and the focus goes back to the memories.
         dtmf.editMemory(3);
         QVERIFY(edit->isVisible());
         QTest::keyClicks(edit, QStringLiteral("12ab*#Ex -"));
@@ -480,6 +488,7 @@ private slots:
         QTest::keyClick(edit, Qt::Key_Return);
         QVERIFY(!edit->isVisible());
         QCOMPARE(grid->item(2, 0)->text(), QStringLiteral("12AB*#-"));
+        QCOMPARE(QApplication::focusWidget(), grid);
 
         // The filler of a memory read from the radio edits like any text; seventeen is one too many.
         dtmf.editMemory(5);
@@ -497,6 +506,33 @@ private slots:
         QCOMPARE(owner.DtmfMemories[4], QStringLiteral("12-------------D"));
         QCOMPARE(owner.DtmfDelay, int16_t(0));
         QCOMPARE(owner.DtmfMode, int16_t(1));
+    }
+
+    // Tab to the memories and type: the first key is the memory's first character; Enter stores
+    // it and stays on the memories, and a key a memory cannot hold opens nothing.
+    void dtmfMemoryTypedFromTheKeyboard()
+    {
+        OptionSettings owner;
+        owner.DtmfMemories[1] = QStringLiteral("55              ");
+        DtmfMemoryDialog dtmf(owner, m_texts);
+        dtmf.show();
+        QApplication::setActiveWindow(&dtmf);
+        QVERIFY(QTest::qWaitForWindowActive(&dtmf));
+        auto* grid = Child<QTableWidget>(dtmf, "memoryGrid");
+        auto* edit = Child<KeyFilteredEdit>(dtmf, "memoryEdit");
+        while (QApplication::focusWidget() != grid)
+            QTest::keyClick(kFocused, Qt::Key_Tab);
+        QTest::keyClick(kFocused, Qt::Key_Down);
+        QTest::keyClick(kFocused, Qt::Key_X);
+        QVERIFY(!edit->isVisible());
+        QTest::keyClicks(kFocused, QStringLiteral("789"));
+        QCOMPARE(edit->text(), QStringLiteral("789"));
+        QTest::keyClick(kFocused, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), grid);
+        QCOMPARE(grid->currentIndex().row(), 1);
+        QCOMPARE(grid->item(1, 0)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Memory 2, 789"));
+        Child<QPushButton>(dtmf, "okButton")->click();
+        QCOMPARE(owner.DtmfMemories[1], QStringLiteral("789             "));
     }
 
     void dtmfCancelChangesNothing()

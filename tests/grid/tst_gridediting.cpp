@@ -7,6 +7,7 @@
 #include "interchange/ChannelColumns.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestChannels.h"
+#include "ui/ScreenReaderNotice.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -421,6 +422,10 @@ void TestGridEditing::typingOpensTheEditor_data()
     QTest::newRow("list: code as one prefix") << 12 << int(ColEnDcs) << "02" << "encodeDcsEditor" << "023";
     QTest::newRow("list: space opens it") << 12 << int(ColDup) << " " << "shiftEditor" << "Simplex";
     QTest::newRow("banks: space") << 12 << int(ColBanks) << " " << "bankEditor" << "Bank 1";
+    QTest::newRow("banks: digit") << 12 << int(ColBanks) << "2" << "bankEditor" << "Bank 2";
+    QTest::newRow("banks: 0 is bank 10") << 12 << int(ColBanks) << "0" << "bankEditor" << "Bank 10";
+    QTest::newRow("banks: 1 and 0 together") << 12 << int(ColBanks) << "10" << "bankEditor" << "Bank 10";
+    QTest::newRow("banks: past 10 the last digit counts") << 12 << int(ColBanks) << "13" << "bankEditor" << "Bank 3";
     QTest::newRow("filler") << 12 << int(ColFiller) << "1" << "" << "";
 }
 
@@ -443,6 +448,9 @@ void TestGridEditing::typingOpensTheEditor()
     QCOMPARE(rig.grid->currentIndex(), start);
     if (editor.isEmpty()) {
         QCOMPARE(rig.state.data.working.RowCount(), before.RowCount());
+        // A key an empty row refuses is not refused in silence.
+        if (rig.cell(chNum, ColFreRx).isEmpty() && column != ColFreRx)
+            QCOMPARE(LastNoticeIn(*rig.grid), QStringLiteral("%1 is empty: type its receive frequency first").arg(chNum));
         return;
     }
     QWidget* open = rig.editing->openEditor();
@@ -462,8 +470,10 @@ void TestGridEditing::typingOpensTheEditor()
         auto* banks = qobject_cast<QListWidget*>(open);
         QCOMPARE(banks->currentItem()->text(), text);
         // Space then marks the bank.
-        QTest::keyClick(banks, Qt::Key_Space);
-        QCOMPARE(rig.cell(12, ColBanks), QStringLiteral("1,2,10"));
+        if (text == QStringLiteral("Bank 1")) {
+            QTest::keyClick(banks, Qt::Key_Space);
+            QCOMPARE(rig.cell(12, ColBanks), QStringLiteral("1,2,10"));
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "support/TabWalk.h"
+#include "support/EveryDialog.h"
 #include "support/AccessibleTree.h"
 #include "support/WindowTestCase.h"
 
@@ -66,29 +67,20 @@ private slots:
             window->action(QStringLiteral("editFind"))->trigger();
             return window;
         });
-        row("sort channels", [](AppState& state, Prompter&) { return std::make_unique<SortChannelsDialog>(state.texts, 5); });
-        row("function settings", [](AppState& state, Prompter& prompter) {
-            // A programmable key on a channel shows its channel list too.
-            state.data.working.header.Options.P1Mode = kKeyModeChannel;
-            return std::make_unique<FunctionSettingsDialog>(state.data.working, state.texts, prompter);
-        });
-        row("dtmf", [](AppState& state, Prompter&) {
+        for (const EveryDialog::Entry& entry : EveryDialog::All())
+            row(entry.name, entry.make);
+        row("dtmf with a memory open", [](AppState& state, Prompter&) {
             auto dialog = std::make_unique<DtmfMemoryDialog>(state.data.working.header.Options, state.texts);
             dialog->editMemory(3);
             return dialog;
         });
-        row("banks", [](AppState& state, Prompter&) { return std::make_unique<BankDialog>(state.data.working, state.texts); });
-        row("change selected channels", [](AppState& state, Prompter&) {
+        row("change selected channels, boxes checked", [](AppState& state, Prompter&) {
             auto dialog = std::make_unique<ChangeSelectedChannelsDialog>(state.texts, 3);
             // Checked boxes too: a named control stays named once unlocked.
             for (QGroupBox* box : dialog->findChildren<QGroupBox*>())
                 box->setChecked(box->objectName() != QLatin1String("ScanBox"));
             return dialog;
         });
-        row("port", [](AppState& state, Prompter&) {
-            return std::make_unique<PortDialog>(state, nullptr, [] { return QList<PortInfo>{{1, QStringLiteral("/dev/ttyUSB0"), {}, {}, {}}}; });
-        });
-        row("progress", [](AppState&, Prompter&) { return std::make_unique<ProgressWindow>(1, [] {}, [] { return false; }); });
     }
 
     void everyInputControlIsNamed()

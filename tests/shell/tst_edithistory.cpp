@@ -1,6 +1,9 @@
 #include "support/WindowTestCase.h"
 
+#include "core/BankOps.h"
+#include "files/DataFile.h"
 #include "interchange/ChannelColumns.h"
+#include "support/TestChannels.h"
 #include "startup/Startup.h"
 #include "grid/CellEditorController.h"
 #include "grid/ChannelGrid.h"
@@ -218,6 +221,56 @@ private slots:
         QTest::keyClick(kFocused, Qt::Key_Return);
         window.action(QStringLiteral("editUndo"))->trigger();
         QCOMPARE(m_state.data.working.rows[m_state.data.working.FindRow(1)].WN, 1);
+    }
+
+    // Escape in a list takes back every choice made in it: the row and its bank slots are put back
+    // byte for byte, and no step is left. Choosing the old entry again would not do that where a
+    // choice changed more than its own field.
+    void escapeInAListPutsTheRowBack_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QList<int>>("keys");
+        const QList<int> down{Qt::Key_Down};
+        for (int column : {ColOffsetMode, ColDeCtcss, ColEnCtcss, ColDeDcs, ColEnDcs, ColPower, ColScan, ColWn, ColStep, ColSqlType})
+            QTest::newRow(qPrintable(QStringLiteral("column %1").arg(column))) << column << down;
+        // Simplex to Plus at 478 MHz shortens the 5 MHz offset to keep the transmit frequency in band.
+        QTest::newRow("shift Plus at the band's top") << int(ColDup) << QList<int>{Qt::Key_Up, Qt::Key_Up};
+        // Bank 3 off and on again: the channel comes back into the bank's first empty slot.
+        QTest::newRow("bank toggled off and on") << int(ColBanks) << QList<int>{Qt::Key_3, Qt::Key_Space, Qt::Key_Space};
+        QTest::newRow("dropped down, chosen, then Escape")
+            << int(ColPower) << QList<int>{Qt::Key_Space, Qt::Key_Down, Qt::Key_Return};
+    }
+
+    void escapeInAListPutsTheRowBack()
+    {
+        QFETCH(int, column);
+        QFETCH(QList<int>, keys);
+        constexpr int kChannel = 10;
+        DataCopy& data = m_state.data.working;
+        data.RemoveRow(kChannel);
+        ChannelRecord row = ChannelRow(kChannel, 478.0);
+        row.Offset = 5.0;
+        data.AppendRow(row, 478.0);
+        // In bank 3 behind an empty slot, and in bank 5.
+        data.header.Banks[2].fill(0);
+        data.header.Banks[2][1] = kChannel;
+        AddToBank(data.header.Banks, kChannel, 5);
+        const QByteArray before = DataFileBytes(data);
+        MainWindow window(m_state, m_prompter);
+        window.show();
+        QApplication::setActiveWindow(&window);
+
+        openEditor(window, kChannel, column);
+        QVERIFY(window.editing().openEditor());
+        for (int key : keys)
+            QTest::keyClick(kFocused, Qt::Key(key));
+        QVERIFY2(DataFileBytes(data) != before, "the keys chose something");
+        QTest::keyClick(kFocused, Qt::Key_Escape);
+        QVERIFY(!window.editing().openEditor());
+        QCOMPARE(DataFileBytes(data), before);
+        QVERIFY(!window.action(QStringLiteral("editUndo"))->isEnabled());
+        QCOMPARE(window.grid().model()->index(ChannelTableModel::RowOfChannel(kChannel), ColBanks).data().toString(),
+            QStringLiteral("3,5"));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "ui/DesktopControlHabits.h"
 #include "ui/DropDownList.h"
 #include "ui/ScreenReaderNotice.h"
 #include "values/ChoiceLists.h"
@@ -51,6 +52,8 @@ class TestDropDownList : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { KeepDesktopControlHabits(); }
+
     void screenReaderHearsLabelRoleAndEntry()
     {
         Page page(SqlTypeList(), 3);
