@@ -50,11 +50,12 @@ InterchangeCommands::InterchangeCommands(AppState& state, Prompter& prompter, Ed
 }
 
 std::optional<MergePlan> InterchangeCommands::chooseMerge(const QString& sourcePath,
-    const std::vector<IncomingChannel>& incoming, bool sourceHasBanks)
+    const std::vector<IncomingChannel>& incoming, bool sourceHasBanks, const std::vector<CsvNoteGroup>& onTheWay)
 {
     MergeOptions options;
     if (m_chooseMerge) {
-        const std::optional<MergeOptions> chosen = m_chooseMerge(QFileInfo(sourcePath).fileName(), incoming, m_state.data.working, sourceHasBanks);
+        const std::optional<MergeOptions> chosen =
+            m_chooseMerge(QFileInfo(sourcePath).fileName(), incoming, m_state.data.working, sourceHasBanks, onTheWay);
         if (!chosen)
             return std::nullopt;
         options = *chosen;
@@ -88,7 +89,7 @@ void InterchangeCommands::ImportCsv()
         return;
     }
     const std::vector<IncomingChannel> incoming = IncomingChannels(result);
-    const std::optional<MergePlan> plan = chooseMerge(*path, incoming, result.banksColumn);
+    const std::optional<MergePlan> plan = chooseMerge(*path, incoming, result.banksColumn, CsvNoteGroups(result));
     if (!plan)
         return;
     m_history.Apply(m_state.texts.LanguageText(TextId::Dialog::ImportCsvTitle), [&] { ApplyMerge(*plan, incoming, m_state.data.working); });
@@ -110,7 +111,7 @@ void InterchangeCommands::ImportChannelsFromFile()
     }
     const std::vector<IncomingChannel> incoming = IncomingChannelsOf(*other.copy);
     const QString title = m_state.texts.LanguageText(TextId::Menu::ImportChannelsTitle);
-    const std::optional<MergePlan> plan = chooseMerge(*path, incoming, true);
+    const std::optional<MergePlan> plan = chooseMerge(*path, incoming, true, {});
     if (!plan)
         return;
     m_history.Apply(title, [&] { ApplyMerge(*plan, incoming, m_state.data.working); });

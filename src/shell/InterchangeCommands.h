@@ -2,6 +2,7 @@
 #include "codec/CloneImage.h"
 #include "core/AppState.h"
 #include "core/ChannelMerge.h"
+#include "interchange/CsvExchange.h"
 
 #include <functional>
 #include <optional>
@@ -26,11 +27,12 @@ public:
     InterchangeCommands(AppState& state, Prompter& prompter, EditHistory& history, TransportFactory& transports,
         RunProgress runProgress, std::function<void()> showDataSet, std::function<void(const QString&)> showStatus);
 
-    // How channels brought from a file go into the working copy (the import preview), or nothing
-    // when the user cancelled. Without a chooser they go by location, taking the banks of their
-    // places, as the import always did.
+    // How channels brought from a file go into the working copy (the import preview, which also
+    // shows what is lost or changed on the way), or nothing when the user cancelled. Without a
+    // chooser they go by location, taking the banks of their places, as the import always did.
     using ChooseMerge = std::function<std::optional<MergeOptions>(const QString& sourceName,
-        const std::vector<IncomingChannel>& incoming, const DataCopy& target, bool sourceHasBanks)>;
+        const std::vector<IncomingChannel>& incoming, const DataCopy& target, bool sourceHasBanks,
+        const std::vector<CsvNoteGroup>& onTheWay)>;
     void setMergeChooser(ChooseMerge choose) { m_chooseMerge = std::move(choose); }
 
     // Channels from a CSV file go into the working copy as the chooser says, as one step of the
@@ -57,7 +59,8 @@ public:
 
 private:
     // The plan the user chose for `incoming`, or nothing (cancelled, or refused with a message).
-    std::optional<MergePlan> chooseMerge(const QString& sourcePath, const std::vector<IncomingChannel>& incoming, bool sourceHasBanks);
+    std::optional<MergePlan> chooseMerge(const QString& sourcePath, const std::vector<IncomingChannel>& incoming, bool sourceHasBanks,
+        const std::vector<CsvNoteGroup>& onTheWay);
 
     AppState& m_state;
     Prompter& m_prompter;

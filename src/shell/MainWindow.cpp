@@ -92,8 +92,9 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
         [this](CloneSession& session, int exchangeMode) { showProgress(session, exchangeMode); },
         [this] { refreshAllRows(); }, [this](const QString& text) { m_statusBar->showMessage(text); });
     m_interchange->setMergeChooser([this](const QString& sourceName, const std::vector<IncomingChannel>& incoming,
-                                        const DataCopy& target, bool sourceHasBanks) -> std::optional<MergeOptions> {
-        ImportPreviewDialog preview(m_state.texts, sourceName, incoming, target, sourceHasBanks, this);
+                                        const DataCopy& target, bool sourceHasBanks,
+                                        const std::vector<CsvNoteGroup>& onTheWay) -> std::optional<MergeOptions> {
+        ImportPreviewDialog preview(m_state.texts, sourceName, incoming, target, sourceHasBanks, onTheWay, this);
         if (preview.exec() != QDialog::Accepted)
             return std::nullopt;
         return preview.options();
