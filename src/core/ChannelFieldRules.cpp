@@ -78,7 +78,7 @@ bool SetChannelField(const ChannelEditContext& edit, int chNum, int fieldId, con
     case FieldEnCtcss: row.EnCTCSS = ListPosition(value.index); break;
     case FieldDeDcs: row.DeCDCSS = ListPosition(value.index); break;
     case FieldEnDcs: row.EnCDCSS = ListPosition(value.index); break;
-    case FieldName: row.Name = StoreName(value.text); break;
+    case FieldName: row.Name = StoreName(NameInRadioLetters(value.text)); break;
     case FieldPower: row.Power = ListPosition(value.index); break;
     case FieldScan: row.Scan = ListPosition(value.index); break;
     case FieldWn: row.WN = ListPosition(value.index); break;

@@ -60,7 +60,8 @@ struct FieldValue {
 // moves the transmit frequency with it on a channel that is not split (a split channel keeps its
 // own) and limits the shift; a shift
 // is limited to the band; offset mode 1 makes the channel simplex; Plus and Minus set offset mode
-// 0. Marks the channel in use. A channel number without a row shows "No Find Data!" and changes
+// 0. A name has each letter the radio cannot show spelt in plain letters and is cut at the
+// name's length, as typing does. Marks the channel in use. A channel number without a row shows "No Find Data!" and changes
 // nothing; false then.
 bool SetChannelField(const ChannelEditContext& edit, int chNum, int fieldId, const FieldValue& value);
 

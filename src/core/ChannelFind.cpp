@@ -8,14 +8,27 @@ namespace zw7j {
 
 namespace {
 
-bool ChannelMatches(const DataCopy& copy, int chNum, const QString& text)
+// The text looked for in names, spelt as a name spells it: each letter the radio cannot show in
+// its plain letters ("Zürich" finds the "Zurich" an import made of it); every other character
+// stays, so that it finds nothing rather than something else.
+QString NameLookedFor(const QString& text)
+{
+    QString spelt;
+    for (QChar c : text) {
+        const QString plain = PlainSpelling(c);
+        spelt += plain.isEmpty() ? QString(c) : plain;
+    }
+    return spelt;
+}
+
+bool ChannelMatches(const DataCopy& copy, int chNum, const QString& text, const QString& name)
 {
     const int slot = copy.FindRow(chNum);
     if (slot < 0)
         return false;
     const ChannelRecord& row = copy.rows[slot];
     // Only the memory and PMS channels carry a name.
-    if (chNum <= kLastBankChannel && ShowName(row.Name).contains(text, Qt::CaseInsensitive))
+    if (chNum <= kLastBankChannel && ShowName(row.Name).contains(name, Qt::CaseInsensitive))
         return true;
     return FormatFrequency(row.FreRx).startsWith(text);
 }
@@ -27,6 +40,7 @@ std::optional<int> FindChannel(const DataCopy& copy, const QString& text, int fr
     const QString wanted = text.trimmed();
     if (wanted.isEmpty())
         return std::nullopt;
+    const QString name = NameLookedFor(wanted);
     const int step = forward ? 1 : -1;
     int chNum = from;
     for (int looked = 0; looked < kLastFindableChannel; ++looked) {
@@ -35,7 +49,7 @@ std::optional<int> FindChannel(const DataCopy& copy, const QString& text, int fr
             chNum = 1;
         else if (chNum < 1)
             chNum = kLastFindableChannel;
-        if (ChannelMatches(copy, chNum, wanted))
+        if (ChannelMatches(copy, chNum, wanted, name))
             return chNum;
     }
     return std::nullopt;

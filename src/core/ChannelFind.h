@@ -10,7 +10,8 @@ namespace zw7j {
 constexpr int kLastFindableChannel = 230;
 
 // The next channel after `from` (before it, going backwards), wrapping round and ending with
-// `from` itself, whose name contains `text` without regard to case or whose receive frequency, as
+// `from` itself, whose name contains `text` without regard to case and accents (a letter with
+// marks is looked for as the name would spell it: "Zürich" finds "ZURICH") or whose receive frequency, as
 // the grid writes it ("146.52000"), starts with `text`. Blank text finds nothing.
 std::optional<int> FindChannel(const DataCopy& copy, const QString& text, int from, bool forward);
 

@@ -55,11 +55,11 @@ bool SameOnGrid(double a, double b)
     return std::llround(a * kUnitsPerMhz) == std::llround(b * kUnitsPerMhz);
 }
 
+// At most six characters, each one the radio shows or a letter it spells in plain letters.
 bool IsNameText(const QString& text)
 {
     const QString name = TrimFixedText(text);
-    return name.size() <= kRadioNameLength
-        && std::all_of(name.begin(), name.end(), [](QChar c) { return IsNameChar(c); });
+    return name.size() <= kRadioNameLength && TakesAsName(name);
 }
 
 bool StoredAsAsked(const ChannelRecord& row, double freTx, const ManyChannelFieldValue& field)

@@ -40,7 +40,8 @@ struct ManyChannelChangeRequest {
 
 // Whether the field takes the value at all, as its editor in the grid could give it: a list
 // position inside the editor's list, a number for FreRx, FreTx and Offset, at most six name characters
-// for Name. A value it does not take is refused.
+// or letters the name spells in plain letters ("Zürich", stored "Zurich") for Name. A value it
+// does not take is refused.
 bool ManyChannelFieldTakes(const ManyChannelFieldValue& field, const LanguageTexts& texts);
 
 enum class ManyChannelOutcome {

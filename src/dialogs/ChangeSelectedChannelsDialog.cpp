@@ -28,15 +28,10 @@ namespace zw7j {
 namespace {
 
 // The typed fields take what the grid's editors take: a frequency or shift, a name of the
-// radio's characters.
+// radio's characters (NameCharsOf: a letter it lacks spelt plain).
 QChar FrequencyChar(QChar typed)
 {
     return IsFrequencyChar(typed) ? typed : QChar();
-}
-
-QChar NameChar(QChar typed)
-{
-    return IsNameChar(typed) ? typed : QChar();
 }
 
 // Two columns: the frequency and tone fields (up to the encode DCS code), then the others with
@@ -172,7 +167,7 @@ QGroupBox* ChangeSelectedChannelsDialog::fieldBox(int fieldId, const QString& ca
     QWidget* value = nullptr;
     const QStringList choices = ManyChannelFieldChoices(fieldId, m_texts);
     if (choices.isEmpty()) {
-        control.text = fieldId == FieldName ? new KeyFilteredEdit(kRadioNameLength, NameChar, box)
+        control.text = fieldId == FieldName ? new KeyFilteredEdit(kRadioNameLength, NameCharsOf, box)
                                          : new KeyFilteredEdit(kTypedFrequencyLength, FrequencyChar, box);
         connect(control.text, &QLineEdit::textChanged, this, &ChangeSelectedChannelsDialog::updateOk);
         value = control.text;

@@ -5,6 +5,7 @@
 #include "ui/ApplyLanguage.h"
 #include "ui/DropDownList.h"
 #include "ui/ScreenReaderNotice.h"
+#include "ui/SpinBox.h"
 #include "values/ChannelLabel.h"
 #include "values/ChannelName.h"
 #include "values/ChannelNumbers.h"
@@ -18,9 +19,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
+#include <QSplitter>
 #include <QStandardItemModel>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace zw7j {
@@ -37,10 +39,23 @@ BankChoice BankChoiceOfEntry(int entry)
     return BankChoice{BankChoice::One, entry - BankChoice::None};
 }
 
+// The heading of each kind of note, with its count.
+int HeadingOf(CsvNoteKind kind)
+{
+    switch (kind) {
+    case CsvNoteKind::Skipped: return TextId::Dialog::ImportLinesSkipped;
+    case CsvNoteKind::Changed: return TextId::Dialog::ImportValuesChanged;
+    case CsvNoteKind::Name: return TextId::Dialog::ImportNamesChanged;
+    case CsvNoteKind::SameName: return TextId::Dialog::ImportNamesMadeSame;
+    }
+    return TextId::Dialog::ImportValuesChanged;
+}
+
 } // namespace
 
 ImportPreviewDialog::ImportPreviewDialog(const LanguageTexts& texts, const QString& sourceName,
-    const std::vector<IncomingChannel>& incoming, const DataCopy& target, bool sourceHasBanks, QWidget* parent)
+    const std::vector<IncomingChannel>& incoming, const DataCopy& target, bool sourceHasBanks,
+    const std::vector<CsvNoteGroup>& onTheWay, QWidget* parent)
     : QDialog(parent)
     , m_texts(texts)
     , m_incoming(incoming)
@@ -65,7 +80,7 @@ ImportPreviewDialog::ImportPreviewDialog(const LanguageTexts& texts, const QStri
     m_intoFree->setObjectName(QStringLiteral("importIntoFree"));
     SetTextId(*m_intoFree, TextId::Dialog::ImportIntoFree);
     choices->addWidget(m_intoFree, 1, 0);
-    m_firstFree = new QSpinBox(this);
+    m_firstFree = new SpinBox(this);
     m_firstFree->setObjectName(QStringLiteral("importFirstFree"));
     m_firstFree->setRange(1, kLastMemoryChannel);
     m_firstFree->setEnabled(false);
@@ -117,7 +132,15 @@ ImportPreviewDialog::ImportPreviewDialog(const LanguageTexts& texts, const QStri
         m_table->setItem(row, ClashColumn, new QTableWidgetItem);
     }
     m_table->resizeColumnsToContents();
-    layout->addWidget(m_table, 1);
+    if (onTheWay.empty()) {
+        layout->addWidget(m_table, 1);
+    } else {
+        auto* parts = new QSplitter(Qt::Vertical, this);
+        parts->setChildrenCollapsible(false);
+        parts->addWidget(m_table);
+        parts->addWidget(onTheWayList(onTheWay));
+        layout->addWidget(parts, 1);
+    }
 
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("importSummary"));
@@ -150,6 +173,34 @@ void ImportPreviewDialog::startWithBanks(BankChoice banks)
     const auto* model = qobject_cast<QStandardItemModel*>(m_banks->model());
     if (entry >= 0 && entry < m_banks->count() && (!model || model->item(entry)->isEnabled()))
         m_banks->setCurrentIndex(entry);
+}
+
+QWidget* ImportPreviewDialog::onTheWayList(const std::vector<CsvNoteGroup>& groups)
+{
+    auto* box = new QWidget(this);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(box);
+    SetTextId(*label, TextId::Dialog::ImportOnTheWay);
+    auto* tree = new QTreeWidget(box);
+    tree->setObjectName(QStringLiteral("importOnTheWay"));
+    tree->setHeaderHidden(true);
+    tree->setRootIsDecorated(true);
+    label->setBuddy(tree);
+    SetAccessibleNameId(*tree, TextId::Dialog::ImportOnTheWay);
+    for (const CsvNoteGroup& group : groups) {
+        auto* branch = new QTreeWidgetItem(tree, {m_texts.LanguageText(HeadingOf(group.kind)).arg(group.count)});
+        for (const QString& line : group.lines)
+            new QTreeWidgetItem(branch, {line});
+        // A long file's notes beyond those kept are counted, not listed.
+        if (const int unlisted = group.count - static_cast<int>(group.lines.size()); unlisted > 0 && group.kind != CsvNoteKind::SameName)
+            new QTreeWidgetItem(branch, {m_texts.LanguageText(TextId::Dialog::ImportNotListed).arg(unlisted)});
+    }
+    tree->expandAll();
+    tree->setCurrentItem(tree->topLevelItem(0));
+    column->addWidget(label);
+    column->addWidget(tree, 1);
+    return box;
 }
 
 MergeOptions ImportPreviewDialog::options() const

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/ChannelMerge.h"
+#include "interchange/CsvExchange.h"
 
 #include <QDialog>
 #include <vector>
@@ -21,12 +22,14 @@ class LanguageTexts;
 // location, leaving out duplicates or not, and whose banks the channels take. The numbers and
 // the table follow every choice; OK is open only while the choices can be carried out (else the
 // reason stands in place of the numbers). Banks from the file are offered only when the file
-// has them.
+// has them. Below the channels stands what is lost or changed on the way, grouped with counts,
+// skipped lines first. The drop-down and the spin box leave the wheel to the page until they
+// have the focus.
 class ImportPreviewDialog : public QDialog {
     Q_OBJECT
 public:
     ImportPreviewDialog(const LanguageTexts& texts, const QString& sourceName, const std::vector<IncomingChannel>& incoming,
-        const DataCopy& target, bool sourceHasBanks, QWidget* parent = nullptr);
+        const DataCopy& target, bool sourceHasBanks, const std::vector<CsvNoteGroup>& onTheWay, QWidget* parent = nullptr);
 
     // The bank choice the dialog opens with (those of the places unless said otherwise); a
     // choice the file cannot give is not taken.
@@ -37,6 +40,8 @@ public:
 
 private:
     void updatePlan();
+    // The tree of what is lost or changed on the way, one branch per kind.
+    QWidget* onTheWayList(const std::vector<CsvNoteGroup>& groups);
 
     const LanguageTexts& m_texts;
     const std::vector<IncomingChannel>& m_incoming;

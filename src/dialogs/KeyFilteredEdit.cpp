@@ -14,6 +14,15 @@ constexpr char16_t kLastAscii = 0x7F;
 } // namespace
 
 KeyFilteredEdit::KeyFilteredEdit(int maxLength, CharRule rule, QWidget* parent)
+    : KeyFilteredEdit(maxLength, SpellingRule(nullptr), parent)
+{
+    m_rule = [rule](QChar typed) {
+        const QChar taken = typed.unicode() > kLastAscii ? QChar() : rule(typed);
+        return taken.isNull() ? QString() : QString(taken);
+    };
+}
+
+KeyFilteredEdit::KeyFilteredEdit(int maxLength, SpellingRule rule, QWidget* parent)
     : GuardedLineEdit(maxLength, parent)
     , m_rule(rule)
 {
@@ -31,13 +40,7 @@ void KeyFilteredEdit::filterKey(QKeyEvent* event)
         QLineEdit::keyPressEvent(event);
         return;
     }
-    const QChar taken = typed.at(0).unicode() > kLastAscii ? QChar() : m_rule(typed.at(0));
-    if (taken.isNull())
-        return;
-    if (taken == typed.at(0))
-        QLineEdit::keyPressEvent(event);
-    else
-        insert(QString(taken));
+    typeAs(event, m_rule(typed.at(0)));
 }
 
 void KeyFilteredEdit::focusInEvent(QFocusEvent* event)

@@ -32,6 +32,7 @@ constexpr int kBankListTwips = 2760;    // ten items
 constexpr int kWheelNotch = 120;
 constexpr char16_t kFirstPrintable = 32;
 constexpr char16_t kLastAscii = 126;
+constexpr char16_t kDelete = 127;
 
 // Language texts of the history's step names: "%1 change" with a column's header, and the steps
 // that add or remove a whole channel.
@@ -122,8 +123,8 @@ CellEditorController::CellEditorController(ChannelGrid& grid, AppState& state, P
     // among the children its parent names, and a table names only its cells.
     m_editorLayer->setObjectName(QStringLiteral("editorLayer"));
     m_editorLayer->hide();
-    const auto makeText = [&](const char* name, int length, std::function<bool(QChar)> accepts) {
-        auto* editor = new GridTextEditor(QLatin1String(name), length, std::move(accepts), m_editorLayer);
+    const auto makeText = [&](const char* name, int length, std::function<QString(QChar)> spelling) {
+        auto* editor = new GridTextEditor(QLatin1String(name), length, std::move(spelling), m_editorLayer);
         connect(editor, &GridTextEditor::enterPressed, this, &CellEditorController::leaveEditorByEnter);
         connect(editor, &GridTextEditor::escapePressed, this, &CellEditorController::discardOpenEditor);
         editor->installEventFilter(this);
@@ -144,12 +145,13 @@ CellEditorController::CellEditorController(ChannelGrid& grid, AppState& state, P
         return combo;
     };
 
-    m_frequencyEditor = makeText("frequencyEditor", kTypedFrequencyLength, IsFrequencyChar);
-    m_offsetEditor = makeText("offsetEditor", kTypedFrequencyLength, IsFrequencyChar);
+    const auto frequencyChar = [](QChar c) { return IsFrequencyChar(c) ? QString(c) : QString(); };
+    m_frequencyEditor = makeText("frequencyEditor", kTypedFrequencyLength, frequencyChar);
+    m_offsetEditor = makeText("offsetEditor", kTypedFrequencyLength, frequencyChar);
     m_editors = {m_frequencyEditor, m_offsetEditor};
     for (const ListColumn& entry : kCodeCombos)
         m_editors.push_back(makeCombo(entry));
-    m_nameEditor = makeText("nameEditor", kRadioNameLength, [](QChar c) { return IsNameChar(c); });
+    m_nameEditor = makeText("nameEditor", kRadioNameLength, NameCharsOf);
     m_editors.push_back(m_nameEditor);
     for (const ListColumn& entry : kSettingCombos)
         m_editors.push_back(makeCombo(entry));
@@ -293,7 +295,13 @@ bool CellEditorController::handleEditKey(const QKeyEvent& event)
         return true;
     }
     const QString typed = event.text();
-    if (typed.size() != 1 || typed.front().unicode() < kFirstPrintable || typed.front().unicode() > kLastAscii)
+    if (typed.size() != 1 || typed.front().unicode() < kFirstPrintable || typed.front().unicode() == kDelete)
+        return false;
+    const QChar key = typed.front();
+    const int column = current.column();
+    GridTextEditor* text = textEditorOfColumn(column);
+    // A key beyond ASCII starts only a text that spells it (a name's "Ü").
+    if (key.unicode() > kLastAscii && !text)
         return false;
     // Every printable key is the grid's: none of them jumps to a row by its text.
     if (!editableChannelAtCurrentCell()) {
@@ -304,13 +312,12 @@ bool CellEditorController::handleEditKey(const QKeyEvent& event)
         }
         return true;
     }
-    const QChar key = typed.front();
-    const int column = current.column();
-    if (GridTextEditor* text = textEditorOfColumn(column)) {
-        if (!text->accepts(key))
+    if (text) {
+        const QString taken = text->typed(key);
+        if (taken.isEmpty())
             return true;
         openEditorAtCurrentCell();
-        text->setText(QString(key));
+        text->setText(taken.left(text->maxLength()));
         return true;
     }
     if (!key.isLetterOrNumber() && key != QLatin1Char(' '))

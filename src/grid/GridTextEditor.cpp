@@ -7,14 +7,18 @@ namespace zw7j {
 namespace {
 
 constexpr char16_t kFirstPrintable = 32;
-constexpr char16_t kLastAscii = 126;
 constexpr char16_t kDelete = 127;
+
+bool IsControl(QChar c)
+{
+    return c.unicode() < kFirstPrintable || c.unicode() == kDelete;
+}
 
 } // namespace
 
-GridTextEditor::GridTextEditor(const QString& name, int maxLength, std::function<bool(QChar)> accepts, QWidget* parent)
+GridTextEditor::GridTextEditor(const QString& name, int maxLength, std::function<QString(QChar)> spelling, QWidget* parent)
     : GuardedLineEdit(maxLength, parent)
-    , m_accepts(std::move(accepts))
+    , m_spelling(std::move(spelling))
 {
     setObjectName(name);
     setAlignment(Qt::AlignCenter);
@@ -29,11 +33,9 @@ void GridTextEditor::enterKey()
     emit enterPressed();
 }
 
-bool GridTextEditor::accepts(QChar c) const
+QString GridTextEditor::typed(QChar c) const
 {
-    if (c.unicode() > kDelete)
-        return false;
-    return c.unicode() < kFirstPrintable || c.unicode() > kLastAscii || m_accepts(c);
+    return m_spelling(c);
 }
 
 void GridTextEditor::filterKey(QKeyEvent* event)
@@ -43,9 +45,11 @@ void GridTextEditor::filterKey(QKeyEvent* event)
         return;
     }
     const QString text = event->text();
-    if (!text.isEmpty() && !(event->modifiers() & Qt::ControlModifier) && !accepts(text.front()))
+    if (text.isEmpty() || (event->modifiers() & Qt::ControlModifier) || IsControl(text.front())) {
+        QLineEdit::keyPressEvent(event);
         return;
-    QLineEdit::keyPressEvent(event);
+    }
+    typeAs(event, typed(text.front()));
 }
 
 void GridTextEditor::focusInEvent(QFocusEvent* event)

@@ -5,17 +5,18 @@
 
 namespace zw7j {
 
-// A one-line text box laid over a grid cell. Typing is filtered: only the characters `accepts`
-// allows get in, nothing above code 127; Enter and Escape are reported instead of being typed;
-// backspace and tab keep their usual effect. Whenever it gets the focus its text is selected.
-// While it is open it has a frame of the highlight colour, so that it never looks stored.
+// A one-line text box laid over a grid cell. Typing is filtered: a printable key puts in what
+// `spelling` makes of it (the character itself, the characters it is spelt in, or nothing);
+// Enter and Escape are reported instead of being typed; backspace and tab keep their usual
+// effect. Whenever it gets the focus its text is selected. While it is open it has a frame of
+// the highlight colour, so that it never looks stored.
 class GridTextEditor : public GuardedLineEdit {
     Q_OBJECT
 public:
-    GridTextEditor(const QString& name, int maxLength, std::function<bool(QChar)> accepts, QWidget* parent);
+    GridTextEditor(const QString& name, int maxLength, std::function<QString(QChar)> spelling, QWidget* parent);
 
-    // Whether typing `c` gets the character in.
-    bool accepts(QChar c) const;
+    // What typing the printable character `c` puts in; empty when it is refused.
+    QString typed(QChar c) const;
 
 signals:
     void enterPressed();
@@ -27,7 +28,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    std::function<bool(QChar)> m_accepts;
+    std::function<QString(QChar)> m_spelling;
 };
 
 } // namespace zw7j

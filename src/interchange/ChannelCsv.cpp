@@ -281,11 +281,11 @@ int16_t ReadWidth(const QString& text, QStringList& changes)
     return BandwidthWide;
 }
 
-QString ReadName(const QString& text, QStringList& changes)
+QString ReadName(const QString& text, QString& change)
 {
     const QString name = TrimFixedText(NameInRadioLetters(text)).left(kRadioNameLength);
     if (name != TrimFixedText(text))
-        changes << QStringLiteral("name \"%1\" becomes \"%2\"").arg(Echoed(text), name);
+        change = QStringLiteral("name \"%1\" becomes \"%2\"").arg(Echoed(text), name);
     return name;
 }
 
@@ -411,7 +411,7 @@ CsvChannelRead ChannelFromCsv(const CsvChannelFields& f, const ChannelRecord& ba
     if (!skip.isEmpty() && row.Scan == ScanInclude)
         result.changes << QStringLiteral("skip %1 is not on the radio: scanned").arg(Echoed(skip));
     row.Power = ReadPower(f[CsvPower], result.changes);
-    row.Name = StoreName(ReadName(f[CsvName], result.changes));
+    row.Name = StoreName(ReadName(f[CsvName], result.nameChange));
     result.row = row;
     return result;
 }

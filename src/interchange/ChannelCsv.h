@@ -30,12 +30,13 @@ CsvChannelFields ChannelToCsv(const ChannelRecord& row, double freTx, const Band
 CsvChannelFields ExportedChannelFields(const ChannelRecord& row, double freTx, const BandLimits& limits, QStringList& losses);
 
 // What one line makes of a channel: the channel, or why the line is skipped; and each value the
-// radio could not take as written, with what it became.
+// radio could not take as written, with what it became (the name's note apart).
 struct CsvChannelRead {
     std::optional<ChannelRecord> row;
     double FreTx = 0.0;
     QString skipReason;
     QStringList changes;
+    QString nameChange;     // the note of a name spelt in plain letters or shortened, else empty
 };
 // `base` is the record the line replaces (its channel number and reserved words stay).
 CsvChannelRead ChannelFromCsv(const CsvChannelFields& fields, const ChannelRecord& base, const BandLimits& limits);

@@ -48,7 +48,8 @@ ChannelFieldValueParse ParseChannelFieldValue(const QString& fieldName, const QS
         const ManyChannelFieldValue typed{field->fieldId, FieldValue::Text(text)};
         if (!ManyChannelFieldTakes(typed, texts)) {
             return field->fieldId == FieldName
-                ? QStringLiteral("Name \"%1\" is not a channel name (at most 6 of 0-9, A-Z, a-z, blank, - + * / @)").arg(Echoed(text))
+                ? QStringLiteral("Name \"%1\" is not a channel name (at most 6 of 0-9, A-Z, a-z, blank, - + * / @, "
+                                 "or letters with accents, which are spelt plain)").arg(Echoed(text))
                 : QStringLiteral("%1 \"%2\" is not a number of MHz").arg(QLatin1String(field->name), Echoed(text));
         }
         return typed;

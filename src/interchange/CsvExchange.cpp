@@ -5,6 +5,7 @@
 #include "core/BankOps.h"
 #include "values/ChannelLabel.h"
 #include "values/EchoedText.h"
+#include "values/FixedText.h"
 
 #include <QRegularExpression>
 
@@ -60,12 +61,59 @@ void DecimalCommaToPoint(QString& field)
 // Collects the notes of an import: the first kCsvReportLinesKept are kept, the rest only counted,
 // so that the text of a note nobody will read is never made.
 template <typename MakeText>
-void Note(CsvImport& result, int line, MakeText text)
+void Note(CsvImport& result, int line, MakeText text, CsvNoteKind kind = CsvNoteKind::Changed)
 {
     if (result.notes.size() < std::size_t(kCsvReportLinesKept))
-        result.notes.push_back(CsvNote{line, text()});
+        result.notes.push_back(CsvNote{line, text(), kind});
     else
         ++result.reportLinesNotKept;
+}
+
+// A spreadsheet's blank row: nothing but separators (and blanks).
+bool IsBlankRecord(const CsvRecord& record)
+{
+    return std::all_of(record.fields.begin(), record.fields.end(), [](const QString& field) { return field.trimmed().isEmpty(); });
+}
+
+// "4, 5 and 9": numbers or labels as a sentence lists them.
+QString ListedInWords(const QStringList& items)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    return items.first(items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.back();
+}
+
+// The channels whose names differ in the file and are the same now, by name.
+std::vector<CsvSameName> NamesMadeSame(const std::vector<CsvChannel>& channels)
+{
+    std::map<QString, std::vector<const CsvChannel*>> byName;
+    for (const CsvChannel& channel : channels) {
+        const QString name = TrimFixedText(channel.row.Name);
+        if (!name.isEmpty())
+            byName[name].push_back(&channel);
+    }
+    std::vector<CsvSameName> same;
+    for (const auto& [name, named] : byName) {
+        const bool differedInFile = std::any_of(named.begin(), named.end(),
+            [&](const CsvChannel* channel) { return channel->nameInFile != named.front()->nameInFile; });
+        if (!differedInFile)
+            continue;
+        CsvSameName entry{name, {}};
+        for (const CsvChannel* channel : named)
+            entry.lines.push_back(channel->line);
+        std::sort(entry.lines.begin(), entry.lines.end());
+        same.push_back(std::move(entry));
+    }
+    return same;
+}
+
+// "lines 4, 5 and 9 all become "Kanal"".
+QString SameNameText(const CsvSameName& same)
+{
+    QStringList lines;
+    for (int line : same.lines)
+        lines << QString::number(line);
+    return QStringLiteral("lines %1 all become \"%2\"").arg(ListedInWords(lines), same.name);
 }
 
 // The position of the Banks column in the header, or -1.
@@ -163,7 +211,7 @@ CsvImport ChannelsFromCsv(const QString& text, const DataCopy& base, const BandL
 
     std::map<int, CsvChannel> imported;   // by channel number, a later line winning; into free places by line
     const auto skip = [&](int line, const auto& reason) {
-        Note(result, line, [&] { return QStringLiteral("skipped: ") + reason(); });
+        Note(result, line, [&] { return QStringLiteral("skipped: ") + reason(); }, CsvNoteKind::Skipped);
         ++result.skipped;
     };
     while (const std::optional<CsvRecord> record = reader.next()) {
@@ -173,7 +221,7 @@ CsvImport ChannelsFromCsv(const QString& text, const DataCopy& base, const BandL
                 return QStringLiteral("skipped: lines %1-%2 read as one record that is not well-formed CSV (a stray "
                                       "or unclosed quote); none of them was imported")
                     .arg(record->line).arg(record->lastLine);
-            });
+            }, CsvNoteKind::Skipped);
             result.skipped += record->lastLine - record->line + 1;
             continue;
         }
@@ -181,6 +229,8 @@ CsvImport ChannelsFromCsv(const QString& text, const DataCopy& base, const BandL
             skip(record->line, [] { return QStringLiteral("the line is not well-formed CSV (a stray or unclosed quote)"); });
             continue;
         }
+        if (IsBlankRecord(*record))
+            continue;
         CsvChannelFields fields = FieldsOf(record->fields, columns);
         if (layout.decimalComma)
             std::for_each(fields.begin(), fields.end(), DecimalCommaToPoint);
@@ -202,9 +252,10 @@ CsvImport ChannelsFromCsv(const QString& text, const DataCopy& base, const BandL
             continue;
         }
         QStringList changes = read.changes;
+        QStringList bankChanges;
         std::optional<std::array<bool, kBankCount>> banks;
         if (banksColumn >= 0)
-            banks = ReadBanks(banksColumn < record->fields.size() ? record->fields[banksColumn] : QString(), changes);
+            banks = ReadBanks(banksColumn < record->fields.size() ? record->fields[banksColumn] : QString(), bankChanges);
         if (record->fields.size() < columnCount) {
             changes.prepend(QStringLiteral("the line has %1 of the %2 columns: the missing ones take their defaults")
                                 .arg(record->fields.size()).arg(columnCount));
@@ -215,18 +266,27 @@ CsvImport ChannelsFromCsv(const QString& text, const DataCopy& base, const BandL
             changes.prepend(QStringLiteral("the line has %1 fields, more than the %2 columns: the fields beyond them are left out")
                                 .arg(record->fields.size()).arg(columnCount));
         }
+        const auto note = [&](const QString& change, CsvNoteKind kind) {
+            Note(result, record->line, [&] { return change; }, kind);
+            ++result.changedValues;
+        };
         for (const QString& change : changes)
-            Note(result, record->line, [&] { return change; });
-        result.changedValues += static_cast<int>(changes.size());
+            note(change, CsvNoteKind::Changed);
+        if (!read.nameChange.isEmpty()) {
+            note(read.nameChange, CsvNoteKind::Name);
+            ++result.namesChanged;
+        }
+        for (const QString& change : bankChanges)
+            note(change, CsvNoteKind::Changed);
         const int key = byLocation ? *chNum : record->line;
         const auto earlier = imported.find(key);
         if (earlier != imported.end()) {
             Note(result, record->line, [&] {
                 return QStringLiteral("replaces channel %1 of line %2").arg(ChannelLabel(*chNum)).arg(earlier->second.line);
-            });
+            }, CsvNoteKind::Skipped);
             ++result.replacedLines;
         }
-        imported[key] = CsvChannel{*read.row, read.FreTx, record->line, banks};
+        imported[key] = CsvChannel{*read.row, read.FreTx, record->line, banks, fields[CsvName].trimmed()};
     }
 
     for (const CsvNote& note : result.notes)
@@ -238,6 +298,9 @@ CsvImport ChannelsFromCsv(const QString& text, const DataCopy& base, const BandL
     result.channels.reserve(imported.size());
     for (const auto& entry : imported)
         result.channels.push_back(entry.second);
+    result.sameNames = NamesMadeSame(result.channels);
+    for (const CsvSameName& same : result.sameNames)
+        result.report << SameNameText(same);
     return result;
 }
 
@@ -267,6 +330,34 @@ void ReportPlacement(CsvImport& result, const MergePlan& plan)
                 : QStringLiteral("line %1 \u2192 channel %2: %3").arg(note.line).arg(ChannelLabel(place->second), note.text));
     }
     result.report << MergeNotes(plan, IncomingChannels(result));
+    for (const CsvSameName& same : result.sameNames) {
+        QStringList channels;
+        for (int line : same.lines) {
+            if (const auto place = placeOfLine.find(line); place != placeOfLine.end())
+                channels << ChannelLabel(place->second);
+        }
+        if (channels.size() > 1)
+            result.report << QStringLiteral("channels %1 are all named \"%2\" now").arg(ListedInWords(channels), same.name);
+    }
+}
+
+std::vector<CsvNoteGroup> CsvNoteGroups(const CsvImport& result)
+{
+    std::vector<CsvNoteGroup> groups{
+        {CsvNoteKind::Skipped, result.skipped + result.replacedLines, {}},
+        {CsvNoteKind::Changed, result.changedValues - result.namesChanged, {}},
+        {CsvNoteKind::Name, result.namesChanged, {}},
+        {CsvNoteKind::SameName, 0, {}},
+    };
+    for (const CsvNote& note : result.notes)
+        groups[static_cast<std::size_t>(note.kind)].lines << QStringLiteral("line %1: %2").arg(note.line).arg(note.text);
+    CsvNoteGroup& same = groups.back();
+    for (const CsvSameName& entry : result.sameNames) {
+        same.count += static_cast<int>(entry.lines.size());
+        same.lines << SameNameText(entry);
+    }
+    std::erase_if(groups, [](const CsvNoteGroup& group) { return group.count == 0; });
+    return groups;
 }
 
 BankChoice DefaultBankChoice(const CsvImport& result)

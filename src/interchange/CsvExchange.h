@@ -32,12 +32,26 @@ struct CsvChannel {
     double FreTx = 0.0;
     int line = 0;
     std::optional<std::array<bool, kBankCount>> banks;  // from the Banks column, when the file has one
+    QString nameInFile;     // the Name field as the line gives it, blanks around it trimmed
 };
+
+// What an import's note is about, in the order a preview lists them: a line skipped (or replaced
+// by a later line for the same channel), a value changed on the way, a name spelt in plain
+// letters or shortened; and names that became the same (CsvSameName, not a note of a line).
+enum class CsvNoteKind { Skipped, Changed, Name, SameName };
 
 // A note of an import about one line.
 struct CsvNote {
     int line = 0;
     QString text;
+    CsvNoteKind kind = CsvNoteKind::Changed;
+};
+
+// Channels whose names differ in the file and became the same on the way ("Kanal 16" and
+// "Kanal 72" both "Kanal"): the name and the lines they came from.
+struct CsvSameName {
+    QString name;
+    std::vector<int> lines;
 };
 
 // How many notes an import keeps for the user; the rest are only counted, so that a long file
@@ -46,16 +60,20 @@ constexpr int kCsvReportLinesKept = 1000;
 
 // What CSV text gives. Each line stands on its own: a line that cannot be used is skipped, and
 // every skip and every value changed on the way is reported with its line number (echoed
-// fields through Echoed). When the header lacks
-// Location or Frequency, or no line is usable, `error` says why and there are no channels.
+// fields through Echoed), followed by the names that became the same. A line of only separators
+// (a blank spreadsheet row) is no channel and no skip: it is passed over without a word. When the
+// header lacks Location or Frequency, or no line is usable, `error` says why and there are no
+// channels.
 struct CsvImport {
     std::vector<CsvChannel> channels;   // in channel-number order, one each: a later line wins (free places: every line, in order)
     int imported = 0;                   // channels placed into the copy (ImportCsv)
     int skipped = 0;                    // lines skipped (each line of a record of several)
     int changedValues = 0;              // notes of values changed on the way
+    int namesChanged = 0;               // ... of them names spelt in plain letters or shortened
     int replacedLines = 0;              // lines a later line for the same channel replaced
     int duplicates = 0;                 // channels left out as duplicates (ImportCsv)
     bool banksColumn = false;           // the file has a Banks column
+    std::vector<CsvSameName> sameNames; // by name
     std::vector<CsvNote> notes;         // the first kCsvReportLinesKept notes, by line
     QStringList report;                 // the notes as the user reads them
     int reportLinesNotKept = 0;         // the notes beyond them
@@ -84,7 +102,8 @@ std::vector<IncomingChannel> IncomingChannels(const CsvImport& result);
 
 // Fills in what placing the channels by `plan` made of the import: the count imported, the
 // duplicates left out, and the report, in which each note of a line that placed a channel names
-// that channel ("line 82 → channel 81: …"), followed by the plan's own notes.
+// that channel ("line 82 → channel 81: …"), followed by the plan's own notes and the placed
+// channels whose names became the same ("channels 12, 13 and 40 are all named "Kanal" now").
 void ReportPlacement(CsvImport& result, const MergePlan& plan);
 
 // The banks an import takes when the user chose none: those the file names when it has a Banks
@@ -94,6 +113,16 @@ BankChoice DefaultBankChoice(const CsvImport& result);
 // The channels of an import without an error merged into `copy` as `options` say; `imported`
 // counts the channels placed. When the merge is refused `error` says why and the copy is unchanged.
 void MergeCsvChannels(CsvImport& result, DataCopy& copy, const MergeOptions& options);
+
+// The notes of an import as a preview groups them, skipped lines first, then changed values,
+// names spelt or shortened and names that became the same; a kind without a note is left out.
+// `count` counts them all, `lines` holds those kept ("line 82: …").
+struct CsvNoteGroup {
+    CsvNoteKind kind;
+    int count = 0;
+    QStringList lines;
+};
+std::vector<CsvNoteGroup> CsvNoteGroups(const CsvImport& result);
 
 // ChannelsFromCsv, then MergeCsvChannels (by default each in place of the channel of its number,
 // banks and settings staying) when there is no error. On an error or a refusal `error` says why

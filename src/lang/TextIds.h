@@ -341,6 +341,15 @@ constexpr int ColumnChannelsInUse = 6022;
 constexpr int ColumnAgainstWorkingCopy = 6023;
 constexpr int ColumnExchange = 6024;
 constexpr int ColumnOutcome = 6025;
+constexpr int ReplaceChannel = 7300;        // before a drop replaces it; %1: the channel
+constexpr int ReplaceChannels = 7301;       // %1: the channels, listed with 7302
+constexpr int ListLastOf = 7302;            // %1: the entries but the last, %2: the last
+constexpr int ImportOnTheWay = 7310;        // the import preview's list of what is lost or changed
+constexpr int ImportLinesSkipped = 7311;    // its branches; %1: how many
+constexpr int ImportValuesChanged = 7312;
+constexpr int ImportNamesChanged = 7313;
+constexpr int ImportNamesMadeSame = 7314;
+constexpr int ImportNotListed = 7315;       // %1: the notes beyond those listed
 } // namespace Dialog
 
 // The printed channel list. New texts: 5900-5999.

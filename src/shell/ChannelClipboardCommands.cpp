@@ -5,13 +5,18 @@
 #include "grid/ChannelGrid.h"
 #include "grid/ChannelTableModel.h"
 #include "interchange/ChannelClipboardForms.h"
+#include "lang/LanguageTexts.h"
 #include "lang/TextIds.h"
 #include "shell/ChannelChangeTeller.h"
 #include "shell/ManyChannelCommands.h"
+#include "ui/ScreenReaderNotice.h"
+#include "values/ChannelLabel.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <algorithm>
+#include <iterator>
 
 namespace zw7j {
 
@@ -26,6 +31,25 @@ std::vector<int> TargetsOf(const std::vector<CopiedRow>& rows, int at)
     for (const CopiedRow& row : rows)
         targets.push_back(at + row.chNum - rows.front().chNum);
     return targets;
+}
+
+// "48, 52-60 and 75": channels in order, three or more memory channels in a row as a range.
+QString ChannelsInWords(const std::vector<int>& chNums, const LanguageTexts& texts)
+{
+    QStringList entries;
+    for (std::size_t i = 0; i < chNums.size();) {
+        std::size_t last = i;
+        while (last + 1 < chNums.size() && chNums[last + 1] == chNums[last] + 1 && chNums[last + 1] <= kLastMemoryChannel)
+            ++last;
+        if (last >= i + 2) {
+            entries << ChannelLabel(chNums[i]) + QLatin1Char('-') + ChannelLabel(chNums[last]);
+            i = last + 1;
+        } else {
+            entries << ChannelLabel(chNums[i++]);
+        }
+    }
+    const QString last = entries.takeLast();
+    return entries.isEmpty() ? last : texts.LanguageText(TextId::Dialog::ListLastOf).arg(entries.join(QStringLiteral(", ")), last);
 }
 
 // The refusals of PasteRows that depend only on where the rows land, for the whole copy.
@@ -150,7 +174,7 @@ void ChannelClipboardCommands::paste()
         pasteForms(QGuiApplication::clipboard()->mimeData(), at);
 }
 
-void ChannelClipboardCommands::pasteForms(const QMimeData* forms, int at)
+void ChannelClipboardCommands::pasteForms(const QMimeData* forms, int at, bool askBeforeReplacing)
 {
     if (forms && forms->hasFormat(QLatin1String(kChannelsMimeType))) {
         const std::optional<CopiedRows> rows = DecodeCopiedRows(forms->data(QLatin1String(kChannelsMimeType)));
@@ -167,23 +191,38 @@ void ChannelClipboardCommands::pasteForms(const QMimeData* forms, int at)
         }
         const PastedText checked = CheckedCopiedRows(*rows, m_state.identity.limits);
         const int keptFrom = checked.rows.empty() ? rows->front().chNum : checked.rows.front().chNum;
-        pasteWithReport(checked, at + keptFrom - rows->front().chNum, rows->size() == 1);
+        pasteWithReport(checked, at + keptFrom - rows->front().chNum, rows->size() == 1, askBeforeReplacing);
         return;
     }
     const QString text = forms && forms->hasText() ? forms->text()
         : forms ? QString::fromUtf8(forms->data(QLatin1String(kCsvMimeType))) : QString();
     if (!text.trimmed().isEmpty()) {
         const PastedText pasted = ChannelsFromPastedText(text, m_state.data.working, m_state.identity.limits);
-        pasteWithReport(pasted, at, pasted.rows.size() == 1);
+        pasteWithReport(pasted, at, pasted.rows.size() == 1, askBeforeReplacing);
     }
 }
 
-void ChannelClipboardCommands::pasteWithReport(const PastedText& pasted, int at, bool asOneRow)
+bool ChannelClipboardCommands::replacingAgreed(const std::vector<int>& targets)
+{
+    std::vector<int> inUse;
+    std::copy_if(targets.begin(), targets.end(), std::back_inserter(inUse),
+        [this](int chNum) { return m_state.data.working.RowExists(chNum); });
+    if (inUse.empty())
+        return true;
+    const QString question = inUse.size() == 1
+        ? m_state.texts.LanguageText(TextId::Dialog::ReplaceChannel).arg(ChannelLabel(inUse.front()))
+        : m_state.texts.LanguageText(TextId::Dialog::ReplaceChannels).arg(ChannelsInWords(inUse, m_state.texts));
+    return m_prompter.ask(question, Prompter::Icon::Question, Prompter::Buttons::YesNo) == Prompter::Answer::Yes;
+}
+
+void ChannelClipboardCommands::pasteWithReport(const PastedText& pasted, int at, bool asOneRow, bool askBeforeReplacing)
 {
     if (pasted.error) {
         m_prompter.message(*pasted.error, Prompter::Icon::Warning);
         return;
     }
+    if (askBeforeReplacing && !pasted.rows.empty() && !replacingAgreed(TargetsOf(pasted.rows, at)))
+        return;
     // A refused paste has said so and changed nothing: there is nothing to report.
     if (!pasteRows(pasted.rows, at, asOneRow))
         return;

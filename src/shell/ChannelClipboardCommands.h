@@ -38,8 +38,10 @@ public:
     // The clipboard's three forms of the rows `chNums` (what a copy puts there and a drag carries).
     QMimeData* formsOf(const std::vector<int>& chNums) const;
     // Pastes `forms` as Paste does, from row `at` (a memory or PMS row the current view shows)
-    // down: what a drop of rows from another window does.
-    void pasteForms(const QMimeData* forms, int at);
+    // down: what a drop of rows from another window does. With `askBeforeReplacing` (a drop,
+    // which unlike Paste is easily let go on the wrong row) the channels in use it would replace
+    // are named in a question first ("Replace channels 52 and 53?"); No changes nothing.
+    void pasteForms(const QMimeData* forms, int at, bool askBeforeReplacing = false);
 
 private:
     // The selected memory or PMS rows the current view shows.
@@ -51,7 +53,9 @@ private:
     void actOnRowAlone(int chNum);
     // Pastes the rows from `at` down, or shows why there are none; then, once the paste went in,
     // the report of what the rules skipped or changed on the way.
-    void pasteWithReport(const PastedText& pasted, int at, bool asOneRow);
+    void pasteWithReport(const PastedText& pasted, int at, bool asOneRow, bool askBeforeReplacing);
+    // Whether the user lets rows replace the channels in use among `targets`; true when none is.
+    bool replacingAgreed(const std::vector<int>& targets);
     // By the rules of a single channel when `asOneRow`; true when the paste went in.
     bool pasteRows(const std::vector<CopiedRow>& rows, int at, bool asOneRow);
     void clearRows(int stepTextId, const std::vector<int>& chNums, ChannelChange::Kind done);

@@ -59,7 +59,7 @@ void ChannelRowDrag::drop(const QMimeData& forms, int chNum, bool withinGrid)
         if (withinGrid)
             m_arrange.moveTo(chNum);
         else
-            m_clipboard.pasteForms(&forms, chNum);
+            m_clipboard.pasteForms(&forms, chNum, true);
     });
 }
 

@@ -17,7 +17,8 @@ class ManyChannelCommands;
 // followed by a move starts the drag (a press elsewhere selects as always, so dragging across
 // cells or unselected labels still selects); the drag carries the rows in the clipboard's forms.
 // Dropped on a row of another window's grid the rows are pasted there as Paste would (several
-// rows with their banks); dropped within the grid they move there, as Alt+Up/Down move them.
+// rows with their banks), after asking before channels in use are replaced; dropped within the
+// grid they move there, as Alt+Up/Down move them, which replaces no channel.
 class ChannelRowDrag : public QObject {
     Q_OBJECT
 public:

@@ -48,13 +48,14 @@ InterchangeCommands::InterchangeCommands(AppState& state, Prompter& prompter, Ed
 }
 
 std::optional<MergePlan> InterchangeCommands::chooseMerge(const QString& sourcePath,
-    const std::vector<IncomingChannel>& incoming, bool sourceHasBanks, BankChoice startBanks)
+    const std::vector<IncomingChannel>& incoming, bool sourceHasBanks, BankChoice startBanks,
+    const std::vector<CsvNoteGroup>& onTheWay)
 {
     MergeOptions options;
     options.banks = startBanks;
     if (m_chooseMerge) {
         const std::optional<MergeOptions> chosen = m_chooseMerge(QFileInfo(sourcePath).fileName(), incoming,
-            m_state.data.working, sourceHasBanks, startBanks);
+            m_state.data.working, sourceHasBanks, startBanks, onTheWay);
         if (!chosen)
             return std::nullopt;
         options = *chosen;
@@ -90,7 +91,7 @@ void InterchangeCommands::ImportCsv()
         return;
     }
     const std::vector<IncomingChannel> incoming = IncomingChannels(result);
-    const std::optional<MergePlan> plan = chooseMerge(*path, incoming, result.banksColumn, DefaultBankChoice(result));
+    const std::optional<MergePlan> plan = chooseMerge(*path, incoming, result.banksColumn, DefaultBankChoice(result), CsvNoteGroups(result));
     if (!plan)
         return;
     const ChannelChange imported = merge(m_state.texts.LanguageText(TextId::Dialog::ImportCsvTitle), *path, *plan, incoming);
@@ -114,7 +115,7 @@ void InterchangeCommands::ImportChannelsFromFile()
     }
     const std::vector<IncomingChannel> incoming = IncomingChannelsOf(*other.copy);
     const QString title = m_state.texts.LanguageText(TextId::Menu::ImportChannelsTitle);
-    const std::optional<MergePlan> plan = chooseMerge(*path, incoming, true, BankChoice{});
+    const std::optional<MergePlan> plan = chooseMerge(*path, incoming, true, BankChoice{}, {});
     if (!plan)
         return;
     const ChannelChange imported = merge(title, *path, *plan, incoming);

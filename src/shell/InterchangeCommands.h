@@ -3,6 +3,7 @@
 #include "core/ChannelMerge.h"
 #include "interchange/ChannelChangeNotice.h"
 #include "shell/DifferenceList.h"
+#include "interchange/CsvExchange.h"
 
 #include <functional>
 #include <optional>
@@ -22,12 +23,13 @@ public:
     InterchangeCommands(AppState& state, Prompter& prompter, EditHistory& history, std::function<void()> showDataSet,
         const ChannelChangeTeller& teller);
 
-    // How channels brought from a file go into the working copy (the import preview), or nothing
-    // when the user cancelled. The choice of banks starts on `startBanks`: the file's own for a
-    // CSV file with a Banks column, else those of the places. Without a chooser they go by
-    // location, with those banks.
+    // How channels brought from a file go into the working copy (the import preview, which also
+    // shows what is lost or changed on the way), or nothing when the user cancelled. The choice of
+    // banks starts on `startBanks`: the file's own for a CSV file with a Banks column, else those
+    // of the places. Without a chooser they go by location, with those banks.
     using ChooseMerge = std::function<std::optional<MergeOptions>(const QString& sourceName,
-        const std::vector<IncomingChannel>& incoming, const DataCopy& target, bool sourceHasBanks, BankChoice startBanks)>;
+        const std::vector<IncomingChannel>& incoming, const DataCopy& target, bool sourceHasBanks, BankChoice startBanks,
+        const std::vector<CsvNoteGroup>& onTheWay)>;
     void setMergeChooser(ChooseMerge choose) { m_chooseMerge = std::move(choose); }
 
     // How the window lists the differences a compare found; without it the prompter's report does.
@@ -55,7 +57,7 @@ private:
     void showFailure(int headlineId, const QString& path, const QString& detail);
     // The plan the user chose for `incoming`, or nothing (cancelled, or refused with a message).
     std::optional<MergePlan> chooseMerge(const QString& sourcePath, const std::vector<IncomingChannel>& incoming,
-        bool sourceHasBanks, BankChoice startBanks);
+        bool sourceHasBanks, BankChoice startBanks, const std::vector<CsvNoteGroup>& onTheWay);
     // Carries out `plan` as the step `stepName`; what it did, to be told once its report is read.
     ChannelChange merge(const QString& stepName, const QString& sourcePath, const MergePlan& plan,
         const std::vector<IncomingChannel>& incoming);

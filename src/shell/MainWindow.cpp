@@ -100,8 +100,9 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     });
     m_interchange = std::make_unique<InterchangeCommands>(state, prompter, m_history, [this] { refreshAllRows(); }, m_changes);
     m_interchange->setMergeChooser([this](const QString& sourceName, const std::vector<IncomingChannel>& incoming,
-                                        const DataCopy& target, bool sourceHasBanks, BankChoice startBanks) -> std::optional<MergeOptions> {
-        ImportPreviewDialog preview(m_state.texts, sourceName, incoming, target, sourceHasBanks, this);
+                                        const DataCopy& target, bool sourceHasBanks, BankChoice startBanks,
+                                        const std::vector<CsvNoteGroup>& onTheWay) -> std::optional<MergeOptions> {
+        ImportPreviewDialog preview(m_state.texts, sourceName, incoming, target, sourceHasBanks, onTheWay, this);
         preview.startWithBanks(startBanks);
         if (preview.exec() != QDialog::Accepted)
             return std::nullopt;

@@ -28,6 +28,16 @@ void GuardedLineEdit::keyPressEvent(QKeyEvent* event)
     filterKey(event);
 }
 
+void GuardedLineEdit::typeAs(QKeyEvent* event, const QString& taken)
+{
+    if (taken.isEmpty())
+        return;
+    if (taken == event->text())
+        QLineEdit::keyPressEvent(event);
+    else
+        insert(taken);
+}
+
 void GuardedLineEdit::pasteThroughFilter()
 {
     // Line breaks and other control characters of the pasted text are no typing.

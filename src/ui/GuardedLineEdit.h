@@ -16,6 +16,10 @@ protected:
     virtual void filterKey(QKeyEvent* event) = 0;
 
     void keyPressEvent(QKeyEvent* event) final;
+    // Types the key as `taken` says: nothing when it is empty, the key itself when it is the key's
+    // text, else `taken` in its place (a spelling of several characters is cut where the length
+    // ends, as typing stops there).
+    void typeAs(QKeyEvent* event, const QString& taken);
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:

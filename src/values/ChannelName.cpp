@@ -38,30 +38,40 @@ constexpr std::array<LetterSpelling, 16> kOwnLetters{{
 
 } // namespace
 
+QString PlainSpelling(QChar letter)
+{
+    if (!letter.isLetter() || IsNameChar(letter))
+        return QString();
+    const auto own = std::find_if(kOwnLetters.begin(), kOwnLetters.end(),
+        [letter](const LetterSpelling& entry) { return entry.letter == letter.unicode(); });
+    if (own != kOwnLetters.end())
+        return QLatin1String(own->spelling);
+    // A letter with marks ("ü", "ǖ", a full-width "Ａ") decomposes into its plain letters.
+    QString spelling;
+    for (QChar part : QString(letter).normalized(QString::NormalizationForm_KD)) {
+        if (part.isLetter() && IsNameChar(part))
+            spelling.append(part);
+    }
+    return spelling;
+}
+
+QString NameCharsOf(QChar c)
+{
+    return IsNameChar(c) ? QString(c) : PlainSpelling(c);
+}
+
 QString NameInRadioLetters(const QString& text)
 {
     QString result;
     result.reserve(text.size());
-    for (QChar c : text) {
-        if (IsNameChar(c)) {
-            result.append(c);
-            continue;
-        }
-        if (!c.isLetter())
-            continue;
-        const auto own = std::find_if(kOwnLetters.begin(), kOwnLetters.end(),
-            [c](const LetterSpelling& entry) { return entry.letter == c.unicode(); });
-        if (own != kOwnLetters.end()) {
-            result.append(QLatin1String(own->spelling));
-            continue;
-        }
-        // A letter with marks ("ü", "ǖ", a full-width "Ａ") decomposes into its plain letters.
-        for (QChar part : QString(c).normalized(QString::NormalizationForm_KD)) {
-            if (part.isLetter() && IsNameChar(part))
-                result.append(part);
-        }
-    }
+    for (QChar c : text)
+        result.append(NameCharsOf(c));
     return result;
+}
+
+bool TakesAsName(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return !NameCharsOf(c).isEmpty(); });
 }
 
 QString StoreName(const QString& typed)

@@ -10,10 +10,21 @@ namespace zw7j {
 bool IsNameChar(QChar c);
 bool IsNameChar(uint8_t byte);
 
+// The plain Latin letters a letter the radio cannot show is spelt in ("ü" -> "u", "ß" -> "ss",
+// "Æ" -> "AE"); empty for a letter without such a spelling and for what is no letter.
+QString PlainSpelling(QChar letter);
+
+// What typing, pasting or importing `c` into a name gives: `c` itself when the radio can show
+// it, else its plain spelling; empty (refused) for anything else.
+QString NameCharsOf(QChar c);
+
 // A typed or imported name with each letter the radio cannot show written in plain Latin letters
 // ("Zürich" -> "Zurich", "Straße" -> "Strasse", "Ærø" -> "AEro"); any other character the radio
 // cannot show is dropped.
 QString NameInRadioLetters(const QString& text);
+
+// Whether every character of `text` is one a name takes as it is or spells (NameCharsOf).
+bool TakesAsName(const QString& text);
 
 // At most six name characters reach the radio.
 constexpr int kRadioNameLength = 6;

@@ -68,6 +68,8 @@ private slots:
             "--set", "Power=Low"} << 1 << "channel 3: Power skipped";
         QTest::newRow("limited to the band") << QStringList{"edit", "@in", "-o", "@out", "--channels", "1,L1",
             "--set", "FreTx=180"} << 1 << "channel L1: FreTx stored as \"174.00000\"";
+        QTest::newRow("name spelt in plain letters") << QStringList{"edit", "@in", "-o", "@out", "--channels", "1",
+            "--set", QStringLiteral("Name=Z\u00FCrich")} << 1 << "channel 1: Name stored as \"Zurich\"";
         QTest::newRow("sort by name") << QStringList{"sort", "@in", "-o", "@out", "--by", "name"} << 0 << "";
         QTest::newRow("unknown field") << QStringList{"edit", "@in", "-o", "@out", "--channels", "1", "--set", "Colour=red"}
             << 2 << "\"Colour\"";

@@ -362,6 +362,9 @@ void TestManyChannels::manyChannelChangeOneField_data()
         << "1:10:refused 2:10:refused 3:10:refused 201:10:refused" << false << "tx 145 offset 0.6 dup 2 mode 1 power 2 name ";
     QTest::newRow("name stored on every channel") << int(FieldName) << "Rpt 1" << 0 << ""
         << true << "tx 145 offset 0.6 dup 2 mode 1 power 2 name Rpt 1";
+    // As the grid's editor spells it: in plain letters, cut at six.
+    QTest::newRow("name spelt in plain letters differs") << int(FieldName) << QStringLiteral("Stra\u00DFe") << 0
+        << "1:10:differs 2:10:differs 3:10:differs 201:10:differs" << true << "tx 145 offset 0.6 dup 2 mode 1 power 2 name Strass";
     QTest::newRow("6.25 KHz step is not in the grid's list") << int(FieldStep) << "" << 2
         << "1:14:refused 2:14:refused 3:14:skipped 201:14:refused" << false << "tx 145 offset 0.6 dup 2 mode 1 power 2 name ";
     QTest::newRow("Minus brings offset mode 0 with it") << int(FieldDup) << "" << 1 << "2:5:skipped 3:5:skipped"

@@ -6,6 +6,7 @@
 
 #include "core/BankOps.h"
 #include "dialogs/ImportPreviewDialog.h"
+#include "interchange/CsvExchange.h"
 #include "lang/LanguageTexts.h"
 #include "ui/ScreenReaderNotice.h"
 
@@ -20,6 +21,8 @@
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
+#include <QWheelEvent>
 
 using namespace zw7j;
 
@@ -44,6 +47,30 @@ QString Places(const ImportPreviewDialog& dialog)
         places << (place.isEmpty() ? QStringLiteral("-") : place);
     }
     return places.join(QLatin1Char(' '));
+}
+
+// One notch of the wheel over `widget`, which has no focus.
+void WheelOver(QWidget* widget)
+{
+    const QPointF at = widget->rect().center();
+    QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+        Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &event);
+}
+
+// Each branch of the list of what changes on the way, with its lines: "heading: line | line".
+QStringList Branches(const ImportPreviewDialog& dialog)
+{
+    auto* tree = Child<QTreeWidget>(dialog, "importOnTheWay");
+    QStringList branches;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* branch = tree->topLevelItem(i);
+        QStringList lines;
+        for (int j = 0; j < branch->childCount(); ++j)
+            lines << branch->child(j)->text(0);
+        branches << branch->text(0) + QStringLiteral(" = ") + lines.join(QStringLiteral(" | "));
+    }
+    return branches;
 }
 
 } // namespace
@@ -108,6 +135,14 @@ private slots:
         QCOMPARE(dialog.options().banks.bank, 10);
         QCOMPARE(LastNoticeIn(dialog), banks->currentText());
 
+        // The wheel over the drop-down or the spin box without the focus changes nothing.
+        ok->setFocus();
+        const MergeOptions chosen = dialog.options();
+        WheelOver(banks);
+        WheelOver(from);
+        QCOMPARE(dialog.options().banks.bank, chosen.banks.bank);
+        QCOMPARE(dialog.options().firstFreePlace, chosen.firstFreePlace);
+
         QTest::keyClick(from, Qt::Key_Down);
         QTest::mouseClick(ok, Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -137,6 +172,34 @@ private slots:
         ImportPreviewDialog dialog(m_texts, QStringLiteral("club.csv"), incoming, target, fileHasBanks);
         dialog.startWithBanks(BankChoice{static_cast<BankChoice::Kind>(start), 0});
         QTEST(int(dialog.options().banks.kind), "chosen");
+    }
+
+    // What will be lost or changed stands in the preview before OK, grouped with counts, skipped
+    // lines first; a spreadsheet's blank row is no skipped line.
+    void showsWhatIsLostOnTheWay()
+    {
+        const QString csv = QStringLiteral(
+            "Location,Name,Frequency\r\n"
+            "1,Kanal 16,156.800000\r\n"
+            "2,Kanal 72,156.625000\r\n"
+            ",,\r\n"
+            "3,Z\u00FCrich,145.503000\r\n"
+            "999,Far,145.500000\r\n"
+            "4,Kanal,145.600000\r\n");
+        const DataCopy target;
+        const CsvImport read = ChannelsFromCsv(csv, target, BandLimits());
+        QVERIFY(!read.error);
+        const std::vector<IncomingChannel> incoming = IncomingChannels(read);
+        ImportPreviewDialog dialog(m_texts, QStringLiteral("club.csv"), incoming, target, false, CsvNoteGroups(read));
+        dialog.show();
+        const QStringList branches = Branches(dialog);
+        QCOMPARE(branches.size(), 4);
+        QCOMPARE(branches[0], QStringLiteral("Lines skipped: 1 = line 6: skipped: Location \"999\" is not 1-200 or L1-U10"));
+        QVERIFY2(branches[1].startsWith(QStringLiteral("Values changed: 1 = line 5: frequency 145.503000 moved onto the channel grid")),
+            qPrintable(branches[1]));
+        QCOMPARE(branches[2], QStringLiteral("Names shortened or spelt in plain letters: 3 = line 2: name \"Kanal 16\" becomes "
+                                             "\"Kanal\" | line 3: name \"Kanal 72\" becomes \"Kanal\" | line 5: name \"Z\u00FCrich\" becomes \"Zurich\""));
+        QCOMPARE(branches[3], QStringLiteral("Channels whose names became the same: 3 = lines 2, 3 and 7 all become \"Kanal\""));
     }
 };
 

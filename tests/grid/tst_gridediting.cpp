@@ -211,9 +211,12 @@ void TestGridEditing::textEditorKeyFilters_data()
     QTest::newRow("frequency: digits and point") << int(ColFreRx) << "1a4.5-" << "14.5";
     QTest::newRow("frequency: nine characters") << int(ColFreRx) << "145.123456" << "145.12345";
     QTest::newRow("offset: digits and point") << int(ColOffset) << "0,6x." << "06.";
-    QTest::newRow("name: name characters") << int(ColName) << "Ab 1/" << "Ab 1/";
+    // Each name row ends with the key "é", spelt "e" where there is room.
+    QTest::newRow("name: name characters") << int(ColName) << "Ab 1/" << "Ab 1/e";
     QTest::newRow("name: six characters") << int(ColName) << "ABCDEFG" << "ABCDEF";
-    QTest::newRow("name: symbols") << int(ColName) << "-+*@#!" << "-+*@";
+    QTest::newRow("name: symbols") << int(ColName) << QStringLiteral("-+*@#!\u00BD") << "-+*@e";
+    QTest::newRow("name: letters spelt plain") << int(ColName) << QStringLiteral("Z\u00FCrich-Nord") << "Zurich";
+    QTest::newRow("name: a spelling cut at the length") << int(ColName) << QStringLiteral("Abcde\u00DF") << "Abcdes";
 }
 
 void TestGridEditing::textEditorKeyFilters()
@@ -228,7 +231,7 @@ void TestGridEditing::textEditorKeyFilters()
     QVERIFY(box->hasSelectedText() || box->text().isEmpty());
     QTest::keyClick(kFocused, Qt::Key_Backspace);
     QTest::keyClicks(kFocused, typed);
-    // A letter above code 127 never gets in.
+    // A letter above code 127 never gets into a frequency; a name spells it.
     QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_Eacute, QString::fromUtf8("é"), Qt::NoModifier);
     QTEST(box->text(), "expected");
     // Ctrl+X cuts the text itself; Escape drops what was typed.
@@ -245,9 +248,9 @@ void TestGridEditing::enterCommitsAndReturnsFocus()
 {
     Rig rig;
     rig.doubleClick(12, ColName);
-    QTest::keyClicks(kFocused, QStringLiteral("Rpt 1"));
+    QTest::keyClicks(kFocused, QStringLiteral("R\u00E9p 1"));
     QTest::keyClick(kFocused, Qt::Key_Return);
-    QCOMPARE(rig.row(12).Name, QStringLiteral("Rpt 1   "));
+    QCOMPARE(rig.row(12).Name, QStringLiteral("Rep 1   "));
     QCOMPARE(rig.openName(), QString());
     QCOMPARE(QApplication::focusWidget(), rig.grid.get());
     QCOMPARE(rig.prompter.asked.size(), 0);
@@ -415,6 +418,8 @@ void TestGridEditing::typingOpensTheEditor_data()
     QTest::newRow("empty row: list") << 15 << int(ColPower) << "H" << "" << "";
     QTest::newRow("letter in a frequency") << 12 << int(ColFreRx) << "a" << "" << "";
     QTest::newRow("name") << 12 << int(ColName) << "b" << "nameEditor" << "b";
+    QTest::newRow("name: a letter spelt plain") << 12 << int(ColName) << QStringLiteral("\u00DC") << "nameEditor" << "U";
+    QTest::newRow("letter with marks in a frequency") << 12 << int(ColFreRx) << QStringLiteral("\u00DC") << "" << "";
     QTest::newRow("greyed offset") << 7 << int(ColOffset) << "1" << "" << "";
     QTest::newRow("list: first entry with the letter") << 12 << int(ColSqlType) << "t" << "squelchTypeEditor" << "T-Tone";
     QTest::newRow("list: digit") << 12 << int(ColDeDcs) << "7" << "decodeDcsEditor" << "703";

@@ -53,7 +53,14 @@ private slots:
         QTest::newRow("offset not a number") << "Offset" << "0,6" << QByteArray()
             << "refused: Offset \"0,6\" is not a number of MHz";
         QTest::newRow("not a channel name") << "Name" << "a#" << QByteArray()
-            << "refused: Name \"a#\" is not a channel name (at most 6 of 0-9, A-Z, a-z, blank, - + * / @)";
+            << "refused: Name \"a#\" is not a channel name (at most 6 of 0-9, A-Z, a-z, blank, - + * / @, or letters "
+               "with accents, which are spelt plain)";
+        // The name is spelt when it is stored, as the grid's editor spells it.
+        QTest::newRow("name with an accent") << "Name" << QStringLiteral("Z\u00FCrich") << QByteArray()
+            << QStringLiteral("Name \"Z\u00FCrich\"");
+        QTest::newRow("name of more than six characters") << "Name" << "Zurich1" << QByteArray()
+            << "refused: Name \"Zurich1\" is not a channel name (at most 6 of 0-9, A-Z, a-z, blank, - + * / @, or letters "
+               "with accents, which are spelt plain)";
     }
 
     void valueOfText()

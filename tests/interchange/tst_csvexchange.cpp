@@ -405,6 +405,25 @@ private slots:
         QCOMPARE(result.report, QStringList{QStringLiteral("line 3 \u2192 channel 4: replaces channel 4 of line 2")});
     }
 
+    // Names cut to the radio's six characters that become the same are named where they went;
+    // names the same in the file already, and a spreadsheet's blank rows, are no news.
+    void namesThatBecomeTheSameAreNamed()
+    {
+        const QString blankRow = CsvLine(QStringList(kCsvColumnCount, QString()));
+        QString text = Header() + blankRow;
+        int location = 0;
+        for (const char* name : {"Kanal 16", "Kanal 72", "Kanal", "CALL", "CALL"})
+            text += Line(QStringLiteral("Location=%1;Name=%2").arg(++location).arg(QLatin1String(name))) + blankRow;
+        DataCopy copy = Empty();
+        const CsvImport result = ImportCsv(text, copy, kLimits, MergeOptions{MergeMode::Free, 150, false, {}});
+        QVERIFY(!result.error);
+        QCOMPARE(result.skipped, 0);
+        QCOMPARE(result.report, (QStringList{
+            QStringLiteral("line 3 \u2192 channel 150: name \"Kanal 16\" becomes \"Kanal\""),
+            QStringLiteral("line 5 \u2192 channel 151: name \"Kanal 72\" becomes \"Kanal\""),
+            QStringLiteral("channels 150, 151 and 152 are all named \"Kanal\" now")}));
+    }
+
     // Every field kind goes out and comes back; what cannot come back is exactly what the export listed.
     void exportThenImportGivesTheSameChannels()
     {

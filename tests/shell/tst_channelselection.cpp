@@ -267,8 +267,8 @@ private slots:
         QTest::keyClick(findText, Qt::Key_F3, Qt::ShiftModifier);
         QCOMPARE(currentChannel(), 202);
         QCOMPARE(grid.ChannelView(), int(ViewLimit));
-        // A name, without regard to case.
-        findText->setText(QStringLiteral("ch2"));
+        // A name, without regard to case and accents ("\u00C7" as the name would spell it: "C").
+        findText->setText(QStringLiteral("\u00E7h2"));
         QTest::keyClick(findText, Qt::Key_F3);
         QCOMPARE(currentChannel(), 4);
         QCOMPARE(grid.ChannelView(), int(ViewNormal));

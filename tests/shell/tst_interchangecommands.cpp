@@ -140,17 +140,24 @@ private slots:
         std::optional<MergeOptions> choice = MergeOptions{MergeMode::Free, 150, false, {BankChoice::One, 4}};
         bool offeredSourceBanks = true;
         BankChoice::Kind startBanks = BankChoice::None;
+        std::vector<CsvNoteGroup> shown;
         m_commands->setMergeChooser([&](const QString& name, const std::vector<IncomingChannel>& incoming, const DataCopy&,
-                                        bool hasBanks, BankChoice start) {
+                                        bool hasBanks, BankChoice start, const std::vector<CsvNoteGroup>& onTheWay) {
             offeredSourceBanks = hasBanks;
             startBanks = start.kind;
+            shown = onTheWay;
             return incoming.size() == 2 && name == QLatin1String("in.csv") ? choice : std::nullopt;
         });
-        const QString csv = writeFile("in.csv", "Location,Frequency,Name\r\n1,146.520000,Z\xC3\xBCrich\r\n2,147.000000,TWO\r\n");
+        // A spreadsheet's blank row between them is no skipped line.
+        const QString csv = writeFile("in.csv", "Location,Frequency,Name\r\n1,146.520000,Z\xC3\xBCrich\r\n,,\r\n3,147.000000,TWO\r\n");
         m_prompter.paths = {csv};
         m_commands->ImportCsv();
         QVERIFY(!offeredSourceBanks);
         QCOMPARE(startBanks, BankChoice::Target);
+        // The preview was shown what changes on the way.
+        QCOMPARE(shown.size(), std::size_t(1));
+        QCOMPARE(shown[0].kind, CsvNoteKind::Name);
+        QCOMPARE(shown[0].lines, QStringList{QStringLiteral("line 2: name \"Z\u00FCrich\" becomes \"Zurich\"")});
         const DataCopy& working = m_state.data.working;
         QCOMPARE(TrimFixedText(working.rows[working.FindRow(150)].Name), QStringLiteral("Zurich"));
         QCOMPARE(TrimFixedText(working.rows[working.FindRow(151)].Name), QStringLiteral("TWO"));
@@ -200,7 +207,8 @@ private slots:
         const QString path = m_folder->filePath(QStringLiteral("other.dat"));
         QVERIFY(WriteDataFile(path, other));
         MergeOptions choice{MergeMode::Free, 200, false, {BankChoice::Source, 0}};
-        m_commands->setMergeChooser([&](const QString&, const std::vector<IncomingChannel>&, const DataCopy&, bool, BankChoice) { return choice; });
+        m_commands->setMergeChooser([&](const QString&, const std::vector<IncomingChannel>&, const DataCopy&, bool, BankChoice,
+                                        const std::vector<CsvNoteGroup>&) { return choice; });
         m_prompter.paths = {path};
         m_commands->ImportChannelsFromFile();
         QCOMPARE(BankListText(m_state.data.working.header.Banks, 200), QStringLiteral("9"));

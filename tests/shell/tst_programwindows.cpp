@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QHeaderView>
 #include <QMimeData>
@@ -202,6 +203,49 @@ private slots:
         QVERIFY(dataOf(first()).header.Banks == before.header.Banks);
     }
 
+    // Rows dropped over channels in use name them in a question first; No changes nothing. Onto
+    // empty rows they go without a word, and Paste never asks.
+    void aDropAsksBeforeReplacingChannelsInUse()
+    {
+        putChannelsWithBanks(first());
+        DataCopy& target = dataOf(second());
+        for (int chNum : {52, 53, 54})
+            target.AppendRow(ChannelRow(chNum, 146.0 + chNum / 1000.0), 146.0 + chNum / 1000.0);
+        second().refreshAllRows();
+        const DataCopy before = target;
+        auto* intoSecond = second().findChild<ChannelRowDrag*>(QStringLiteral("rowDrag"));
+        ScriptedPrompter& asked = prompterOf(second());
+        const auto formsOf = [&](std::vector<int> rows) {
+            auto forms = std::make_unique<QMimeData>();
+            forms->setData(QLatin1String(kChannelsMimeType), EncodeCopiedRows(CopyRows(dataOf(first()), rows)));
+            return forms;
+        };
+        // An empty row carried (8) would clear the channel it lands on: it replaces it as well.
+        asked.answers = {Answer::No, Answer::No};
+        intoSecond->drop(*formsOf({5, 6}), 52, false);
+        intoSecond->drop(*formsOf({6, 7, 8}), 52, false);
+        QCOMPARE(asked.asked.size(), 2);
+        QCOMPARE(asked.asked[0].text, QStringLiteral("Replace channels 52 and 53?"));
+        QCOMPARE(asked.asked[1].text, QStringLiteral("Replace channels 52-54?"));
+        QVERIFY(SameCopy(target, before));
+        QVERIFY(!second().history().canUndo());
+
+        asked.answers = {Answer::Yes};
+        intoSecond->drop(*formsOf({5, 6}), 51, false);
+        QCOMPARE(asked.asked.last().text, QStringLiteral("Replace channel 52?"));
+        QCOMPARE(nameAt(second(), 51), QStringLiteral("ALPHA"));
+        QCOMPARE(nameAt(second(), 52), QStringLiteral("BRAVO"));
+
+        intoSecond->drop(*formsOf({5, 6}), 44, false);
+        QCOMPARE(nameAt(second(), 45), QStringLiteral("BRAVO"));
+        QGuiApplication::clipboard()->setMimeData(formsOf({5, 6}).release());
+        activate(second());
+        second().grid().selectChannels({53}, 53);
+        QTest::keyClick(&second().grid(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(nameAt(second(), 54), QStringLiteral("BRAVO"));
+        QCOMPARE(asked.asked.size(), 3);
+    }
+
     void draggingRowLabelsWithTheMouse()
     {
         putChannelsWithBanks(first());
@@ -225,10 +269,15 @@ private slots:
         QApplication::sendEvent(to.viewport(), &over);
         QVERIFY(over.isAccepted());
         QCOMPARE(over.dropAction(), Qt::CopyAction);
+        // Channels 3 and 4 are in use there: the drop asks first.
+        prompterOf(second()).answers = {Answer::Yes};
         QDropEvent dropped(target, offered, drag->mimeData(), Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(to.viewport(), &dropped);
         QVERIFY(dropped.isAccepted());
         QTRY_COMPARE(nameAt(second(), 3), QStringLiteral("ALPHA"));
+        QCOMPARE(prompterOf(second()).asked.size(), 1);
+        QCOMPARE(prompterOf(second()).asked[0].text, QStringLiteral("Replace channels 3 and 4?"));
+        QCOMPARE(prompterOf(second()).asked[0].buttons, Prompter::Buttons::YesNo);
         QCOMPARE(nameAt(second(), 4), QStringLiteral("BRAVO"));
         QCOMPARE(banksOf(second(), 4), QStringLiteral("3,4"));
         QCOMPARE(nameAt(first(), 5), QStringLiteral("ALPHA"));

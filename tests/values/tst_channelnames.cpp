@@ -153,24 +153,26 @@ void TestChannelNames::nameFromBytes()
 }
 
 // A letter the radio cannot show becomes its plain Latin letters; only what is no letter at all
-// is dropped.
+// is dropped, and a text holding such a character is not taken whole as a name.
 void TestChannelNames::plainLetters_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("name");
-    QTest::newRow("umlaut") << QStringLiteral("Z\u00FCrich") << QStringLiteral("Zurich");
-    QTest::newRow("o with a stroke and ring") << QStringLiteral("Malm\u00F6 \u00C6r\u00F8") << QStringLiteral("Malmo AEro");
-    QTest::newRow("sharp s") << QStringLiteral("Stra\u00DFe") << QStringLiteral("Strasse");
-    QTest::newRow("two marks") << QStringLiteral("\u01D6") << QStringLiteral("u");
-    QTest::newRow("full-width letter") << QStringLiteral("\uFF21B") << QStringLiteral("AB");
-    QTest::newRow("no letter: dropped") << QStringLiteral("a_b\u20AC\u00BDc") << QStringLiteral("abc");
-    QTest::newRow("Greek has no Latin letter") << QStringLiteral("\u03A9x") << QStringLiteral("x");
+    QTest::addColumn<bool>("takenWhole");
+    QTest::newRow("umlaut") << QStringLiteral("Z\u00FCrich") << QStringLiteral("Zurich") << true;
+    QTest::newRow("o with a stroke and ring") << QStringLiteral("Malm\u00F6 \u00C6r\u00F8") << QStringLiteral("Malmo AEro") << true;
+    QTest::newRow("sharp s") << QStringLiteral("Stra\u00DFe") << QStringLiteral("Strasse") << true;
+    QTest::newRow("two marks") << QStringLiteral("\u01D6") << QStringLiteral("u") << true;
+    QTest::newRow("full-width letter") << QStringLiteral("\uFF21B") << QStringLiteral("AB") << true;
+    QTest::newRow("no letter: dropped") << QStringLiteral("a_b\u20AC\u00BDc") << QStringLiteral("abc") << false;
+    QTest::newRow("Greek has no Latin letter") << QStringLiteral("\u03A9x") << QStringLiteral("x") << false;
 }
 
 void TestChannelNames::plainLetters()
 {
     QFETCH(QString, text);
     QTEST(NameInRadioLetters(text), "name");
+    QTEST(TakesAsName(text), "takenWhole");
 }
 
 QTEST_GUILESS_MAIN(TestChannelNames)
