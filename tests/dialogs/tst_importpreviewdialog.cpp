@@ -91,7 +91,7 @@ private slots:
             {ChannelRow(2, 147.0), 147.0, std::nullopt, 3},
         };
         const DataCopy before = target;
-        ImportPreviewDialog dialog(m_texts, QStringLiteral("club.csv"), incoming, target, false);
+        ImportPreviewDialog dialog(m_texts, QStringLiteral("club.csv"), incoming, target, false, {});
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -169,7 +169,7 @@ private slots:
         QFETCH(int, start);
         const std::vector<IncomingChannel> incoming{{ChannelRow(2, 147.0), 147.0, std::nullopt, 3}};
         const DataCopy target;
-        ImportPreviewDialog dialog(m_texts, QStringLiteral("club.csv"), incoming, target, fileHasBanks);
+        ImportPreviewDialog dialog(m_texts, QStringLiteral("club.csv"), incoming, target, fileHasBanks, {});
         dialog.startWithBanks(BankChoice{static_cast<BankChoice::Kind>(start), 0});
         QTEST(int(dialog.options().banks.kind), "chosen");
     }

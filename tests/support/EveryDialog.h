@@ -102,7 +102,7 @@ inline std::vector<Entry> All()
              for (int line = 1; line <= 4; ++line)
                  incoming->push_back({ChannelRow(line, 145.0 + line * 0.025), 145.0 + line * 0.025, {}, line + 1});
              return Holding(std::make_unique<ImportPreviewDialog>(state.texts, QStringLiteral("club.csv"), *incoming,
-                                state.data.working, true),
+                                state.data.working, true, std::vector<CsvNoteGroup>{}),
                  incoming);
          }},
         {"restore from backup",
