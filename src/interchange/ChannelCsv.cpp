@@ -283,7 +283,8 @@ int16_t ReadWidth(const QString& text, QStringList& changes)
 
 QString ReadName(const QString& text, QString& change)
 {
-    const QString name = TrimFixedText(NameInRadioLetters(text)).left(kRadioNameLength);
+    // Trimmed after the cut too: "Kanal 16" becomes "Kanal", not "Kanal ".
+    const QString name = TrimFixedText(TrimFixedText(NameInRadioLetters(text)).left(kRadioNameLength));
     if (name != TrimFixedText(text))
         change = QStringLiteral("name \"%1\" becomes \"%2\"").arg(Echoed(text), name);
     return name;

@@ -107,13 +107,13 @@ std::vector<CsvSameName> NamesMadeSame(const std::vector<CsvChannel>& channels)
     return same;
 }
 
-// "lines 4, 5 and 9 all become "Kanal"".
+// "names of lines 4, 5 and 9 become the same: "Kanal"".
 QString SameNameText(const CsvSameName& same)
 {
     QStringList lines;
     for (int line : same.lines)
         lines << QString::number(line);
-    return QStringLiteral("lines %1 all become \"%2\"").arg(ListedInWords(lines), same.name);
+    return QStringLiteral("names of lines %1 become the same: \"%2\"").arg(ListedInWords(lines), same.name);
 }
 
 // The position of the Banks column in the header, or -1.
@@ -337,7 +337,7 @@ void ReportPlacement(CsvImport& result, const MergePlan& plan)
                 channels << ChannelLabel(place->second);
         }
         if (channels.size() > 1)
-            result.report << QStringLiteral("channels %1 are all named \"%2\" now").arg(ListedInWords(channels), same.name);
+            result.report << QStringLiteral("channels %1 now have the same name: \"%2\"").arg(ListedInWords(channels), same.name);
     }
 }
 

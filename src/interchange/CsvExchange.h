@@ -103,7 +103,7 @@ std::vector<IncomingChannel> IncomingChannels(const CsvImport& result);
 // Fills in what placing the channels by `plan` made of the import: the count imported, the
 // duplicates left out, and the report, in which each note of a line that placed a channel names
 // that channel ("line 82 → channel 81: …"), followed by the plan's own notes and the placed
-// channels whose names became the same ("channels 12, 13 and 40 are all named "Kanal" now").
+// channels whose names became the same ("channels 12, 13 and 40 now have the same name: "Kanal"").
 void ReportPlacement(CsvImport& result, const MergePlan& plan);
 
 // The banks an import takes when the user chose none: those the file names when it has a Banks

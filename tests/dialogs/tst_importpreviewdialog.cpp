@@ -199,7 +199,7 @@ private slots:
             qPrintable(branches[1]));
         QCOMPARE(branches[2], QStringLiteral("Names shortened or spelt in plain letters: 3 = line 2: name \"Kanal 16\" becomes "
                                              "\"Kanal\" | line 3: name \"Kanal 72\" becomes \"Kanal\" | line 5: name \"Z\u00FCrich\" becomes \"Zurich\""));
-        QCOMPARE(branches[3], QStringLiteral("Channels whose names became the same: 3 = lines 2, 3 and 7 all become \"Kanal\""));
+        QCOMPARE(branches[3], QStringLiteral("Channels whose names became the same: 3 = names of lines 2, 3 and 7 become the same: \"Kanal\""));
     }
 };
 

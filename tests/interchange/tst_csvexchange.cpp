@@ -421,7 +421,7 @@ private slots:
         QCOMPARE(result.report, (QStringList{
             QStringLiteral("line 3 \u2192 channel 150: name \"Kanal 16\" becomes \"Kanal\""),
             QStringLiteral("line 5 \u2192 channel 151: name \"Kanal 72\" becomes \"Kanal\""),
-            QStringLiteral("channels 150, 151 and 152 are all named \"Kanal\" now")}));
+            QStringLiteral("channels 150, 151 and 152 now have the same name: \"Kanal\"")}));
     }
 
     // Every field kind goes out and comes back; what cannot come back is exactly what the export listed.
