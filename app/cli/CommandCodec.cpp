@@ -7,6 +7,7 @@
 #include "core/AppState.h"
 #include "files/DataFile.h"
 #include "files/DataFileGuard.h"
+#include "link/EncodingRefusalText.h"
 #include "lang/BuiltInTexts.h"
 #include "startup/Startup.h"
 
@@ -54,7 +55,7 @@ int RunEncode(const QStringList& args)
     if (!OpenDataFile(state, prompter, parsed->input, state.identity.SupportedModel))
         return kFailed;
     CloneImage image;
-    if (!EncodeImage(image, state.data.working, parsed->typeCode, prompter))
+    if (!EncodeImage(image, state.data.working, parsed->typeCode, prompter, RefusalDescriber(state.texts)))
         return kFailed;
     if (const QString refusal = output.WriteRefusal(); !refusal.isEmpty())
         return Failure(refusal);

@@ -6,11 +6,11 @@
 #include "storage/SafeFileWrite.h"
 #include "core/ProgramFolder.h"
 #include "files/DataFile.h"
-#include "files/ExchangeLogFiles.h"
-#include "files/ImageBackup.h"
 #include "interchange/RadioCompare.h"
 #include "lang/BuiltInTexts.h"
 #include "link/CloneSession.h"
+#include "link/EncodingRefusalText.h"
+#include "link/ExchangeKeeping.h"
 #include "link/PortDiscovery.h"
 #include "link/TransportFactory.h"
 
@@ -140,35 +140,20 @@ bool OpenForSending(AppState& state, CliPrompter& prompter, const LinkArgs& pars
     return OpenDataFile(state, prompter, parsed.input, state.identity.SupportedModel);
 }
 
-// A backup that cannot be kept is said on standard error and never fails the command.
-void KeepBackup(const LinkArgs& parsed, const CloneSession& session, const char* kind)
+// What the exchange leaves behind, kept in the backup folder (unless --no-backup), and its log in
+// the --log file. What cannot be kept is said on standard error and never fails the command.
+// After a failure standard error says where the log is, for whoever helps.
+void KeepWhatTheExchangeLeft(const LinkArgs& parsed, const CloneSession& session, CloneSession::Mode mode, bool success)
 {
-    if (!parsed.backup)
-        return;
-    const RadioIdent& radio = session.radio();
-    const BackupIdentity identity{radio.RadioModelCode, radio.RadioVersion, radio.RadioBandVariant, radio.RadioTypeCode};
-    const ImageBackupResult kept = KeepImageBackup(session.image(), QLatin1String(kind), identity);
-    if (!kept.ok())
-        std::fprintf(stderr, "%s\n", qPrintable(kept.error));
-}
-
-// The log of the exchange, in the log folder (unless --no-backup) and in the --log file. After a
-// failure standard error says where it is, for whoever helps. A log that cannot be kept is said
-// and never changes the outcome.
-void KeepLog(const LinkArgs& parsed, const CloneSession& session, bool success)
-{
-    const ExchangeLog& log = session.log();
-    if (log.isEmpty())
-        return;
     QString where;
     if (parsed.backup) {
-        const KeptExchangeLog kept = KeepExchangeLog(log.Text(), log.operation(), log.started());
-        if (kept.ok())
-            where = kept.path;
-        else
-            std::fprintf(stderr, "%s\n", qPrintable(kept.error));
+        const KeptExchange kept = KeepExchange(session, mode, success);
+        for (const QString& warning : kept.warnings)
+            std::fprintf(stderr, "%s\n", qPrintable(warning));
+        where = kept.logPath;
     }
-    if (!parsed.logFile.isEmpty()) {
+    const ExchangeLog& log = session.log();
+    if (!log.isEmpty() && !parsed.logFile.isEmpty()) {
         if (const FileWriteResult written = WriteFileSafely(parsed.logFile, log.Text().toUtf8()))
             where = parsed.logFile;
         else
@@ -208,9 +193,7 @@ bool RunExchange(AppState& state, CloneSession& session, CloneSession::Mode mode
     session.SendProgram();
     if (!done)
         loop.exec();
-    if (success)
-        KeepBackup(parsed, session, isRead ? "read" : "write");
-    KeepLog(parsed, session, success);
+    KeepWhatTheExchangeLeft(parsed, session, mode, success);
     return success;
 }
 
@@ -294,7 +277,7 @@ int RunVerify(const QStringList& args)
     if (!RunExchange(state, session, CloneSession::Read, parsed))
         return kUnknown;
     const auto differences = CompareWithRadio(file, session.image(), session.radio().RadioTypeCode,
-        state.PChannelDefaults, prompter);
+        state.PChannelDefaults, prompter, RefusalDescriber(state.texts));
     if (!differences)
         return kUnknown;
     for (const QString& line : DifferenceTexts(*differences))

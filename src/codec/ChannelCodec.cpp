@@ -30,53 +30,66 @@ std::optional<uint16_t> OffsetUnits(double mhz)
     return static_cast<uint16_t>(units);
 }
 
-// Nothing when a field has no place in its byte or bits.
-std::optional<SlotBytes> EncodeSlot(const ChannelRecord& row)
+// A field of a row that has no place in the image, and its value.
+struct RefusedField {
+    QString field;
+    QString value;
+};
+
+// The slot's bytes into `bytes`; the first field that has no place in its byte or bits, if any.
+std::optional<RefusedField> EncodeSlot(const ChannelRecord& row, SlotBytes& bytes)
 {
-    SlotBytes bytes{};
-    for (const auto& [offset, member] : slot::kByteFields) {
+    for (const auto& [offset, member, name] : slot::kByteFields) {
         const auto value = ToByte(row.*member);
         if (!value)
-            return std::nullopt;
+            return RefusedField{QLatin1String(name), QString::number(row.*member)};
         bytes[offset] = *value;
     }
     const auto rx = EncodeBcdFrequency(row.FreRx);
+    if (!rx)
+        return RefusedField{QStringLiteral("FreRx"), ValueText(row.FreRx)};
     const auto offset = OffsetUnits(row.Offset);
+    if (!offset)
+        return RefusedField{QStringLiteral("Offset"), ValueText(row.Offset)};
     // Another value would spill into the neighbouring field's bits.
-    const bool shiftFits = (row.OffsetMode & ~slot::kOffsetModeMask) == 0 && (row.DUP & ~slot::kDupMask) == 0;
-    if (!rx || !offset || !shiftFits)
-        return std::nullopt;
+    if ((row.OffsetMode & ~slot::kOffsetModeMask) != 0)
+        return RefusedField{QStringLiteral("OffsetMode"), QString::number(row.OffsetMode)};
+    if ((row.DUP & ~slot::kDupMask) != 0)
+        return RefusedField{QStringLiteral("DUP"), QString::number(row.DUP)};
     std::copy(rx->begin(), rx->end(), bytes.begin() + slot::kFreRx);
     bytes[slot::kShift] = static_cast<uint8_t>(row.DUP << slot::kDupShift | row.OffsetMode);
     bytes[slot::kOffset] = static_cast<uint8_t>(*offset & 0xFF);
     bytes[slot::kOffset + 1] = static_cast<uint8_t>(*offset >> 8);
-    return bytes;
+    return std::nullopt;
 }
 
-// Writes everything the row owns in the image, or nothing when a value does not fit.
-bool EncodeRow(CloneImage& image, const ChannelRecord& row, double freTx)
+// Writes everything the row owns in the image, or nothing when a value does not fit: then the
+// field that does not.
+std::optional<RefusedField> EncodeRow(CloneImage& image, const ChannelRecord& row, double freTx)
 {
     const int n = row.ChNum;
-    const auto slotBytes = EncodeSlot(row);
-    if (!slotBytes)
-        return false;
+    SlotBytes slotBytes{};
+    if (const auto refused = EncodeSlot(row, slotBytes))
+        return refused;
     if (n <= kLastBankChannel) {
         const auto tx = EncodeBcdFrequency(freTx);
-        if (!tx || !WriteImageText(image, NameSlotAddress(n), kNameChars, TrimFixedText(row.Name), QLatin1Char(' ')))
-            return false;
+        if (!tx)
+            return RefusedField{QStringLiteral("FreTx"), ValueText(freTx)};
+        if (!WriteImageText(image, NameSlotAddress(n), kNameChars, TrimFixedText(row.Name), QLatin1Char(' ')))
+            return RefusedField{QStringLiteral("Name"), TrimFixedText(row.Name)};
         std::copy(tx->begin(), tx->end(), image.begin() + TxSlotAddress(n));
         if (row.InUse == 1)
             SetBit(image, kInUseBitmap, n);
         if (row.Scan == ScanInclude)
             SetBit(image, kScanBitmap, n);
     }
-    std::copy(slotBytes->begin(), slotBytes->end(), image.begin() + ChannelSlotAddress(n));
-    return true;
+    std::copy(slotBytes.begin(), slotBytes.end(), image.begin() + ChannelSlotAddress(n));
+    return std::nullopt;
 }
 
 void DecodeSlot(const CloneImage& image, int address, uint8_t radioTypeCode, ChannelRecord& row)
 {
-    for (const auto& [offset, member] : slot::kByteFields)
+    for (const auto& [offset, member, name] : slot::kByteFields)
         row.*member = image[address + offset];
     // Radios of type 1 and 2 have no 6.25 kHz step; their 2 is the 10 kHz step.
     constexpr int16_t kStep6_25 = 2;
@@ -98,23 +111,41 @@ QString NameInImage(const CloneImage& image, int chNum)
 
 } // namespace
 
-bool EncodeChannels(CloneImage& image, const DataCopy& working, Prompter& prompter)
+namespace {
+
+// The first value of the channel table the image cannot hold, if any; the rows before it are
+// encoded.
+std::optional<EncodingRefusal> EncodeRows(CloneImage& image, const DataCopy& working)
 {
+    using Place = EncodingRefusal::Place;
+    const int count = working.RowCount();
+    if (count < 0 || count > kMaxChannels)
+        return EncodingRefusal{Place::ChannelTable, 0, QStringLiteral("RowCount"), QString::number(count)};
     // Channel numbers must be unique and in range: a second row of a number would mix its bits
     // with the first one's slot.
     std::bitset<kMaxChannels + 1> written;
-    const int count = working.RowCount();
-    bool ok = count >= 0 && count <= kMaxChannels;
-    for (int position = 0; ok && position < count; ++position) {
+    for (int position = 0; position < count; ++position) {
         const ChannelRecord& row = working.rows[position];
-        ok = row.ChNum >= 1 && row.ChNum <= kMaxChannels && !written.test(row.ChNum)
-            && EncodeRow(image, row, working.FreTx[position]);
-        if (ok)
-            written.set(row.ChNum);
+        const QString number = QString::number(row.ChNum);
+        if (row.ChNum < 1 || row.ChNum > kMaxChannels)
+            return EncodingRefusal{Place::Channel, row.ChNum, QStringLiteral("ChNum"), number};
+        if (written.test(row.ChNum))
+            return EncodingRefusal{Place::Channel, row.ChNum, QStringLiteral("ChNum"), number + QStringLiteral(" (a second time)")};
+        if (const auto refused = EncodeRow(image, row, working.FreTx[position]))
+            return EncodingRefusal{Place::Channel, row.ChNum, refused->field, refused->value};
+        written.set(row.ChNum);
     }
-    if (!ok)
-        prompter.message(kFrequencyEncodingError);
-    return ok;
+    return std::nullopt;
+}
+
+} // namespace
+
+bool EncodeChannels(CloneImage& image, const DataCopy& working, Prompter& prompter, const DescribeRefusal& describe)
+{
+    const std::optional<EncodingRefusal> refused = EncodeRows(image, working);
+    if (refused)
+        TellRefusal(prompter, kFrequencyEncodingError, *refused, describe);
+    return !refused;
 }
 
 void DecodeChannels(const CloneImage& image, DataCopy& working, uint8_t radioTypeCode,

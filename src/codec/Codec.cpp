@@ -7,13 +7,14 @@ void ClearImage(CloneImage& image)
     image.fill(0);
 }
 
-bool EncodeImage(CloneImage& image, DataCopy& working, uint8_t radioTypeCode, Prompter& prompter)
+bool EncodeImage(CloneImage& image, DataCopy& working, uint8_t radioTypeCode, Prompter& prompter,
+    const DescribeRefusal& describe)
 {
     // Whatever the encoders leave out must reach the radio as zero.
     ClearImage(image);
-    if (!EncodeChannels(image, working, prompter))
+    if (!EncodeChannels(image, working, prompter, describe))
         return false;
-    const bool optionsEncoded = EncodeSettings(image, working.header.Options, radioTypeCode, prompter);
+    const bool optionsEncoded = EncodeSettings(image, working.header.Options, radioTypeCode, prompter, describe);
     EncodeBanks(image, working.header.Banks);
     return optionsEncoded;
 }

@@ -89,16 +89,17 @@ constexpr double kMHzPerOffsetUnit = 0.025;
 struct ByteField {
     int offset;
     int16_t ChannelRecord::*member;
+    const char* name;   // the stored field's name, for a message
 };
 inline constexpr std::array<ByteField, 8> kByteFields{{
-    {kPower, &ChannelRecord::Power},
-    {kEnCTCSS, &ChannelRecord::EnCTCSS},
-    {kDeCTCSS, &ChannelRecord::DeCTCSS},
-    {kEnCDCSS, &ChannelRecord::EnCDCSS},
-    {kDeCDCSS, &ChannelRecord::DeCDCSS},
-    {kWN, &ChannelRecord::WN},
-    {kStep, &ChannelRecord::Step},
-    {kSQLType, &ChannelRecord::SQLType},
+    {kPower, &ChannelRecord::Power, "Power"},
+    {kEnCTCSS, &ChannelRecord::EnCTCSS, "EnCTCSS"},
+    {kDeCTCSS, &ChannelRecord::DeCTCSS, "DeCTCSS"},
+    {kEnCDCSS, &ChannelRecord::EnCDCSS, "EnCDCSS"},
+    {kDeCDCSS, &ChannelRecord::DeCDCSS, "DeCDCSS"},
+    {kWN, &ChannelRecord::WN, "WN"},
+    {kStep, &ChannelRecord::Step, "Step"},
+    {kSQLType, &ChannelRecord::SQLType, "SQLType"},
 }};
 } // namespace slot
 

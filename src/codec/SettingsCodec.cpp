@@ -32,48 +32,54 @@ bool IsDtmfDigit(QChar c)
 
 int DtmfMemoryAddress(int index) { return kDtmfMemoryAddress + index * kDtmfMemoryStride; }
 
-bool WriteSettings(CloneImage& image, const OptionSettings& options)
+// The first setting the image cannot hold, if any.
+std::optional<EncodingRefusal> WriteSettings(CloneImage& image, const OptionSettings& options)
 {
-    for (const auto& [address, member] : kSettingsBytes) {
+    const auto refused = [](const QString& field, const QString& value) {
+        return EncodingRefusal{EncodingRefusal::Place::Options, 0, field, value};
+    };
+    for (const auto& [address, member, name] : kSettingsBytes) {
         const auto value = ToByte(options.*member);
         if (!value)
-            return false;
+            return refused(QLatin1String(name), QString::number(options.*member));
         image[address] = *value;
     }
     for (int key = 0; key < kPKeyCount; ++key) {
         const auto value = ToByte(options.PChannel[key]);
         if (!value)
-            return false;
+            return refused(QStringLiteral("P%1Channel").arg(key + 1), QString::number(options.PChannel[key]));
         image[kPChannelAddress + key] = *value;
     }
     if (!WriteImageText(image, kCwIdAddress, kCwIdWidth, TrimFixedText(options.CwId), kCwIdPad))
-        return false;
+        return refused(QStringLiteral("CwId"), TrimFixedText(options.CwId));
+    // The password is a secret: a message names it, never shows it.
     if (!WriteImageText(image, kPasswordAddress, kPasswordWidth, TrimFixedText(options.Password), kPasswordPad))
-        return false;
+        return refused(QStringLiteral("Password"), QStringLiteral("(not shown)"));
     for (int index = 0; index < kDtmfMemoryCount; ++index) {
         const QString digits = DtmfMemoryAsStored(options.DtmfMemories[index]);
         if (!WriteImageText(image, DtmfMemoryAddress(index), kDtmfMemoryWidth, digits, kDtmfPad))
-            return false;
+            return refused(QStringLiteral("DtmfMemory%1").arg(index + 1), options.DtmfMemories[index]);
     }
-    return true;
+    return std::nullopt;
 }
 
 } // namespace
 
-bool EncodeSettings(CloneImage& image, const OptionSettings& options, uint8_t radioTypeCode, Prompter& prompter)
+bool EncodeSettings(CloneImage& image, const OptionSettings& options, uint8_t radioTypeCode, Prompter& prompter,
+    const DescribeRefusal& describe)
 {
     OptionSettings sent = options;
     if (radioTypeCode != kTypeCodeWithScramble)
         sent.Scramble = 0;
-    if (WriteSettings(image, sent))
-        return true;
-    prompter.message(kOptionEncodingError);
-    return false;
+    const std::optional<EncodingRefusal> refused = WriteSettings(image, sent);
+    if (refused)
+        TellRefusal(prompter, kOptionEncodingError, *refused, describe);
+    return !refused;
 }
 
 void DecodeSettings(const CloneImage& image, OptionSettings& options)
 {
-    for (const auto& [address, member] : kSettingsBytes)
+    for (const auto& [address, member, name] : kSettingsBytes)
         options.*member = image[address];
     for (int key = 0; key < kPKeyCount; ++key)
         options.PChannel[key] = image[kPChannelAddress + key];

@@ -29,9 +29,10 @@ namespace zw7j::settings_map {
 struct SettingsByte {
     int address;
     int16_t OptionSettings::*member;
+    const char* name;   // the stored field's name, for a message
 };
 
-#define ZW7J_SETTINGS_BYTE(address, field) SettingsByte{address, &OptionSettings::field}
+#define ZW7J_SETTINGS_BYTE(address, field) SettingsByte{address, &OptionSettings::field, #field}
 inline constexpr std::array<SettingsByte, 45> kSettingsBytes{
     ZW7J_SETTINGS_BYTE(0x2000, AutoPowerOff), ZW7J_SETTINGS_BYTE(0x2001, ZonarMode),
     ZW7J_SETTINGS_BYTE(0x2002, ZonarInterval), ZW7J_SETTINGS_BYTE(0x2003, RxSave),

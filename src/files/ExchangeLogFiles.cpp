@@ -53,8 +53,8 @@ KeptExchangeLog KeepExchangeLog(const QString& text, const QString& operation, c
     for (int n = 2; folder.exists(name); ++n)
         name = stamp + QLatin1Char('-') + QString::number(n) + QStringLiteral(".log");
     const QString path = folder.filePath(name);
-    if (!WriteFileSafely(path, text.toUtf8()))
-        return {QString(), QStringLiteral("The exchange log %1 could not be written.").arg(path)};
+    if (const FileWriteResult written = WriteFileSafely(path, text.toUtf8()); !written)
+        return {QString(), QStringLiteral("The exchange log %1 could not be written: %2").arg(path, written.error)};
     int kept = 1;
     for (const QFileInfo& log : LogsNewestFirst(folder)) {
         if (log.fileName() == name)

@@ -113,8 +113,11 @@ ImageBackupResult KeepImageBackup(const CloneImage& image, const QString& kind, 
         return kept;
     const QDir folder(QFileInfo(kept.path).path());
     const QString identityPath = IdentityPath(folder, QFileInfo(kept.path).fileName());
-    if (!QDir().mkpath(QFileInfo(identityPath).path()) || !WriteFileSafely(identityPath, IdentityJson(identity)))
-        return {kept.path, QStringLiteral("The radio's identity for the image backup %1 could not be written.").arg(kept.path)};
+    const QString identityFolder = QFileInfo(identityPath).path();
+    if (!QDir().mkpath(identityFolder))
+        return {kept.path, QStringLiteral("The radio's identity for the image backup %1 could not be written: the folder %2 cannot be made.").arg(kept.path, identityFolder)};
+    if (const FileWriteResult written = WriteFileSafely(identityPath, IdentityJson(identity)); !written)
+        return {kept.path, QStringLiteral("The radio's identity for the image backup %1 could not be written: %2").arg(kept.path, written.error)};
     return kept;
 }
 
@@ -160,8 +163,8 @@ ImageBackupResult KeepImageBackup(const CloneImage& image, const QString& kind, 
     for (int n = 2; folder.exists(name); ++n)
         name = kPrefix + stamp + QLatin1Char('-') + kind + QLatin1Char('-') + QString::number(n) + kSuffix;
     const QString path = folder.filePath(name);
-    if (!WriteImageFile(path, image))
-        return {QString(), QStringLiteral("The image backup %1 could not be written.").arg(path)};
+    if (const FileWriteResult written = WriteImageFile(path, image); !written)
+        return {QString(), QStringLiteral("The image backup %1 could not be written: %2").arg(path, written.error)};
     RemoveOldBackups(folder, name);
     RemoveTemporariesOfKilledBackups(folder);
     return {path, QString()};

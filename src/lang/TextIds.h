@@ -126,6 +126,17 @@ constexpr int BackupSame = 5314;            // a backup that holds what the work
 constexpr int BackupDiffers = 5315;         // %1: how many differences from the working copy
 constexpr int BackupCannotOpen = 5316;      // %1: why (damaged, another model)
 constexpr int PortUsedLast = 5317;          // marks the port used last in the port list
+constexpr int RefusedInChannel = 7100;      // %1: the channel's number; where a refused value is
+constexpr int RefusedInOptions = 7101;      // where a refused value is: the function settings
+constexpr int RefusedInChannelTable = 7102; // where a refused value is: the channel list itself
+constexpr int RefusedValue = 7103;          // under an encoder's message; %1: where, %2: the field, %3: the value
+constexpr int PortNoGroupHelps = 7104;      // %1: the device, %2: its owner, %3: its group, %4: its mode, %5: who may use it
+constexpr int PortUserOwner = 7105;         // who may use a device; %1: the owner
+constexpr int PortUserGroup = 7106;         // who may use a device; %1: the group
+constexpr int PortUserEveryone = 7107;      // who may use a device: everyone else
+constexpr int PortUserRootOnly = 7108;      // who may use a device: nobody but root
+constexpr int PortPseudoTerminalOwner = 7109;   // follows 7104 for a pseudo-terminal
+constexpr int PortUdevRule = 7110;          // follows 7104 for a device; %1: the rule's line
 } // namespace Message
 
 // Names a screen reader gives controls that have no label of their own. The names, tooltips and

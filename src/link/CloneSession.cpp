@@ -5,6 +5,7 @@
 #include "lang/BuiltInTexts.h"
 #include "lang/TextIds.h"
 #include "link/CloneIdentity.h"
+#include "link/EncodingRefusalText.h"
 #include "link/PortOpenMessage.h"
 
 #include <algorithm>
@@ -209,10 +210,33 @@ void CloneSession::SendRequest(Request request, const QByteArray& bytes)
     m_echoLength = static_cast<int>(bytes.size());
     m_waitTimer->start();
     m_threshold = m_echoLength + RuleOf(request).answerLength;
-    m_log.Sent(bytes, DescribeRequest(request, m_blockAddress));
+    m_log.Sent(request, m_blockAddress, bytes, SendingOf(request));
+    m_radioAskedAgain = false;
     m_transport->clear();
-    if (!m_transport->write(bytes))
-        FinishExchange(false);
+    if (!m_transport->write(bytes)) {
+        // The port's own words, whatever went wrong: a failure without a reason helps nobody.
+        const QString error = m_transport->writeError();
+        FinishExchange(false, !error.isEmpty() ? error
+                                               : QStringLiteral("The port %1 could not be written to.").arg(m_transport->portName()));
+    }
+}
+
+ExchangeLog::Sending CloneSession::SendingOf(Request request) const
+{
+    using Why = ExchangeLog::Sending::Why;
+    if (m_radioAskedAgain)
+        return {Why::RadioAsked, m_resendRequests, kResendRequestsPerBlock - 1};
+    const int block = (m_blockAddress - kCloneFirstBlock) / kCloneBlockSize;
+    int sendsLeft = kSendsPerRequest;
+    if (request == Request::Program)
+        sendsLeft = m_programSendsLeft;
+    else if (request == Request::Ident)
+        sendsLeft = m_identSendsLeft;
+    else if ((request == Request::ReadBlock || request == Request::WriteBlock) && block >= 0 && block < kCloneBlockCount)
+        sendsLeft = m_blockSendsLeft[size_t(block)];
+    if (sendsLeft >= kSendsPerRequest)
+        return {};
+    return {Why::AskedAgain, kSendsPerRequest - sendsLeft, kSendsPerRequest - 1};
 }
 
 void CloneSession::OnReadyRead()
@@ -231,10 +255,10 @@ void CloneSession::OnAnswer(const QByteArray& received)
     const auto accepted = RuleOf(m_request).accepted;
     // Anything else is dropped; the wait timer then repeats the request.
     if (answer == AnswerKind::None || std::find(accepted.begin(), accepted.end(), answer) == accepted.end()) {
-        m_log.Received(received, DescribeRejectedAnswer(m_request, received, m_echoLength, m_blockAddress), false);
+        m_log.Received(m_request, m_blockAddress, m_echoLength, received, AnswerKind::None);
         return;
     }
-    m_log.Received(received, DescribeAnswer(answer, received, m_echoLength, m_blockAddress), true);
+    m_log.Received(m_request, m_blockAddress, m_echoLength, received, answer);
     switch (answer) {
     case AnswerKind::Ack:
     case AnswerKind::ProgramAck:
@@ -244,9 +268,10 @@ void CloneSession::OnAnswer(const QByteArray& received)
         // The radio's own request: the same block at once, without counting it as a failure,
         // unless the radio never stops asking.
         m_waitTimer->stop();
-        if (++m_resendRequests < kResendRequestsPerBlock)
+        if (++m_resendRequests < kResendRequestsPerBlock) {
+            m_radioAskedAgain = true;
             SendCurrentBlock();
-        else
+        } else
             GiveUpOrRestart(false, m_state.texts.LanguageText(TextId::Message::BlockAskedTooOften)
                                        .arg((m_blockAddress - kCloneFirstBlock) / kCloneBlockSize + 1));
         break;
@@ -273,7 +298,7 @@ void CloneSession::OnIdent(const QByteArray& received)
         // because a write never changes the data set.
         DataCopy working = m_state.data.working;
         ClearImage(m_image);
-        m_imageEncoded = EncodeImage(m_image, working, m_radio.RadioTypeCode, m_prompter);
+        m_imageEncoded = EncodeImage(m_image, working, m_radio.RadioTypeCode, m_prompter, RefusalDescriber(m_state.texts));
     }
     const bool accepted = CheckIdent(m_radio, m_exchangeMode, m_state.identity, m_prompter);
     m_asking = false;
@@ -319,11 +344,9 @@ void CloneSession::OnWaitTimeout()
     // What came of the request is in the log, however little it was: the echo alone tells the
     // cable works and the radio is not listening. The next send drops it anyway.
     if (m_transport && m_transport->isOpen() && m_transport->bytesAvailable() > 0) {
-        const QByteArray partial = m_transport->readAll();
-        m_log.Received(partial, DescribeRejectedAnswer(m_request, partial, m_echoLength, m_blockAddress), false);
+        m_log.Received(m_request, m_blockAddress, m_echoLength, m_transport->readAll(), AnswerKind::None);
     }
-    m_log.Note(QStringLiteral("timeout: no answer taken within %1 ms of %2").arg(kWaitMs)
-                   .arg(DescribeRequest(m_request, m_blockAddress)));
+    m_log.TimedOut(m_request, m_blockAddress, kWaitMs);
     switch (m_exchangeState) {
     case ProgramSent:
         if (--m_programSendsLeft > 0)
@@ -469,7 +492,7 @@ bool CloneSession::Cancel()
     if ((m_exchangeState == IdentRequested || m_exchangeState == BlockPhase) && m_transport->isOpen()) {
         m_transport->clear();
         m_transport->write(frame::kEndRequest.toByteArray());
-        m_log.Sent(frame::kEndRequest.toByteArray(), DescribeRequest(Request::End, m_blockAddress));
+        m_log.Sent(Request::End, m_blockAddress, frame::kEndRequest.toByteArray());
     }
     FinishExchange(Outcome::Cancelled);
     return true;
@@ -535,6 +558,7 @@ void CloneSession::FinishExchange(Outcome outcome, const QString& reason)
     if (writeStoppedEarly)
         text += QStringLiteral("\r\n") + m_state.texts.LanguageText(TextId::Message::WriteStoppedEarly);
     m_log.Finish(LogOutcome(success, outcome == Outcome::Cancelled, reason));
+    emit ended(mode, success);
     const QString showLog = m_state.texts.LanguageText(TextId::Message::ShowLog);
     if (outcome == Outcome::Failed && m_showLog && !showLog.isEmpty()) {
         if (m_prompter.messageOffering(text, showLog))

@@ -82,6 +82,9 @@ signals:
     void progressChanged(int percent);  // 0 after PROGRAM is acknowledged, then each new block percentage
     void closeProgress();               // FinishExchange's first step, before the outcome message
     void dataSetReplaced();             // a read has replaced the data set; before the outcome message
+    // The exchange is over and its log complete, before the outcome message: what it leaves
+    // behind is kept now, not once the user has closed the message.
+    void ended(int exchangeMode, bool success);
     void finished(bool success);        // after the outcome message
 
 private:
@@ -97,6 +100,8 @@ private:
     void SendCurrentBlock();
     void SendEnd();
     void SendRequest(Request request, const QByteArray& bytes);
+    // Why the log says `request` goes out now: for the first time, or again and why.
+    ExchangeLog::Sending SendingOf(Request request) const;
 
     void OnReadyRead();
     void OnAnswer(const QByteArray& received);
@@ -134,6 +139,7 @@ private:
     int m_identSendsLeft = kSendsPerRequest;
     std::array<int, kCloneBlockCount> m_blockSendsLeft{};
     int m_resendRequests = 0;   // 0x0A answers in a row for the current block
+    bool m_radioAskedAgain = false; // the next send answers the radio's 0x0A
     int m_lastProgress = 0;
     bool m_imageEncoded = false;
 

@@ -36,6 +36,11 @@ bool DemoRadioTransport::write(const QByteArray& bytes)
     return true;
 }
 
+QString DemoRadioTransport::writeError() const
+{
+    return m_radio->isGone() ? QStringLiteral("The virtual radio has gone away.") : QStringLiteral("The virtual radio's port is not open.");
+}
+
 QByteArray DemoRadioTransport::readAll()
 {
     return std::exchange(m_received, QByteArray());

@@ -21,6 +21,7 @@ public:
     bool isOpen() const override { return m_open; }
     void clear() override { m_received.clear(); }
     bool write(const QByteArray& bytes) override;
+    QString writeError() const override;
     qint64 bytesAvailable() const override { return m_received.size(); }
     QByteArray readAll() override;
     QString portName() const override { return kPortName; }

@@ -67,6 +67,8 @@ std::optional<DeviceFacts> HostPortSystem::device([[maybe_unused]] const QString
     DeviceFacts device{S_ISCHR(facts.st_mode), facts.st_uid, facts.st_gid, QString(), unsigned(facts.st_mode & 0777)};
     if (const group* owner = ::getgrgid(facts.st_gid))
         device.groupName = QString::fromLocal8Bit(owner->gr_name);
+    if (const passwd* owner = ::getpwuid(facts.st_uid))
+        device.ownerName = QString::fromLocal8Bit(owner->pw_name);
     return device;
 #else
     return QFileInfo::exists(path) ? std::optional(DeviceFacts{true}) : std::nullopt;
@@ -76,6 +78,11 @@ std::optional<DeviceFacts> HostPortSystem::device([[maybe_unused]] const QString
 std::optional<bool> HostPortSystem::isTerminal([[maybe_unused]] const QString& path) const
 {
 #ifdef Q_OS_UNIX
+    // The multiplexer makes a new pseudo-terminal at each open, which answers as a terminal: it
+    // is no port anything is connected to.
+    const QString device = QFileInfo(path).canonicalFilePath();
+    if (device == QLatin1String("/dev/ptmx") || device == QLatin1String("/dev/pts/ptmx"))
+        return false;
     // Opened without waiting and without becoming the program's terminal, and closed at once.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)

@@ -11,9 +11,43 @@ namespace {
 
 using OpenFailure = Transport::OpenFailure;
 
+constexpr unsigned kReadWrite = 06;
+constexpr unsigned kRootGroup = 0;
+
 QString HolderText(const DeviceHolder& holder)
 {
     return QStringLiteral("%1 (process %2)").arg(holder.program.isEmpty() ? QStringLiteral("?") : holder.program).arg(holder.processId);
+}
+
+// This user's programs that have the device open, but for the virtual radio that made it.
+QString OtherHoldersText(const PortSystem& system, const QString& path)
+{
+    QStringList names;
+    for (const DeviceHolder& holder : system.holdersOfThisUser(path)) {
+        if (holder.program != kVirtualRadio)
+            names << HolderText(holder);
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+// Joining the device's group lets the user in only where the group may read and write it, the
+// user is not in it yet and does not own the device (the owner's bits decide for the owner).
+// Root's group is never advised.
+bool JoiningTheGroupHelps(const PortSystem& system, const DeviceFacts& device)
+{
+    return device.ownerId != system.userId() && device.groupId != kRootGroup && device.groupName != QLatin1String("root")
+        && !device.groupName.isEmpty() && ((device.mode >> 3) & kReadWrite) == kReadWrite
+        && !system.userGroupIds().contains(device.groupId);
+}
+
+void DiagnoseNoPermission(const PortSystem& system, const QString& path, const DeviceFacts& device, Transport::OpenResult& result)
+{
+    result.failure = OpenFailure::PermissionDenied;
+    result.user = system.userName();
+    if (JoiningTheGroupHelps(system, device))
+        result.group = device.groupName;
+    else
+        result.access = DeviceAccess{device.ownerName, device.groupName, device.mode, path.startsWith(QLatin1String("/dev/pts/"))};
 }
 
 QStringList KnownHoldersRunning(const PortSystem& system, std::initializer_list<QString> programs)
@@ -40,7 +74,6 @@ QString PortDescription(const PortSystem& system, const QString& path)
 
 bool MayUseDevice(const PortSystem& system, const DeviceFacts& device)
 {
-    constexpr unsigned kReadWrite = 06;
     const unsigned user = system.userId();
     if (user == 0)
         return true;
@@ -67,21 +100,15 @@ Transport::OpenResult DiagnoseOpenFailure(const PortSystem& system, const QStrin
         return result;
     }
     if (!MayUseDevice(system, *device)) {
-        result.failure = OpenFailure::PermissionDenied;
-        result.group = device->groupName;
-        result.user = system.userName();
+        DiagnoseNoPermission(system, path, *device, result);
         return result;
     }
     if (result.failure == OpenFailure::PermissionDenied || result.failure == OpenFailure::Busy) {
         result.failure = OpenFailure::Busy;
-        if (const std::optional<DeviceHolder> locked = system.lockFileHolder(path)) {
+        if (const std::optional<DeviceHolder> locked = system.lockFileHolder(path))
             result.holder = HolderText(*locked);
-        } else if (const QList<DeviceHolder> holders = system.holdersOfThisUser(path); !holders.isEmpty()) {
-            QStringList names;
-            for (const DeviceHolder& holder : holders)
-                names << HolderText(holder);
-            result.holder = names.join(QStringLiteral(", "));
-        }
+        else
+            result.holder = OtherHoldersText(system, path);
         result.knownHolders = KnownHoldersRunning(system, {kModemProber});
     }
     return result;
@@ -114,6 +141,13 @@ QList<PortCheck> ExaminePort(const PortSystem& system, const LanguageTexts& text
     if (!opened.ok())
         return problem(opened);
     transport.close();
+    // A pseudo-terminal takes no lock: another program that has it open would share the radio's
+    // answers with this one.
+    if (const QString holders = OtherHoldersText(system, path); !holders.isEmpty()) {
+        Transport::OpenResult held{OpenFailure::Busy};
+        held.holder = holders;
+        return problem(held);
+    }
     checks.append({Verdict::Ok, QStringLiteral("%1 opens at 9600 baud, 8 data bits, no parity, 1 stop bit").arg(transport.portName())});
     {
         for (const QString& program : KnownHoldersRunning(system, {kModemProber, kBrailleDriver})) {

@@ -3,18 +3,60 @@
 #include "lang/TextIds.h"
 #include "link/PortDiagnosis.h"
 
+#include <array>
+
 namespace zw7j {
 
 namespace {
+
+constexpr unsigned kReadWrite = 06;
+
+// Who may read and write a device, by its mode: its owner, its group, everyone; root always.
+QString WhoMayUse(const LanguageTexts& texts, const DeviceAccess& access)
+{
+    // Owner, group, others: from the highest bits down.
+    const std::array<QString, 3> classes{texts.LanguageText(TextId::Message::PortUserOwner).arg(access.owner),
+        texts.LanguageText(TextId::Message::PortUserGroup).arg(access.group), texts.LanguageText(TextId::Message::PortUserEveryone)};
+    QStringList who;
+    for (size_t i = 0; i < classes.size(); ++i) {
+        if (((access.mode >> (3 * (2 - i))) & kReadWrite) == kReadWrite)
+            who << classes[i];
+    }
+    return who.isEmpty() ? texts.LanguageText(TextId::Message::PortUserRootOnly) : who.join(QStringLiteral(", "));
+}
+
+// The udev rule that gives the logged-in user devices named as this one is (ttyUSB0 ->
+// ttyUSB[0-9]*).
+QString UdevRule(const QString& device)
+{
+    QString name = device.section(QLatin1Char('/'), -1);
+    while (!name.isEmpty() && name.back().isDigit())
+        name.chop(1);
+    if (!name.startsWith(QLatin1String("tty")))
+        name = QStringLiteral("ttyUSB");
+    return QStringLiteral("KERNEL==\"%1[0-9]*\", MODE=\"0660\", TAG+=\"uaccess\"").arg(name);
+}
+
+// Where no group would help: who may use the device, and how to change that.
+QString NoGroupHelpsAdvice(const LanguageTexts& texts, const DeviceAccess& access, const QString& device)
+{
+    const QString text = texts.LanguageText(TextId::Message::PortNoGroupHelps);
+    if (text.isEmpty())
+        return QString();
+    const QString mode = QString::number(access.mode, 8).rightJustified(3, QLatin1Char('0'));
+    const QString fix = access.pseudoTerminal ? texts.LanguageText(TextId::Message::PortPseudoTerminalOwner)
+                                              : texts.LanguageText(TextId::Message::PortUdevRule).arg(UdevRule(device));
+    return text.arg(device, access.owner, access.group, mode, WhoMayUse(texts, access)) + QLatin1Char(' ') + fix;
+}
 
 // The exact reason where the system told it and the language has words for it.
 QString DiagnosedAdvice(const LanguageTexts& texts, const Transport::OpenResult& result, const QString& device)
 {
     switch (result.failure) {
     case Transport::OpenFailure::PermissionDenied:
-        if (result.group.isEmpty())
-            return QString();
-        return texts.LanguageText(TextId::Message::PortNoPermission).arg(device, result.group, result.user);
+        if (!result.group.isEmpty())
+            return texts.LanguageText(TextId::Message::PortNoPermission).arg(device, result.group, result.user);
+        return result.access ? NoGroupHelpsAdvice(texts, *result.access, device) : QString();
     case Transport::OpenFailure::Busy:
         if (result.holder.isEmpty())
             return texts.LanguageText(TextId::Message::PortHeldByAnother).arg(device);

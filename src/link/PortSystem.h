@@ -23,6 +23,7 @@ struct DeviceFacts {
     unsigned groupId = 0;
     QString groupName;
     unsigned mode = 0;      // the permission bits, 0777 at most
+    QString ownerName;
 };
 
 // A program that holds a device: its process id and name.

@@ -90,8 +90,16 @@ void SerialTransport::clear()
 
 bool SerialTransport::write(const QByteArray& bytes)
 {
-    if (!m_port.isOpen() || m_failureReported || m_port.write(bytes) != bytes.size())
+    if (!m_port.isOpen() || m_failureReported) {
+        m_writeError = m_failureReported ? m_lostReason : QStringLiteral("The port %1 is not open.").arg(m_devicePath);
         return false;
+    }
+    // Whatever the error, mapped to a lost port or not, the system's words go with it: they are
+    // those of this very call.
+    if (m_port.write(bytes) != bytes.size()) {
+        m_writeError = QStringLiteral("The port %1 could not be written to: %2").arg(m_devicePath, m_port.errorString());
+        return false;
+    }
     // Hands the request to the system now rather than on the next turn of the event loop: the
     // radio's answer time starts when the bytes leave.
     m_port.flush();
@@ -114,6 +122,7 @@ void SerialTransport::onError(QSerialPort::SerialPortError error)
     if (!reason || !m_port.isOpen() || m_failureReported)
         return;
     m_failureReported = true;
+    m_lostReason = *reason;
     emit failed(*reason);
 }
 

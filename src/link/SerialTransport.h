@@ -17,6 +17,7 @@ public:
     bool isOpen() const override;
     void clear() override;
     bool write(const QByteArray& bytes) override;
+    QString writeError() const override { return m_writeError; }
     qint64 bytesAvailable() const override;
     QByteArray readAll() override;
     QString portName() const override { return m_devicePath; }
@@ -27,6 +28,8 @@ private:
     QString m_devicePath;
     QSerialPort m_port;
     bool m_failureReported = false;    // the port is lost: nothing more is written
+    QString m_lostReason;
+    QString m_writeError;
 };
 
 } // namespace zw7j

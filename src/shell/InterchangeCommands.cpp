@@ -2,16 +2,13 @@
 
 #include "core/Prompter.h"
 #include "files/DataFile.h"
-#include "files/ExchangeLogFiles.h"
 #include "files/ImageBackup.h"
 #include "files/OtherDataSet.h"
 #include "interchange/Csv.h"
 #include "interchange/CsvExchange.h"
-#include "interchange/RadioCompare.h"
+#include "interchange/DataSetDiff.h"
 #include "lang/BuiltInTexts.h"
 #include "lang/TextIds.h"
-#include "link/CloneSession.h"
-#include "link/TransportFactory.h"
 #include "shell/EditHistory.h"
 #include "shell/FileCommands.h"
 #include "storage/SafeFileWrite.h"
@@ -37,15 +34,8 @@ QString WithCsvSuffix(const QString& path)
 } // namespace
 
 InterchangeCommands::InterchangeCommands(AppState& state, Prompter& prompter, EditHistory& history,
-    TransportFactory& transports, RunProgress runProgress, std::function<void()> showDataSet,
-    std::function<void(const QString&)> showStatus)
-    : m_state(state)
-    , m_prompter(prompter)
-    , m_history(history)
-    , m_transports(transports)
-    , m_runProgress(std::move(runProgress))
-    , m_showDataSet(std::move(showDataSet))
-    , m_showStatus(std::move(showStatus))
+    std::function<void()> showDataSet)
+    : m_state(state), m_prompter(prompter), m_history(history), m_showDataSet(std::move(showDataSet))
 {
 }
 
@@ -141,34 +131,6 @@ void InterchangeCommands::ExportCsv()
     }
 }
 
-void InterchangeCommands::CompareWithRadio()
-{
-    // The read fills a state of its own: the working copy, its file and identity stay as they are.
-    AppState radioState = m_state;
-    CloneSession session(radioState, m_prompter);
-    // The list says how the read went.
-    session.setQuietSuccess(true);
-    session.setExchangeName(QStringLiteral("compare"));
-    session.setShowLog(m_showLog);
-    if (!session.PrepareRead(m_transports.make(m_state.settings)))
-        return;
-    bool readDone = false;
-    QObject::connect(&session, &CloneSession::finished, &session, [&readDone](bool success) { readDone = success; });
-    m_runProgress(session, CloneSession::Read);
-    KeepExchange(session, CloneSession::Read, readDone);
-    if (!readDone)
-        return;
-    const auto differences = zw7j::CompareWithRadio(m_state.data.working, session.image(),
-        session.radio().RadioTypeCode, m_state.PChannelDefaults, m_prompter);
-    if (!differences)
-        return;
-    const QString summary = differences->isEmpty() ? m_state.texts.LanguageText(TextId::Message::RadioSame)
-                                                   : m_state.texts.LanguageText(TextId::Message::RadioDiffers).arg(differences->size());
-    m_prompter.showReport(m_state.texts.LanguageText(TextId::Dialog::CompareTitle), summary,
-        DifferenceTexts(*differences, m_state.texts.LanguageText(TextId::Message::CompareOnlyInWorkingCopy),
-            m_state.texts.LanguageText(TextId::Message::CompareOnlyInRadio)));
-}
-
 void InterchangeCommands::CompareWithFile()
 {
     const std::optional<QString> path = m_prompter.openFileName(FileCommands::StartFolder(), BuiltInText::DataFileFilter);
@@ -194,26 +156,6 @@ void InterchangeCommands::OpenBackupFolder()
     QDir().mkpath(folder);
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
         m_prompter.message(m_state.texts.LanguageText(TextId::Message::BackupFolderIs).arg(QDir::toNativeSeparators(folder)));
-}
-
-void InterchangeCommands::KeepExchange(const CloneSession& session, int exchangeMode, bool success)
-{
-    QStringList problems;
-    if (success) {
-        const RadioIdent& radio = session.radio();
-        const BackupIdentity identity{radio.RadioModelCode, radio.RadioVersion, radio.RadioBandVariant, radio.RadioTypeCode};
-        const ImageBackupResult kept = KeepImageBackup(session.image(),
-            exchangeMode == CloneSession::Write ? QStringLiteral("write") : QStringLiteral("read"), identity);
-        if (!kept.ok())
-            problems << kept.error;
-    }
-    if (const ExchangeLog& log = session.log(); !log.isEmpty()) {
-        const KeptExchangeLog kept = KeepExchangeLog(log.Text(), log.operation(), log.started());
-        if (!kept.ok())
-            problems << kept.error;
-    }
-    if (!problems.isEmpty())
-        m_showStatus(problems.join(QLatin1Char(' ')));
 }
 
 } // namespace zw7j

@@ -85,12 +85,13 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     // What a screen reader is told of menus and text boxes, here and in every dialog opened from here.
     MakeMenuShortcutsHeard();
     MakeTextBoxesReadWhole();
-    m_radio = new RadioCommands(state, m_files, m_session, m_factory,
-        [this](int exchangeMode) { showProgress(m_session, exchangeMode); }, [this] { m_history.Clear(); refreshAllRows(); }, this);
-    m_files.setDataReplaced([this] { m_history.Clear(); });
-    m_interchange = std::make_unique<InterchangeCommands>(state, prompter, m_history, m_factory,
+    // Every read and write leaves the radio's image in the backup folder when it succeeds, and
+    // every exchange its log, kept as the exchange ends.
+    m_radio = new RadioCommands(state, prompter, m_files, m_session, m_factory,
         [this](CloneSession& session, int exchangeMode) { showProgress(session, exchangeMode); },
-        [this] { refreshAllRows(); }, [this](const QString& text) { m_statusBar->showMessage(text); });
+        [this] { m_history.Clear(); refreshAllRows(); }, [this](const QString& text) { m_statusBar->showMessage(text); }, this);
+    m_files.setDataReplaced([this] { m_history.Clear(); });
+    m_interchange = std::make_unique<InterchangeCommands>(state, prompter, m_history, [this] { refreshAllRows(); });
     m_interchange->setMergeChooser([this](const QString& sourceName, const std::vector<IncomingChannel>& incoming,
                                         const DataCopy& target, bool sourceHasBanks) -> std::optional<MergeOptions> {
         ImportPreviewDialog preview(m_state.texts, sourceName, incoming, target, sourceHasBanks, this);
@@ -101,11 +102,9 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, QWidget* parent)
     m_backups = std::make_unique<BackupCommands>(state, prompter, m_history, *this, [this] { refreshAllRows(); },
         [this](const QString& text) { m_statusBar->showMessage(text); });
     m_session.setShowLog([this](const ExchangeLog& log) { m_backups->ShowLog(log); });
-    m_interchange->setShowLog([this](const ExchangeLog& log) { m_backups->ShowLog(log); });
-    // Every successful read and write leaves the radio's image in the backup folder, and every
-    // exchange its log; a write that went wrong part way offers the image last read.
-    connect(&m_session, &CloneSession::finished, this, [this](bool success) {
-        m_interchange->KeepExchange(m_session, m_exchangeMode, success);
+    m_radio->setShowLog([this](const ExchangeLog& log) { m_backups->ShowLog(log); });
+    // A write that went wrong part way offers the image last read.
+    connect(&m_session, &CloneSession::finished, this, [this] {
         if (m_session.writeStoppedEarly())
             m_backups->OfferLastRead();
     });

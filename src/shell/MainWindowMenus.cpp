@@ -148,7 +148,7 @@ void MainWindow::createMenus()
         {"radioMenu", TextId::Menu::Radio, {
             {"radioRead", TextId::Menu::RadioRead, dataSetCommand(radioCommand([this] { m_radio->ReadFromRadio(); }))},
             {"radioWrite", TextId::Menu::RadioWrite, dataSetCommand(radioCommand([this] { m_radio->WriteToRadio(); }))},
-            {"radioCompare", TextId::Menu::RadioCompare, dataSetCommand(radioCommand([this] { m_interchange->CompareWithRadio(); }))},
+            {"radioCompare", TextId::Menu::RadioCompare, dataSetCommand(radioCommand([this] { m_radio->CompareWithRadio(); }))},
             {"radioCompareFile", TextId::Menu::RadioCompareFile, dataSetCommand([this] { m_interchange->CompareWithFile(); })},
             {"programCheck", TextId::Menu::ProgramCheck, dataSetCommand([this] { m_checks->ShowList(); })},
         }},

@@ -169,6 +169,45 @@ private slots:
         QVERIFY(warnedStrict.err.contains("warning\tVFO-A-V\tFreRx\t"));
     }
 
+    // A value the radio cannot take (a hand-edited or foreign file): the encoder's own message,
+    // then which channel or setting, field and value, and nothing reaches the radio.
+    void valueTheRadioCannotTakeIsNamed_data()
+    {
+        QTest::addColumn<std::function<void(DataCopy&)>>("plant");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("DUP 7") << std::function<void(DataCopy&)>([](DataCopy& c) { c.rows[Row(c, 1)].DUP = 7; })
+                               << "SetCommDataByFrequencyError" << "Channel 1: the file holds DUP = 7, a value the radio cannot take.";
+        QTest::newRow("DeCDCSS -3") << std::function<void(DataCopy&)>([](DataCopy& c) { c.rows[Row(c, 2)].DeCDCSS = -3; })
+                                    << "SetCommDataByFrequencyError" << "Channel 2: the file holds DeCDCSS = -3, a value the radio cannot take.";
+        QTest::newRow("Beep 300") << std::function<void(DataCopy&)>([](DataCopy& c) { c.header.Options.Beep = 300; })
+                                  << "SetCommDataByOptionError" << "The function settings: the file holds Beep = 300, a value the radio cannot take.";
+    }
+
+    void valueTheRadioCannotTakeIsNamed()
+    {
+        QFETCH(std::function<void(DataCopy&)>, plant);
+        QFETCH(QString, message);
+        QFETCH(QString, named);
+        const CliRunner cli;
+        const QString path = PlantedFile(cli, "refused.dat", plant);
+        QVERIFY(!path.isEmpty());
+        // The window shows the two in one message box; standard error has them on one line, as
+        // every message of two lines.
+        const QByteArray told = (message + QLatin1Char(' ') + named + QLatin1Char('\n')).toUtf8();
+
+        const CliRun write = cli({"write", "--port", "demo", path, "--no-backup"});
+        QCOMPARE(write.exitCode, 1);
+        QVERIFY2(write.err.contains(told + "Writing data to the radio failed."), write.err.constData());
+        const CliRun verify = cli({"verify", "--port", "demo", path, "--no-backup"});
+        QCOMPARE(verify.exitCode, 2);
+        QVERIFY2(verify.err.contains(told), verify.err.constData());
+        const CliRun encode = cli({"encode", path, "-o", cli.path("refused.img")});
+        QCOMPARE(encode.exitCode, 1);
+        QVERIFY2(encode.err.contains(told), encode.err.constData());
+        QVERIFY(!QFile::exists(cli.path("refused.img")));
+    }
+
     void importCsvEndsWithTheCheckSummary()
     {
         const CliRunner cli;

@@ -63,9 +63,9 @@ QStringList WriteChangedCopy(const CliRunner& cli)
 // zw7j-radio-sim on a pseudo-terminal of its own, misbehaving as `faults` say.
 class SimulatedRadio {
 public:
-    explicit SimulatedRadio(const QStringList& faults)
+    explicit SimulatedRadio(const QStringList& faults, const QStringList& options = {})
     {
-        QStringList args;
+        QStringList args = options;
         for (const QString& fault : faults)
             args << QStringLiteral("--fault") << fault;
         m_process.start(QStringLiteral(ZW7J_BIN_DIR "/zw7j-radio-sim"), args);
@@ -408,6 +408,41 @@ private slots:
         QCOMPARE(QDir(cli.backupFolder() + "/logs").entryList(QDir::Files).size(), 1);
         QCOMPARE(cli({"read", "--port", "demo", "-o", cli.path("r.dat"), "--no-backup"}).exitCode, 0);
         QCOMPARE(QDir(cli.backupFolder() + "/logs").entryList(QDir::Files).size(), 1);
+    }
+
+    // A block answer the program refuses still never puts the password in a log: the --log file,
+    // the log kept beside the backups and standard error.
+    void refusedAnswerKeepsThePasswordOutOfTheLogs()
+    {
+        const CliRunner cli;
+        QCOMPARE(cli({"new", "-o", cli.path("a.dat")}).exitCode, 0);
+        QCOMPARE(cli({"encode", cli.path("a.dat"), "-o", cli.path("a.img")}).exitCode, 0);
+        QFile image(cli.path("a.img"));
+        QVERIFY(image.open(QIODevice::ReadWrite));
+        QVERIFY(image.seek(0x2031));
+        image.write("9876");
+        image.close();
+        for (const char* command : {"read", "verify"}) {
+            QDir(cli.backupFolder() + "/logs").removeRecursively();
+            SimulatedRadio radio({QStringLiteral("wronglen@514")}, {QStringLiteral("--image"), cli.path("a.img")});
+            QVERIFY(!radio.device().isEmpty());
+            QStringList args{command, "--port", radio.device(), "--log", cli.path("x.log")};
+            args << (QString::fromLatin1(command) == "read" ? QStringList{"-o", cli.path("r.dat")} : QStringList{cli.path("a.dat")});
+            const CliRun run = cli(args);
+            QVERIFY2(run.exitCode != 2, run.err.constData());
+            QStringList logs{cli.path("x.log")};
+            for (const QFileInfo& kept : QDir(cli.backupFolder() + "/logs").entryInfoList(QDir::Files))
+                logs << kept.filePath();
+            QCOMPARE(logs.size(), 2);
+            for (const QString& path : logs) {
+                QFile log(path);
+                QVERIFY(log.open(QIODevice::ReadOnly));
+                const QByteArray text = log.readAll();
+                QVERIFY2(text.contains("ignored: a block of the wrong length"), text.constData());
+                QVERIFY2(!text.contains("39 38 37 36") && !text.contains("9876"), text.constData());
+            }
+            QVERIFY(!run.err.contains("39 38 37 36"));
+        }
     }
 
     void doctorChecksThePort()

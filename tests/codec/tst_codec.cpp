@@ -576,38 +576,47 @@ void TestCodec::encodingErrors_data()
 {
     QTest::addColumn<Fault>("fault");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("refused");   // where, the field and the value, as the describer below words them
     QTest::addColumn<bool>("banksEncoded");
     const QString channels = QStringLiteral("SetCommDataByFrequencyError");
     const QString settings = QStringLiteral("SetCommDataByOptionError");
     const auto row = [](int position, auto change) { return Fault([=](DataCopy& c) { change(c.rows[position]); }); };
 
-    QTest::newRow("power 300") << row(1, [](ChannelRecord& r) { r.Power = 300; }) << channels << false;
-    QTest::newRow("negative tone") << row(1, [](ChannelRecord& r) { r.EnCTCSS = -1; }) << channels << false;
-    QTest::newRow("DUP 4") << row(1, [](ChannelRecord& r) { r.DUP = 4; }) << channels << false;
-    QTest::newRow("offset mode 2") << row(1, [](ChannelRecord& r) { r.OffsetMode = 2; }) << channels << false;
-    QTest::newRow("1000 MHz") << row(1, [](ChannelRecord& r) { r.FreRx = 1000.0; }) << channels << false;
-    QTest::newRow("negative frequency") << row(1, [](ChannelRecord& r) { r.FreRx = -0.1; }) << channels << false;
-    QTest::newRow("offset beyond 16 bits") << row(1, [](ChannelRecord& r) { r.Offset = 1638.4; }) << channels << false;
-    QTest::newRow("negative offset") << row(1, [](ChannelRecord& r) { r.Offset = -0.6; }) << channels << false;
+    QTest::newRow("power 300") << row(1, [](ChannelRecord& r) { r.Power = 300; }) << channels << "channel 2: Power = 300" << false;
+    QTest::newRow("negative tone") << row(1, [](ChannelRecord& r) { r.EnCTCSS = -1; }) << channels << "channel 2: EnCTCSS = -1" << false;
+    QTest::newRow("DUP 4") << row(1, [](ChannelRecord& r) { r.DUP = 4; }) << channels << "channel 2: DUP = 4" << false;
+    QTest::newRow("offset mode 2") << row(1, [](ChannelRecord& r) { r.OffsetMode = 2; }) << channels << "channel 2: OffsetMode = 2" << false;
+    QTest::newRow("1000 MHz") << row(1, [](ChannelRecord& r) { r.FreRx = 1000.0; }) << channels << "channel 2: FreRx = 1000" << false;
+    QTest::newRow("negative frequency") << row(1, [](ChannelRecord& r) { r.FreRx = -0.1; }) << channels << "channel 2: FreRx = -0.1" << false;
+    QTest::newRow("offset beyond 16 bits") << row(1, [](ChannelRecord& r) { r.Offset = 1638.4; }) << channels
+                                           << "channel 2: Offset = 1638.4" << false;
+    QTest::newRow("negative offset") << row(1, [](ChannelRecord& r) { r.Offset = -0.6; }) << channels << "channel 2: Offset = -0.6" << false;
     QTest::newRow("name beyond Latin-1") << row(1, [](ChannelRecord& r) { r.Name = QStringLiteral("A\u263A"); })
-                                         << channels << false;
-    QTest::newRow("channel number 0") << row(1, [](ChannelRecord& r) { r.ChNum = 0; }) << channels << false;
-    QTest::newRow("channel number 233") << row(1, [](ChannelRecord& r) { r.ChNum = 233; }) << channels << false;
-    QTest::newRow("channel number twice") << row(1, [](ChannelRecord& r) { r.ChNum = 1; }) << channels << false;
-    QTest::newRow("transmit frequency 1000 MHz") << Fault([](DataCopy& c) { c.FreTx[1] = 1000.0; }) << channels << false;
+                                         << channels << "channel 2: Name = A\u263A" << false;
+    QTest::newRow("channel number 0") << row(1, [](ChannelRecord& r) { r.ChNum = 0; }) << channels << "channel 0: ChNum = 0" << false;
+    QTest::newRow("channel number 233") << row(1, [](ChannelRecord& r) { r.ChNum = 233; }) << channels << "channel 233: ChNum = 233" << false;
+    QTest::newRow("channel number twice") << row(1, [](ChannelRecord& r) { r.ChNum = 1; }) << channels
+                                          << "channel 1: ChNum = 1 (a second time)" << false;
+    QTest::newRow("transmit frequency 1000 MHz") << Fault([](DataCopy& c) { c.FreTx[1] = 1000.0; }) << channels
+                                                 << "channel 2: FreTx = 1000" << false;
     QTest::newRow("row count beyond the table") << Fault([](DataCopy& c) { c.header.RowCount = 233; })
-                                                << channels << false;
-    QTest::newRow("settings field -1") << Fault([](DataCopy& c) { c.header.Options.Beep = -1; }) << settings << true;
+                                                << channels << "the table: RowCount = 233" << false;
+    QTest::newRow("settings field -1") << Fault([](DataCopy& c) { c.header.Options.Beep = -1; }) << settings
+                                       << "the settings: Beep = -1" << true;
     QTest::newRow("P channel 256") << Fault([](DataCopy& c) { c.header.Options.PChannel[3] = 256; })
-                                   << settings << true;
+                                   << settings << "the settings: P4Channel = 256" << true;
     QTest::newRow("CW ID beyond Latin-1") << Fault([](DataCopy& c) { c.header.Options.CwId = QStringLiteral("\u0100"); })
-                                          << settings << true;
+                                          << settings << "the settings: CwId = \u0100" << true;
+    // A password that cannot be sent is named, never shown.
+    QTest::newRow("password beyond Latin-1") << Fault([](DataCopy& c) { c.header.Options.Password = QStringLiteral("12\u0100"); })
+                                             << settings << "the settings: Password = (not shown)" << true;
 }
 
 void TestCodec::encodingErrors()
 {
     QFETCH(Fault, fault);
     QFETCH(QString, message);
+    QFETCH(QString, refused);
     QFETCH(bool, banksEncoded);
     DataCopy copy = WithRows({Channel(1, 145.0), Channel(2, 146.0), Channel(221, 144.0)});
     copy.header.Banks[0][0] = 2;
@@ -621,6 +630,17 @@ void TestCodec::encodingErrors()
     // Settings and banks follow only channels that encoded.
     if (!banksEncoded)
         QVERIFY(std::all_of(image.begin() + kSettingsStart, image.begin() + kPSlots, [](uint8_t b) { return b == 0; }));
+
+    // A caller that words the refusal gets its line under the message.
+    const auto describe = [](const EncodingRefusal& r) {
+        const QString where = r.place == EncodingRefusal::Place::Channel ? QStringLiteral("channel %1").arg(r.channel)
+            : r.place == EncodingRefusal::Place::Options                 ? QStringLiteral("the settings")
+                                                                         : QStringLiteral("the table");
+        return QStringLiteral("%1: %2 = %3").arg(where, r.field, r.value);
+    };
+    ScriptedPrompter told;
+    QVERIFY(!EncodeImage(image, copy, 0, told, describe));
+    QCOMPARE(told.texts(), QStringList{message + QStringLiteral("\r\n") + refused});
 }
 
 void TestCodec::roundTrip_data()

@@ -18,20 +18,24 @@ using Answer = Prompter::Answer;
 
 namespace {
 
-// A cable that leads nowhere: it opens and takes every byte, and nothing ever comes back.
+// A cable that leads nowhere: it opens and takes every byte, and nothing ever comes back. With
+// `writeError` set, every write fails with the system's words.
 class DeadCableTransport final : public Transport {
 public:
+    explicit DeadCableTransport(QString writeError = QString()) : m_writeError(std::move(writeError)) {}
     OpenResult open() override { m_open = true; return {}; }
     void close() override { m_open = false; }
     bool isOpen() const override { return m_open; }
     void clear() override {}
-    bool write(const QByteArray&) override { return m_open; }
+    bool write(const QByteArray&) override { return m_open && m_writeError.isEmpty(); }
+    QString writeError() const override { return m_writeError; }
     qint64 bytesAvailable() const override { return 0; }
     QByteArray readAll() override { return {}; }
     QString portName() const override { return QStringLiteral("/dev/ttyNOWHERE"); }
 
 private:
     bool m_open = false;
+    QString m_writeError;
 };
 
 struct LogRig {
@@ -78,11 +82,17 @@ private slots:
         const auto linesWith = [&](const QString& text) { return lines.filter(text).size(); };
         QCOMPARE(linesWith(QStringLiteral("PC->radio  PROGRAM: 50 52 4F 47 52 41 4D")), 1);
         QCOMPARE(linesWith(QStringLiteral("echo, PROGRAM acknowledged: 50 52 4F 47 52 41 4D 51 58 06")), 1);
-        QCOMPARE(linesWith(QStringLiteral("echo, identity: model QN-80K, version V100, band 0, type code 0")), 1);
-        // Block 5 comes with a wrong checksum, block 10 not at all; each is asked for once more.
-        QCOMPARE(linesWith(QStringLiteral("read request for block 5 at 0x0050: 52 00 50 10")), 2);
+        QCOMPARE(linesWith(QStringLiteral("echo and identity: model QN-80K, version V100, band 0, type code 0")), 1);
+        // A read answer holds the echo and the block.
+        QCOMPARE(linesWith(QStringLiteral("radio->PC  echo and block 1 at 0x0010: 52 00 10 10 57 00 10 10")), 1);
+        // Block 5 comes with a wrong checksum, block 10 not at all; each is asked for once more,
+        // and the log says so.
+        QCOMPARE(linesWith(QStringLiteral("read request for block 5 at 0x0050: 52 00 50 10")), 1);
+        QCOMPARE(linesWith(QStringLiteral("read request for block 5 at 0x0050 (asked again, 1 of 2): 52 00 50 10")), 1);
         QCOMPARE(linesWith(QStringLiteral("radio->PC  ignored: wrong checksum")), 1);
-        QCOMPARE(linesWith(QStringLiteral("read request for block 10 at 0x00a0: 52 00 A0 10")), 2);
+        QCOMPARE(linesWith(QStringLiteral("read request for block 10 at 0x00a0: 52 00 A0 10")), 1);
+        QCOMPARE(linesWith(QStringLiteral("read request for block 10 at 0x00a0 (asked again, 1 of 2): 52 00 A0 10")), 1);
+        QCOMPARE(linesWith(QStringLiteral("asked again")), 2);
         QCOMPARE(linesWith(QStringLiteral("ignored: the echo only, no answer: 52 00 A0 10")), 1);
         QCOMPARE(linesWith(QStringLiteral("timeout: no answer taken within 300 ms")), 2);
         QCOMPARE(linesWith(QStringLiteral("PC->radio  read request for block")), kCloneBlockCount + 2);
@@ -105,7 +115,11 @@ private slots:
         const QString text = rig.session.log().Text();
         const QStringList lines = rig.lines();
         QCOMPARE(lines.filter(QStringLiteral("the radio's \"send again\" (0x0A) for block 3 at 0x0030")).size(), 2);
-        QCOMPARE(lines.filter(QStringLiteral("PC->radio  block 3 at 0x0030: 57 00 30 10")).size(), 3);
+        // Sent again because the radio asked, which is not a repeat after a fault.
+        QCOMPARE(lines.filter(QStringLiteral("PC->radio  block 3 at 0x0030: 57 00 30 10")).size(), 1);
+        QCOMPARE(lines.filter(QStringLiteral("PC->radio  block 3 at 0x0030 (sent again: the radio asked for it, 1 of 9): 57 00 30 10")).size(), 1);
+        QCOMPARE(lines.filter(QStringLiteral("PC->radio  block 3 at 0x0030 (sent again: the radio asked for it, 2 of 9): 57 00 30 10")).size(), 1);
+        QCOMPARE(lines.filter(QStringLiteral("asked again")).size(), 0);
         // The digits never show, nor the checksum they would give away; the log says so.
         const QStringList passwordFrame = lines.filter(QStringLiteral("PC->radio  block 515 at 0x2030"));
         QCOMPARE(passwordFrame.size(), 1);
@@ -114,6 +128,42 @@ private slots:
         QCOMPARE(passwordFrame.first().count(QStringLiteral("**")), 5);
         QCOMPARE(lines.filter(QStringLiteral("echo, acknowledged: 57 20 30 10")).first().count(QStringLiteral("**")), 5);
         QVERIFY(text.contains(QStringLiteral("password (image bytes 0x2031-0x2034)")));
+    }
+
+    // Whatever the radio sends back at the password's block or around it, taken or not, no log
+    // holds the password: every fault of the virtual radio, in a read, a write and a verify.
+    void noLogHoldsThePassword()
+    {
+        const QString password = QStringLiteral("9876");
+        const QByteArray hexDigits = password.toLatin1().toHex(' ').toUpper();
+        const QStringList kinds{"silent", "badsum", "wrongaddr", "wronglen", "stray", "resend", "gone"};
+        const QList<std::pair<QString, CloneSession::Mode>> exchanges{
+            {"read", CloneSession::Read}, {"write", CloneSession::Write}, {"verify", CloneSession::Read}};
+        for (const QString& kind : kinds) {
+            for (const int block : {513, 514, 515}) {
+                for (const auto& [name, mode] : exchanges) {
+                    LogRig rig;
+                    rig.state.data.working.header.Options.Password = password;
+                    rig.radio->setImage(Encoded(rig.state.data.working, 0));
+                    const std::optional<RadioFault> fault = ParseRadioFault(QStringLiteral("%1@%2").arg(kind).arg(block));
+                    QVERIFY(fault);
+                    if (!fault->AppliesTo(mode == CloneSession::Write ? Request::WriteBlock : Request::ReadBlock, block))
+                        continue;
+                    rig.radio->addFault(*fault);
+                    rig.session.setExchangeName(name);
+                    QString shown;
+                    rig.prompter.takeOffers = true;
+                    rig.session.setShowLog([&](const ExchangeLog& log) { shown = log.Text(); });
+                    rig.run(mode);
+                    const QString text = rig.session.log().Text();
+                    const QString where = QStringLiteral("%1@%2 in a %3:\n").arg(kind).arg(block).arg(name);
+                    QVERIFY2(text.contains(QStringLiteral("Outcome: ")) && !text.contains(QStringLiteral("Outcome: unfinished")), qPrintable(where + text));
+                    for (const QString& log : {text, shown}) {
+                        QVERIFY2(!log.contains(QString::fromLatin1(hexDigits)) && !log.contains(password), qPrintable(where + log));
+                    }
+                }
+            }
+        }
     }
 
     void silentRadioNamesTheCause_data()
@@ -141,6 +191,16 @@ private slots:
         const QStringList failure = rig.prompter.texts().last().split(QStringLiteral("\r\n"));
         QCOMPARE(failure, (QStringList{rig.state.texts.LanguageText(TextId::Message::ReadFailed), rig.state.texts.LanguageText(causeText)}));
         QVERIFY(rig.session.log().Text().contains(QStringLiteral("the user chose Cancel")));
+    }
+
+    // A port error no rule knows still reaches the failure message and the log in its own words.
+    void unmappedWriteErrorIsTold()
+    {
+        LogRig rig;
+        const QString error = QStringLiteral("The port /dev/ttyNOWHERE could not be written to: Input/output error");
+        QVERIFY(!rig.run(CloneSession::Write, std::make_unique<DeadCableTransport>(error)));
+        QCOMPARE(rig.prompter.texts().last(), rig.state.texts.LanguageText(TextId::Message::WriteFailed) + QStringLiteral("\r\n") + error);
+        QVERIFY(rig.session.log().Text().contains(QStringLiteral("outcome: failed (") + error + QLatin1Char(')')));
     }
 
     void questionAndFailureSayWhatToDo()

@@ -3,6 +3,7 @@
 
 #include "core/ProgramFolder.h"
 #include "lang/TextIds.h"
+#include "link/HostPortSystem.h"
 #include "link/PortDiagnosis.h"
 #include "link/PortDiscovery.h"
 #include "link/PortOpenMessage.h"
@@ -49,13 +50,14 @@ public:
 };
 
 const QString kDevice = QStringLiteral("/dev/ttyUSB0");
+const QString kPseudoTerminal = QStringLiteral("/dev/pts/7");
 
 // A serial adapter owned by root:dialout, mode 0660, and a user outside dialout.
-FakePortSystem Machine()
+FakePortSystem Machine(const QString& device = kDevice)
 {
     FakePortSystem system;
-    system.devices[kDevice] = DeviceFacts{true, 0, kDialout, QStringLiteral("dialout"), 0660};
-    system.terminals[kDevice] = true;
+    system.devices[device] = DeviceFacts{true, 0, kDialout, QStringLiteral("dialout"), 0660, QStringLiteral("root")};
+    system.terminals[device] = true;
     return system;
 }
 
@@ -115,10 +117,23 @@ private slots:
         QTest::addColumn<int>("expected");
         QTest::addColumn<QStringList>("words");     // in the message, besides the device
 
-        enum { Plain, OutsideGroup, Unplugged, UnpluggedBrltty, RegularFile, NotTerminal, Locked, OwnProgram, ModemManager, InGroupNoLock };
+        enum { Plain, OutsideGroup, Unplugged, UnpluggedBrltty, RegularFile, NotTerminal, Locked, OwnProgram, ModemManager, InGroupNoLock,
+            KindUnknown, GroupWithoutRights, OwnedNoRights, RootPseudoTerminal, HeldByVirtualRadio };
         const int permission = int(OpenFailure::PermissionDenied);
         QTest::newRow("not in the device's group") << int(OutsideGroup) << permission << int(OpenFailure::PermissionDenied)
             << QStringList{"\"dialout\"", "sudo usermod -aG dialout ham", "log in again"};
+        // The terminal check cannot open it: its permissions tell, not its kind.
+        QTest::newRow("kind cannot be told, not in the group") << int(KindUnknown) << permission << int(OpenFailure::PermissionDenied)
+            << QStringList{"sudo usermod -aG dialout ham"};
+        // Where no group helps, no group is advised: who may use it, and how to change that.
+        QTest::newRow("in a group without rights") << int(GroupWithoutRights) << permission << int(OpenFailure::PermissionDenied)
+            << QStringList{"mode 600", "its owner root may read and write it", "udev rule", "KERNEL==\"ttyUSB[0-9]*\""};
+        QTest::newRow("owned, no rights at all") << int(OwnedNoRights) << permission << int(OpenFailure::PermissionDenied)
+            << QStringList{"owner ham", "mode 000", "only the administrator (root) may read and write it", "udev rule"};
+        QTest::newRow("root's pseudo-terminal") << int(RootPseudoTerminal) << permission << int(OpenFailure::PermissionDenied)
+            << QStringList{"owner root, group root, mode 620", "its owner root may", "start that program", "as your own user"};
+        QTest::newRow("held: the virtual radio is no holder") << int(HeldByVirtualRadio) << permission << int(OpenFailure::Busy)
+            << QStringList{"another program"};
         QTest::newRow("held: a lock file names it") << int(Locked) << permission << int(OpenFailure::Busy)
             << QStringList{"minicom (process 4242)", "Close that program"};
         QTest::newRow("held: one of this user's programs") << int(OwnProgram) << permission << int(OpenFailure::Busy)
@@ -144,10 +159,22 @@ private slots:
         QFETCH(int, portLayerSays);
         QFETCH(int, expected);
         QFETCH(QStringList, words);
-        enum { Plain, OutsideGroup, Unplugged, UnpluggedBrltty, RegularFile, NotTerminal, Locked, OwnProgram, ModemManager, InGroupNoLock };
-        FakePortSystem system = Machine();
-        if (setup != OutsideGroup)
+        enum { Plain, OutsideGroup, Unplugged, UnpluggedBrltty, RegularFile, NotTerminal, Locked, OwnProgram, ModemManager, InGroupNoLock,
+            KindUnknown, GroupWithoutRights, OwnedNoRights, RootPseudoTerminal, HeldByVirtualRadio };
+        const QString device = setup == RootPseudoTerminal ? kPseudoTerminal : kDevice;
+        FakePortSystem system = Machine(device);
+        if (setup != OutsideGroup && setup != KindUnknown)
             system.groups << kDialout;
+        if (setup == KindUnknown)
+            system.terminals.erase(kDevice);
+        if (setup == GroupWithoutRights)
+            system.devices[kDevice].mode = 0600;
+        if (setup == OwnedNoRights)
+            system.devices[kDevice] = DeviceFacts{true, kUser, kUser, QStringLiteral("ham"), 0, QStringLiteral("ham")};
+        if (setup == RootPseudoTerminal)
+            system.devices[device] = DeviceFacts{true, 0, 0, QStringLiteral("root"), 0620, QStringLiteral("root")};
+        if (setup == HeldByVirtualRadio)
+            system.ownHolders = {DeviceHolder{88, kVirtualRadio}};
         if (setup == Unplugged || setup == UnpluggedBrltty)
             system.devices.erase(kDevice);
         if (setup == UnpluggedBrltty)
@@ -163,12 +190,16 @@ private slots:
         if (setup == ModemManager)
             system.running << kModemProber;
 
-        const Transport::OpenResult result = DiagnoseOpenFailure(system, kDevice, {OpenFailure(portLayerSays), QStringLiteral("Permission denied")});
+        const Transport::OpenResult result = DiagnoseOpenFailure(system, device, {OpenFailure(portLayerSays), QStringLiteral("Permission denied")});
         QCOMPARE(int(result.failure), expected);
-        const QString message = PortOpenFailureText(Texts(), result, kDevice);
-        QVERIFY2(message.contains(kDevice), qPrintable(message));
+        const QString message = PortOpenFailureText(Texts(), result, device);
+        QVERIFY2(message.contains(device), qPrintable(message));
         for (const QString& word : words)
             QVERIFY2(message.contains(word, Qt::CaseInsensitive), qPrintable(message + QStringLiteral("\n  lacks: ") + word));
+        // Joining a group is advised only where it is one the user may join to some purpose.
+        const bool joinAdvised = words.contains(QStringLiteral("sudo usermod -aG dialout ham"));
+        QVERIFY2(message.contains(QStringLiteral("usermod")) == joinAdvised, qPrintable(message));
+        QVERIFY2(!message.contains(kVirtualRadio), qPrintable(message));
     }
 
     // A group joined since the login does not count yet: the program's own groups decide, and
@@ -216,6 +247,33 @@ private slots:
         QCOMPARE(usable.last().verdict, PortCheck::Verdict::Note);
         QVERIFY(usable.last().text.contains(kModemProber));
         QVERIFY(!opens.isOpen());   // opened to try, and closed again
+    }
+
+    // A pseudo-terminal takes no lock: it opens while another program has it, which shares the
+    // radio's answers. The virtual radio that made it is the other end, not such a program.
+    void doctorOnAPseudoTerminalOthersHold()
+    {
+        FakePortSystem system = Machine(kPseudoTerminal);
+        system.groups << kDialout;
+        system.ownHolders = {DeviceHolder{88, kVirtualRadio}};
+        ScriptedTransport alone({});
+        QVERIFY(PortUsable(ExaminePort(system, Texts(), kPseudoTerminal, alone)));
+
+        system.ownHolders << DeviceHolder{91, QStringLiteral("minicom")};
+        ScriptedTransport shared({});
+        const QList<PortCheck> held = ExaminePort(system, Texts(), kPseudoTerminal, shared);
+        QVERIFY(!PortUsable(held));
+        QVERIFY2(held.last().text.contains(QStringLiteral("minicom (process 91)")) && !held.last().text.contains(kVirtualRadio),
+            qPrintable(held.last().text));
+    }
+
+    // The multiplexer makes a new pseudo-terminal at each open and so answers as a terminal, but
+    // nothing is at its other end.
+    void multiplexerIsNoSerialPort()
+    {
+        if (!QFileInfo::exists(QStringLiteral("/dev/ptmx")))
+            QSKIP("no /dev/ptmx here");
+        QCOMPARE(HostPortSystem().isTerminal(QStringLiteral("/dev/ptmx")), std::optional<bool>(false));
     }
 };
 

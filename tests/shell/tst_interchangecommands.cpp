@@ -1,5 +1,5 @@
-// The window's CSV import and export, the comparison with the radio and the image backups they
-// leave, driven through a scripted user and the demo radio.
+// The window's CSV import and export and the comparison with another file, driven through a
+// scripted user.
 
 #include "support/ScriptedPrompter.h"
 #include "support/TestChannels.h"
@@ -7,18 +7,14 @@
 
 #include "core/BankOps.h"
 #include "files/DataFile.h"
-#include "files/ImageBackup.h"
 #include "lang/BuiltInTexts.h"
 #include "lang/TextIds.h"
-#include "link/CloneSession.h"
-#include "link/TransportFactory.h"
 #include "shell/EditHistory.h"
 #include "shell/InterchangeCommands.h"
 #include "startup/Startup.h"
 #include "values/FixedText.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -34,21 +30,8 @@ class TestInterchangeCommands : public QObject {
     AppState m_state;
     ScriptedPrompter m_prompter;
     std::unique_ptr<EditHistory> m_history;
-    std::unique_ptr<TransportFactory> m_transports;
     std::unique_ptr<InterchangeCommands> m_commands;
     int m_shown = 0;
-    QStringList m_status;
-
-    // The progress window's part: start the exchange and wait until it has ended.
-    static void RunExchange(CloneSession& session, int)
-    {
-        QEventLoop loop;
-        bool done = false;
-        connect(&session, &CloneSession::finished, &loop, [&] { done = true; loop.quit(); });
-        session.SendProgram();
-        if (!done)
-            loop.exec();
-    }
 
     QString writeFile(const char* name, const QByteArray& bytes) const
     {
@@ -57,8 +40,6 @@ class TestInterchangeCommands : public QObject {
         file.write(bytes);
         return file.fileName();
     }
-
-    QStringList backups() const { return QDir(ImageBackupFolder()).entryList(QDir::Files, QDir::Name); }
 
 private slots:
     void initTestCase()
@@ -74,14 +55,10 @@ private slots:
         m_folder = std::make_unique<TempProgramFolder>();
         m_state = AppState{};
         RunStartup(m_state, m_folder->path(), SettingsFileUse::ReadOnly);
-        m_state.settings.comDevice = QStringLiteral("demo");
         m_prompter = ScriptedPrompter{};
         m_shown = 0;
-        m_status.clear();
         m_history = std::make_unique<EditHistory>(m_state);
-        m_transports = std::make_unique<TransportFactory>(m_state);
-        m_commands = std::make_unique<InterchangeCommands>(m_state, m_prompter, *m_history, *m_transports,
-            &RunExchange, [this] { ++m_shown; }, [this](const QString& text) { m_status << text; });
+        m_commands = std::make_unique<InterchangeCommands>(m_state, m_prompter, *m_history, [this] { ++m_shown; });
     }
 
     void cleanupTestCase() { QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively(); }
@@ -236,68 +213,24 @@ private slots:
         QCOMPARE(file.readAll(), QByteArray("kept"));
     }
 
-    void compareWithRadioLeavesTheWorkingCopyAlone()
+    // Another data file holds the new data set; the working copy lacks one of its channels and has
+    // one of its own. No question, then the list, whose lines say on which side a channel is only.
+    void compareWithFileSaysWhereAChannelIsOnly()
     {
-        // The demo radio holds what a new data set writes.
-        m_prompter.answers = {Answer::Ok};
-        m_commands->CompareWithRadio();
-        QCOMPARE(m_prompter.reports.size(), 1);
-        QCOMPARE(m_prompter.reports[0].summary, m_state.texts.LanguageText(4307));
-        QVERIFY(m_prompter.reports[0].lines.isEmpty());
-        QCOMPARE(backups().filter(QStringLiteral("-read.img")).size(), 1);
-
-        DataCopy& working = m_state.data.working;
-        const int chNum = working.rows[0].ChNum;
-        working.rows[0].Name = QStringLiteral("EDITED  ");
-        const DataCopy edited = working;
-        m_state.file = FileState{QStringLiteral("mine.dat"), false};
-        m_prompter.reports.clear();
-        m_prompter.answers = {Answer::Ok};
-        m_commands->CompareWithRadio();
-        QCOMPARE(m_prompter.reports.size(), 1);
-        QCOMPARE(m_prompter.reports[0].summary, m_state.texts.LanguageText(4308).arg(1));
-        QCOMPARE(m_prompter.reports[0].lines.size(), 1);
-        QVERIFY(m_prompter.reports[0].lines[0].startsWith(QStringLiteral("%1 Name: \"EDITED\" -> ").arg(chNum)));
-        QVERIFY(working.rows[0] == edited.rows[0]);
-        QCOMPARE(working.RowCount(), edited.RowCount());
-        QCOMPARE(m_state.file.CurrentFileName, QStringLiteral("mine.dat"));
-        QVERIFY(m_status.isEmpty());
-    }
-
-    // The radio, or another data file, holds the new data set; the working copy lacks one of its
-    // channels and has one of its own. One question (for the radio), then the list, whose lines
-    // say on which side a channel is only.
-    void compareSaysWhereAChannelIsOnly_data()
-    {
-        QTest::addColumn<bool>("withFile");
-        QTest::newRow("radio") << false;
-        QTest::newRow("file") << true;
-    }
-
-    void compareSaysWhereAChannelIsOnly()
-    {
-        QFETCH(bool, withFile);
         DataCopy& working = m_state.data.working;
         const QString other = writeFile("club.dat", DataFileBytes(working));
         const int gone = working.rows[0].ChNum;
         working.RemoveRow(gone);
         working.AppendRow(ChannelRow(150, 145.5), 145.5);
         const DataCopy edited = working;
-        if (withFile) {
-            m_prompter.paths = {other};
-            m_commands->CompareWithFile();
-            QVERIFY(m_prompter.asked.isEmpty());
-        } else {
-            m_prompter.answers = {Answer::Ok};
-            m_commands->CompareWithRadio();
-            QCOMPARE(m_prompter.texts(), QStringList{BuiltInText::ConfirmRead + QStringLiteral("\r\n") + m_state.texts.LanguageText(TextId::Message::CloneModeSteps)});
-        }
+        m_prompter.paths = {other};
+        m_commands->CompareWithFile();
+        QVERIFY(m_prompter.asked.isEmpty());
         QCOMPARE(m_prompter.reports.size(), 1);
-        const QString otherSide = withFile ? QStringLiteral("only in club.dat") : QStringLiteral("only in the radio");
         const QStringList& lines = m_prompter.reports[0].lines;
-        QVERIFY2(lines.contains(QStringLiteral("%1 %2").arg(gone).arg(otherSide)), qPrintable(lines.join('\n')));
+        QVERIFY2(lines.contains(QStringLiteral("%1 only in club.dat").arg(gone)), qPrintable(lines.join('\n')));
         QVERIFY2(lines.contains(QStringLiteral("150 only in the working copy")), qPrintable(lines.join('\n')));
-        QVERIFY(m_prompter.reports[0].summary.contains(withFile ? QStringLiteral("club.dat") : QStringLiteral("the radio")));
+        QVERIFY(m_prompter.reports[0].summary.contains(QStringLiteral("club.dat")));
         QVERIFY(working.rows == edited.rows);
     }
 
@@ -309,19 +242,6 @@ private slots:
         QCOMPARE(m_prompter.texts(), QStringList{BuiltInText::FileError});
         QVERIFY(m_prompter.reports.isEmpty());
         QVERIFY(m_state.data.working.rows == before.rows);
-    }
-
-    void compareStillWorksWhenNoBackupCanBeKept()
-    {
-        QDir().mkpath(QFileInfo(ImageBackupFolder()).path());
-        QFile blocker(ImageBackupFolder());
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-        m_prompter.answers = {Answer::Ok};
-        m_commands->CompareWithRadio();
-        QCOMPARE(m_status.size(), 1);
-        QVERIFY(m_status[0].contains(ImageBackupFolder()));
-        QCOMPARE(m_prompter.reports.size(), 1);
     }
 };
 
