@@ -219,6 +219,18 @@ void TestGridEditing::textEditorKeyFilters_data()
     QTest::newRow("name: a spelling cut at the length") << int(ColName) << QStringLiteral("Abcde\u00DF") << "Abcdes";
 }
 
+// Types `text` into `widget` (the focused one when null) key by key; a letter beyond ASCII, which
+// QTest has no key code for, comes as the key event a keyboard layout sends: its text.
+static void TypeKeys(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClicks(widget, QString(c));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget ? widget : QApplication::focusWidget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 void TestGridEditing::textEditorKeyFilters()
 {
     QFETCH(int, column);
@@ -230,7 +242,7 @@ void TestGridEditing::textEditorKeyFilters()
     QVERIFY(box);
     QVERIFY(box->hasSelectedText() || box->text().isEmpty());
     QTest::keyClick(kFocused, Qt::Key_Backspace);
-    QTest::keyClicks(kFocused, typed);
+    TypeKeys(kFocused, typed);
     // A letter above code 127 never gets into a frequency; a name spells it.
     QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_Eacute, QString::fromUtf8("é"), Qt::NoModifier);
     QTEST(box->text(), "expected");
@@ -248,7 +260,7 @@ void TestGridEditing::enterCommitsAndReturnsFocus()
 {
     Rig rig;
     rig.doubleClick(12, ColName);
-    QTest::keyClicks(kFocused, QStringLiteral("R\u00E9p 1"));
+    TypeKeys(kFocused, QStringLiteral("R\u00E9p 1"));
     QTest::keyClick(kFocused, Qt::Key_Return);
     QCOMPARE(rig.row(12).Name, QStringLiteral("Rep 1   "));
     QCOMPARE(rig.openName(), QString());
@@ -446,8 +458,8 @@ void TestGridEditing::typingOpensTheEditor()
     rig.grid->setCurrentIndex(start);
     const DataCopy before = rig.state.data.working;
     // The first key goes to the grid, the next ones to the editor it opened.
-    QTest::keyClicks(rig.grid.get(), typed.left(1));
-    QTest::keyClicks(kFocused, typed.mid(1));
+    TypeKeys(rig.grid.get(), typed.left(1));
+    TypeKeys(kFocused, typed.mid(1));
     QCOMPARE(rig.openName(), editor);
     // No key search moves the current cell to a row that starts with the key.
     QCOMPARE(rig.grid->currentIndex(), start);
