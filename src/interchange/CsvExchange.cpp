@@ -94,8 +94,9 @@ std::vector<CsvSameName> NamesMadeSame(const std::vector<CsvChannel>& channels)
     }
     std::vector<CsvSameName> same;
     for (const auto& [name, named] : byName) {
+        const QString& firstInFile = named.front()->nameInFile;
         const bool differedInFile = std::any_of(named.begin(), named.end(),
-            [&](const CsvChannel* channel) { return channel->nameInFile != named.front()->nameInFile; });
+            [&firstInFile](const CsvChannel* channel) { return channel->nameInFile != firstInFile; });
         if (!differedInFile)
             continue;
         CsvSameName entry{name, {}};

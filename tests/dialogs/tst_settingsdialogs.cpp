@@ -357,7 +357,7 @@ private slots:
         QCOMPARE(Child<KeyFilteredEdit>(dialog, "passwordEdit")->text(), QStringLiteral("42"));
         QVERIFY(dialog.work() == data.header.Options);
         QVERIFY(m_prompter.asked.isEmpty());
-        QCOMPARE(LastNoticeIn(dialog), QStringLiteral("Settings restored"));
+        QTRY_COMPARE(LastNoticeIn(dialog), QStringLiteral("Settings restored"));
         Child<QPushButton>(dialog, "okButton")->click();
         QVERIFY(dialog.work() == data.header.Options);
     }

@@ -360,7 +360,8 @@ private slots:
         ScriptedPrompter prompter;
         QCOMPARE(OpenDataFile(state, prompter, legacy, kSupportedModel), opens);
         if (!opens) {
-            QCOMPARE(prompter.texts(), QStringList{BuiltInText::FileError});
+            QCOMPARE(prompter.texts().size(), 1);
+            QCOMPARE(prompter.texts().first().split(QStringLiteral("\r\n")).first(), BuiltInText::FileError);
             return;
         }
         const DataCopy& working = state.data.working;
@@ -413,7 +414,9 @@ private slots:
 
         ScriptedPrompter prompter;
         QVERIFY(!OpenDataFile(state, prompter, path, kSupportedModel));
-        QCOMPARE(prompter.texts(), QStringList{message});
+        QCOMPARE(prompter.texts().size(), 1);
+        QCOMPARE(prompter.texts().first().split(QStringLiteral("\r\n")).first(), message);
+        QVERIFY2(prompter.texts().first().contains(path), qPrintable(prompter.texts().first()));
         QCOMPARE(prompter.count(Prompter::Icon::None, Prompter::Buttons::Ok), 1);   // a plain box
         QCOMPARE(Snapshot(state), before);
     }
@@ -433,7 +436,8 @@ private slots:
             AppState state;
             ScriptedPrompter prompter;
             QVERIFY(!OpenDataFile(state, prompter, path, kSupportedModel));
-            QCOMPARE(prompter.texts(), QStringList{BuiltInText::FileError});
+            QCOMPARE(prompter.texts().size(), 1);
+        QCOMPARE(prompter.texts().first().split(QStringLiteral("\r\n")).first(), BuiltInText::FileError);
         }
     }
 
@@ -443,7 +447,8 @@ private slots:
         const QByteArray before = Snapshot(state);
         ScriptedPrompter prompter;
         QVERIFY(!OpenDataFile(state, prompter, QStringLiteral("/nonexistent/set.dat"), kSupportedModel));
-        QCOMPARE(prompter.texts(), QStringList{BuiltInText::FileError});
+        QCOMPARE(prompter.texts().size(), 1);
+        QCOMPARE(prompter.texts().first().split(QStringLiteral("\r\n")).first(), BuiltInText::FileError);
         QCOMPARE(Snapshot(state), before);
     }
 
@@ -453,7 +458,8 @@ private slots:
         AppState state = Loaded(3);
         ScriptedPrompter prompter;
         QVERIFY(!SaveDataFile(state, prompter, dir.filePath(QStringLiteral("missing/set.dat"))));
-        QCOMPARE(prompter.texts(), QStringList{BuiltInText::FileError});
+        QCOMPARE(prompter.texts().size(), 1);
+        QCOMPARE(prompter.texts().first().split(QStringLiteral("\r\n")).first(), BuiltInText::FileError);
         QCOMPARE(prompter.count(Prompter::Icon::None, Prompter::Buttons::Ok), 1);
         QCOMPARE(state.file.CurrentFileName, BuiltInText::UntitledFileName);
         QVERIFY(state.file.IsUntitled);

@@ -265,7 +265,7 @@ private slots:
         options.P2Mode = 2;
         options.P2Menu = 0;
         const QString pdf = m_dir.filePath(QStringLiteral("settings.pdf"));
-        QVERIFY(WriteChannelListPdf(pdf, source(), QPageSize::A4) > 0);
+        QVERIFY(WriteChannelListPdf(pdf, source(), QPageSize::A4).pages > 0);
         const QString text = ToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         if (text.isEmpty())
             QSKIP("poppler's pdftotext is not installed");

@@ -338,7 +338,7 @@ private slots:
             commands.Initialise();
         else
             commands.Open();
-        QCOMPARE(m_prompter.texts().last(), BuiltInText::FileError);
+        QCOMPARE(m_prompter.texts().last().split(QStringLiteral("\r\n")).first(), BuiltInText::FileError);
         QCOMPARE(m_prompter.dialogs.size(), 0);
         QVERIFY(modified());
         QVERIFY(DataFileBytes(m_state.data.working) == DataFileBytes(before.working));

@@ -49,6 +49,9 @@ class TestFileFolders : public WindowTestCase {
             if (auto* logs = qobject_cast<ChoiceListDialog*>(QApplication::activeModalWidget())) {
                 QTest::mouseClick(&logs->button(1), Qt::LeftButton);
                 logs->reject();
+            } else if (QWidget* list = QApplication::activeModalWidget()) {
+                // The compare's list of differences: closed as the user would.
+                QTest::keyClick(list, Qt::Key_Escape);
             }
         });
         window.action(entry)->trigger();

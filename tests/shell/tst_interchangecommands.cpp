@@ -182,7 +182,8 @@ private slots:
     {
         const QString csv = writeFile("banks.csv", "Location,Frequency,Name,Banks\r\n150,146.520000,ONE,3 5\r\n");
         BankChoice::Kind startBanks = BankChoice::None;
-        m_commands->setMergeChooser([&](const QString&, const std::vector<IncomingChannel>&, const DataCopy&, bool hasBanks, BankChoice start) {
+        m_commands->setMergeChooser([&](const QString&, const std::vector<IncomingChannel>&, const DataCopy&, bool hasBanks, BankChoice start,
+                                        const std::vector<CsvNoteGroup>&) {
             startBanks = hasBanks ? start.kind : BankChoice::None;
             return std::optional<MergeOptions>{};
         });
@@ -278,7 +279,8 @@ private slots:
         m_prompter.paths = {writeFile("broken.dat", QByteArray("QN-80K not a data set"))};
         const DataCopy before = m_state.data.working;
         m_commands->CompareWithFile();
-        QCOMPARE(m_prompter.texts(), QStringList{BuiltInText::FileError});
+        QCOMPARE(m_prompter.texts().size(), 1);
+        QCOMPARE(m_prompter.texts().first().split(QStringLiteral("\r\n")).first(), BuiltInText::FileError);
         QVERIFY(m_prompter.reports.isEmpty());
         QVERIFY(m_state.data.working.rows == before.rows);
     }

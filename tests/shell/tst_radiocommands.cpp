@@ -119,7 +119,7 @@ private slots:
         DataCopy& working = m_state.data.working;
         const int gone = working.rows[0].ChNum;
         working.RemoveRow(gone);
-        working.AppendRow(ChannelRow(150, 145.5), 145.5);
+        working.AppendRow(ChannelRow(150, 145.55), 145.55);
         const DataCopy edited = working;
         m_prompter.answers = {Answer::Ok};
         m_commands->CompareWithRadio();
