@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QRect>
 #include <QStatusBar>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -87,7 +88,9 @@ class TestChangeNotices : public WindowTestCase {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             answer(*dialog);
-            dialog->accept();
+            auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("okButton"));
+            QVERIFY(ok);
+            QTest::mouseClick(ok, Qt::LeftButton);
         });
     }
 

@@ -118,7 +118,7 @@ private slots:
             QVERIFY(preview);
             QVERIFY(QTest::qWaitForWindowExposed(preview));
             picture = preview->grab();
-            preview->reject();
+            QTest::keyClick(preview, Qt::Key_Escape);
         });
         window.action(QStringLiteral("filePrint"))->trigger();
         keep(picture, QStringLiteral("print-preview"));

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
@@ -48,7 +49,7 @@ class TestFileFolders : public WindowTestCase {
         QTimer::singleShot(0, &window, [] {
             if (auto* logs = qobject_cast<ChoiceListDialog*>(QApplication::activeModalWidget())) {
                 QTest::mouseClick(&logs->button(1), Qt::LeftButton);
-                logs->reject();
+                QTest::mouseClick(logs->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close), Qt::LeftButton);
             } else if (QWidget* list = QApplication::activeModalWidget()) {
                 // The compare's list of differences: closed as the user would.
                 QTest::keyClick(list, Qt::Key_Escape);
@@ -144,7 +145,7 @@ private slots:
         QTimer preview;
         connect(&preview, &QTimer::timeout, [] {
             if (auto* dialog = qobject_cast<ImportPreviewDialog*>(QApplication::activeModalWidget()))
-                dialog->accept();
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
         });
         preview.start(10);
         const auto suggested = [&] {

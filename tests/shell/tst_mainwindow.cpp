@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -568,7 +569,7 @@ private slots:
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
             chosen << currentChannel();
             stayedOpen = report->isVisible();
-            report->reject();
+            QTest::mouseClick(report->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close), Qt::LeftButton);
         });
         window.action("radioCompareFile")->trigger();
         QCOMPARE(lines, (QStringList{QStringLiteral("channel 2 is now channel 150"), QStringLiteral("3 Squelch Type: Off -> TSQL")}));
